@@ -1,0 +1,20 @@
+// The geometry of a structure pane and its caption, shared by the window's
+// paint handler and the command-line exporter.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace molvana {
+
+inline constexpr int32_t kPaneStartX = 30;     // the cursor where each structure starts
+inline constexpr int32_t kPaneBaseLine = 50;   // base line below the pane's top
+inline constexpr int32_t kCaptionTop = 20;     // caption top below the pane's top
+inline constexpr int32_t kCaptionRightMargin = 20;
+
+// The caption of a pane: the formula string with each triple-bond byte
+// shown as '#'.
+std::string PaneCaption(std::string_view formula);
+
+}  // namespace molvana

@@ -1,0 +1,60 @@
+#include "structure.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "scan.h"
+
+namespace molvana {
+
+namespace {
+
+// Pixel coordinates are 32-bit; larger values wrap around rather than
+// overflow, so that any start position is safe.
+int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+
+bool Contains(const unsigned char* first, const unsigned char* last, unsigned char byte) {
+    return std::find(first, last, byte) != last;
+}
+
+}  // namespace
+
+bool IsHalogenLetter(unsigned char byte) {
+    return Contains(std::begin(HalogenLetters), std::end(HalogenLetters), byte);
+}
+
+bool IsBondChar(unsigned char byte) { return Contains(std::begin(BondChars), std::end(BondChars), byte); }
+
+void PutLabel(Canvas& canvas, int64_t x, int64_t y, std::string_view text) {
+    canvas.TextOut(Wrap(x), Wrap(y + 28), text);
+}
+
+void PutLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    canvas.MoveTo(Wrap(x1), Wrap(y1 + 20));
+    canvas.LineTo(Wrap(x2), Wrap(y2 + 20));
+}
+
+void PutCircle(Canvas& canvas, int64_t x, int64_t y, int64_t r) {
+    canvas.Ellipse(Wrap(x - r), Wrap(y + 20 - r), Wrap(x + r), Wrap(y + 20 + r));
+}
+
+void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
+    if (S.empty()) return;
+    Scan s(canvas, S, X, Y);
+    for (s.p = 1; s.p <= s.n; ++s.p) {
+        if (s.at(s.p) == 'C') {
+            if (s.at(s.p + 1) == 'H') {
+                if (s.at(s.p + 2) == '(')
+                    BranchRules(s);
+                else
+                    ChainGroupRules(s);
+            }
+            CarbonRules(s);
+        }
+        TerminalHydrogenRule(s);
+        LeadingGroupRules(s);
+        BondCharRules(s);
+    }
+}
+
+}  // namespace molvana

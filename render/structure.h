@@ -1,0 +1,53 @@
+// The structural-formula renderer: the canvas it draws on, its three drawing
+// primitives and the scan that applies the rule groups to a formula string.
+//
+// A formula string is a byte string in the catalogue's condensed notation
+// (Windows-1252; the byte 0xF0 stands for a triple bond). The renderer reads
+// it as bytes at positions 1..n; any other position reads as the byte 0.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace molvana {
+
+// What the renderer draws on. Coordinates are pixels, origin top left, y down.
+// Implementations draw with their own font and pen; the renderer never
+// changes them.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    // Text with its top-left corner at (x, y). The bytes are Windows-1252.
+    virtual void TextOut(int32_t x, int32_t y, std::string_view text) = 0;
+    virtual void MoveTo(int32_t x, int32_t y) = 0;
+    // A straight line from the current pen position to (x, y), which then
+    // becomes the current position.
+    virtual void LineTo(int32_t x, int32_t y) = 0;
+    // The outline of the ellipse inscribed in the rectangle (x1, y1)-(x2, y2).
+    virtual void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+};
+
+// Letters that end a halogen written in parentheses: "(Br)", "(Cl)", "(F)", "(I)".
+inline constexpr unsigned char HalogenLetters[] = {'B', 'F', 'I', 'l', 'r'};
+// '-' single bond, '=' double bond, 0xF0 triple bond.
+inline constexpr unsigned char BondChars[] = {'-', '=', 0xF0};
+
+inline constexpr unsigned char TripleBond = 0xF0;
+
+bool IsHalogenLetter(unsigned char byte);
+bool IsBondChar(unsigned char byte);
+
+// The primitives add their own vertical offsets: 28 for a label, 20 for
+// every y of a line or circle. Arithmetic wraps at 32 bits, so no start
+// position can overflow.
+void PutLabel(Canvas& canvas, int64_t x, int64_t y, std::string_view text);
+void PutLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+void PutCircle(Canvas& canvas, int64_t x, int64_t y, int64_t r);
+
+// Draws the formula string S with the cursor starting at X and the base line
+// at Y. Visits every position once, left to right, and at each tries the
+// carbon rules, the terminal hydrogen and leading-group rules, then the
+// bond-character rules.
+void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y);
+
+}  // namespace molvana

@@ -1,0 +1,43 @@
+// A canvas that writes SVG: each text, line or ellipse becomes one element,
+// in call order. Text is Verdana 10 pt in black, drawn from its top-left
+// corner; strokes are blue, 2 pixels wide, without fill.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "structure.h"
+
+namespace molvana {
+
+class SvgCanvas final : public Canvas {
+public:
+    SvgCanvas(int32_t width, int32_t height);
+
+    void TextOut(int32_t x, int32_t y, std::string_view text) override;
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+
+    // Text whose right end is at x = right and whose top is at y.
+    void RightAlignedText(int32_t right, int32_t y, std::string_view text);
+
+    // The complete document.
+    std::string Document() const;
+
+private:
+    void Text(int32_t x, int32_t y, std::string_view text, const char* anchor);
+
+    int32_t width_;
+    int32_t height_;
+    int32_t penX_ = 0;
+    int32_t penY_ = 0;
+    std::string body_;
+};
+
+// Windows-1252 bytes as XML character data: escaped, and every control byte
+// (which XML cannot carry) and undefined byte written as U+FFFD.
+std::string XmlText(std::string_view bytes);
+
+}  // namespace molvana

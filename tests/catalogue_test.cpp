@@ -1,0 +1,482 @@
+// The built-in compound catalogue: its shape, its synonyms, its notation and
+// its chemistry, and the two ways the program looks names up in it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue.h"
+#include "cp1252.h"
+
+namespace molvana::test {
+namespace {
+
+constexpr size_t kPairs = 387;
+constexpr char kTripleBond = '\xF0';
+
+// Test texts are written in UTF-8, as in app/compounds.txt ("ð" is the
+// triple bond); the catalogue holds Windows-1252 bytes.
+std::string Cp(std::string_view utf8) {
+    std::optional<std::string> bytes = Utf8ToCp1252(utf8);
+    if (!bytes) throw std::invalid_argument("no Windows-1252 form");
+    return *bytes;
+}
+
+const std::string& FormulaAt(size_t row) { return CatalogueLines().at(2 * row); }
+const std::string& NameAt(size_t row) { return CatalogueLines().at(2 * row + 1); }
+
+// --- The embedded catalogue -------------------------------------------------
+
+TEST(Catalogue, HoldsItsPairsAsWindows1252Lines) {
+    const std::vector<std::string>& lines = CatalogueLines();
+    ASSERT_EQ(lines.size(), 2 * kPairs);
+
+    std::set<std::string> names, formulas;
+    size_t tripleBonds = 0, umlauts = 0, namesWithUmlaut = 0;
+    const std::string_view formulaBytes = "CHONBrlFI2346()-=\xF0";
+    for (size_t row = 0; row < kPairs; ++row) {
+        const std::string& formula = FormulaAt(row);
+        const std::string& name = NameAt(row);
+        SCOPED_TRACE("row " + std::to_string(row));
+        EXPECT_GE(formula.size(), 3u);
+        EXPECT_LE(formula.size(), 40u);
+        EXPECT_GE(name.size(), 5u);
+        EXPECT_LE(name.size(), 38u);
+        EXPECT_EQ(formula.find_first_not_of(formulaBytes), std::string::npos) << formula;
+        for (unsigned char c : name)
+            EXPECT_TRUE(std::isalnum(c) || c == 0xE4 || std::string_view(",-()+'").find(c) != std::string_view::npos)
+                << name;
+        tripleBonds += std::count(formula.begin(), formula.end(), kTripleBond);
+        const auto nameUmlauts = std::count(name.begin(), name.end(), '\xE4');
+        umlauts += nameUmlauts;
+        namesWithUmlaut += nameUmlauts > 0;
+        names.insert(name);
+        formulas.insert(formula);
+    }
+    EXPECT_EQ(names.size(), kPairs);
+    EXPECT_EQ(formulas.size(), 281u);
+    EXPECT_EQ(tripleBonds, 17u);
+    EXPECT_EQ(umlauts, 89u);
+    EXPECT_EQ(namesWithUmlaut, 88u);
+}
+
+TEST(Catalogue, KeepsTheStoredOrder) {
+    struct Pair {
+        size_t row;
+        const char* formula;
+        const char* name;
+    };
+    const Pair pairs[] = {
+        {0, "(OH)-(CH2)-(C6H6)-(OH)", "4-Hydroxymethyl-phenol"},
+        {5, "COOH-(C6H6)-COOH", "1,4-Benzoldicarbonsäure"},
+        {37, "CH3-CðC-COOH", "2-Butinsäure"},
+        {169, "(C6H6)-CO-CH(CH3)-COO-CH2-CH3", "Ethyl-2-methyl-3-oxo-3-phenylpropanoat"},
+        {220, "(OH)-(CH2-CO-CH2-(OH)", "Propeandiol-(1,3)-on-(2)"},
+        {245, "COOH-CH(NH2)-CH2-CO-(NH2)", "L-2-Aminobutandisäuremonamid"},
+        {294, "CH4", "Methan"},
+        {352, "CHO-CH(OH)-CH(OH)-CH(OH)-CH(OH)-CH2-(OH)", "D-(+)-Allose"},
+        {386, "COOH-CH(OH)-CH(OH)-COOH", "meso-Weinsäure"},
+    };
+    for (const Pair& p : pairs) {
+        EXPECT_EQ(FormulaAt(p.row), Cp(p.formula)) << "row " << p.row;
+        EXPECT_EQ(NameAt(p.row), Cp(p.name)) << "row " << p.row;
+    }
+}
+
+TEST(Catalogue, SynonymsShareOneFormulaString) {
+    const std::vector<std::vector<size_t>> synonymRows = {
+        {0, 2}, {5, 7, 380}, {8, 240}, {9, 191}, {11, 190}, {17, 149, 193}, {18, 229},
+        {19, 162, 333, 334, 372}, {22, 231, 386}, {23, 187, 353}, {25, 111}, {41, 129}, {43, 216},
+        {45, 160}, {46, 299}, {53, 228}, {57, 265}, {58, 243}, {60, 219}, {73, 117, 263}, {81, 159},
+        {88, 95}, {89, 237}, {94, 241}, {99, 227}, {105, 280}, {106, 157}, {107, 164}, {108, 173},
+        {109, 197}, {110, 357}, {113, 153}, {114, 221}, {115, 198, 202}, {116, 292}, {119, 297},
+        {125, 155}, {126, 209}, {127, 176}, {130, 338, 340}, {131, 341}, {132, 343}, {133, 150},
+        {134, 376}, {135, 272}, {138, 232}, {143, 350}, {144, 158}, {148, 382}, {151, 262}, {152, 215, 220},
+        {154, 255, 309}, {156, 283}, {161, 189}, {165, 254, 359, 379}, {166, 234}, {168, 180}, {172, 183},
+        {175, 284}, {177, 204, 274}, {178, 286}, {179, 277}, {181, 349}, {186, 207}, {188, 363}, {195, 308},
+        {199, 369}, {200, 205, 275}, {201, 278}, {203, 260}, {206, 281}, {208, 210}, {217, 225}, {222, 335},
+        {223, 251}, {236, 330}, {252, 295}, {253, 312}, {305, 337}, {317, 368}, {318, 378}, {319, 383},
+        {320, 374}, {321, 364}, {322, 362}, {323, 336}, {328, 367}, {344, 356}, {345, 375}, {370, 381},
+    };
+    std::map<std::string, std::vector<size_t>> rowsByFormula;
+    for (size_t row = 0; row < kPairs; ++row) rowsByFormula[FormulaAt(row)].push_back(row);
+
+    std::set<std::vector<size_t>> shared;
+    for (const auto& [formula, rows] : rowsByFormula)
+        if (rows.size() > 1) shared.insert(rows);
+    EXPECT_EQ(shared, std::set<std::vector<size_t>>(synonymRows.begin(), synonymRows.end()));
+}
+
+// --- The notation -----------------------------------------------------------
+
+// A formula string read as groups joined by bonds of order 1 ('-'), 2 ('=')
+// or 3 (the triple-bond byte).
+struct Chain {
+    std::vector<std::string> groups;
+    std::vector<int> bonds;  // bonds[i] joins groups[i] and groups[i + 1]
+};
+
+Chain ReadChain(std::string_view formula) {
+    Chain chain{{""}, {}};
+    for (char c : formula) {
+        const int order = c == '-' ? 1 : c == '=' ? 2 : c == kTripleBond ? 3 : 0;
+        if (order == 0) {
+            chain.groups.back() += c;
+        } else {
+            chain.bonds.push_back(order);
+            chain.groups.emplace_back();
+        }
+    }
+    return chain;
+}
+
+TEST(Notation, GroupsOccurAsOftenAsTheGroupTableSays) {
+    // Every count is the notation's own except "CH2": 390, not 389. One CH2
+    // fewer would give some compound a wrong chain length, and the catalogue
+    // keeps every chain length true.
+    const std::map<std::string, int> expected = {
+        {"CH2", 390},  {"CH3", 306},     {"(C6H6)", 102}, {"COOH", 98},    {"CO", 90},      {"CH", 89},
+        {"(OH)", 57},  {"COO", 53},      {"CH(OH)", 50},  {"CH(CH3)", 44}, {"CHO", 39},     {"(NH2)", 37},
+        {"(Cl)", 34},  {"(Br)", 31},     {"C", 27},       {"CH(NH2)", 25}, {"CN", 19},      {"H", 14},
+        {"CH(Br)", 12}, {"((C6H6)", 8},  {"(CH2", 8},     {"CH(Cl)", 7},   {"(I)", 4},      {"(F)", 3},
+        {"(CH2)", 2},  {"(NH)", 2},      {"(NN)", 1},     {"(OH))", 1},    {"CH2)", 1},     {"CH4", 1},
+    };
+    std::map<std::string, int> counted;
+    for (size_t row = 0; row < kPairs; ++row)
+        for (const std::string& group : ReadChain(FormulaAt(row)).groups) ++counted[group];
+    EXPECT_EQ(counted, expected);
+}
+
+TEST(Notation, OnlyTheKnownRowsHaveUnbalancedParentheses) {
+    // Opening minus closing parentheses, for every row where they differ.
+    const std::map<size_t, int> expected = {
+        {6, -1},  {9, 1},   {36, 1},  {39, 1},  {75, 1},  {87, 1},  {89, 1},  {94, 1},
+        {96, 1},  {152, 1}, {191, 1}, {215, 1}, {220, 1}, {237, 1}, {241, 1}, {242, 1},
+    };
+    std::map<size_t, int> unbalanced;
+    for (size_t row = 0; row < kPairs; ++row) {
+        const std::string& f = FormulaAt(row);
+        const auto excess = std::count(f.begin(), f.end(), '(') - std::count(f.begin(), f.end(), ')');
+        if (excess != 0) unbalanced[row] = static_cast<int>(excess);
+    }
+    EXPECT_EQ(unbalanced, expected);
+}
+
+// --- The chemistry ----------------------------------------------------------
+
+using AtomCounts = std::map<std::string, int>;
+
+struct GroupChemistry {
+    AtomCounts atoms;
+    int valence;        // bonds the group takes
+    bool ring = false;  // a benzene ring: up to six bonds, each replacing a hydrogen
+};
+
+// The groups without their parentheses.
+const std::map<std::string, GroupChemistry>& BareGroups() {
+    static const std::map<std::string, GroupChemistry> groups = {
+        {"CH4", {{{"C", 1}, {"H", 4}}, 0}},
+        {"CH3", {{{"C", 1}, {"H", 3}}, 1}},
+        {"CH2", {{{"C", 1}, {"H", 2}}, 2}},
+        {"CH", {{{"C", 1}, {"H", 1}}, 3}},
+        {"C", {{{"C", 1}}, 4}},
+        {"CO", {{{"C", 1}, {"O", 1}}, 2}},
+        {"COO", {{{"C", 1}, {"O", 2}}, 2}},
+        {"COOH", {{{"C", 1}, {"H", 1}, {"O", 2}}, 1}},
+        {"CHO", {{{"C", 1}, {"H", 1}, {"O", 1}}, 1}},
+        {"CN", {{{"C", 1}, {"N", 1}}, 1}},
+        {"OH", {{{"O", 1}, {"H", 1}}, 1}},
+        {"NH2", {{{"N", 1}, {"H", 2}}, 1}},
+        {"NH", {{{"N", 1}, {"H", 1}}, 2}},
+        {"NN", {{{"N", 2}}, 2}},
+        {"H", {{{"H", 1}}, 1}},
+        {"Br", {{{"Br", 1}}, 1}},
+        {"Cl", {{{"Cl", 1}}, 1}},
+        {"F", {{{"F", 1}}, 1}},
+        {"I", {{{"I", 1}}, 1}},
+        {"C6H6", {{{"C", 6}, {"H", 6}}, 6, true}},
+    };
+    return groups;
+}
+
+std::optional<GroupChemistry> BareGroup(std::string_view text) {
+    const auto found = BareGroups().find(std::string(text));
+    if (found == BareGroups().end()) return std::nullopt;
+    return found->second;
+}
+
+// A group as it stands between bonds. A side group in parentheses after "CH"
+// takes one of the carbon's bonds; otherwise the parentheses around a group,
+// balanced or not, do not change it.
+std::optional<GroupChemistry> ReadGroup(std::string_view text) {
+    if (text.starts_with("CH(") && text.ends_with(")")) {
+        std::optional<GroupChemistry> carbon = BareGroup("CH");
+        const std::optional<GroupChemistry> side = BareGroup(text.substr(3, text.size() - 4));
+        if (!side || side->valence != 1 || side->ring) return std::nullopt;
+        for (const auto& [element, n] : side->atoms) carbon->atoms[element] += n;
+        carbon->valence -= 1;
+        return carbon;
+    }
+    while (text.starts_with("(")) text.remove_prefix(1);
+    while (text.ends_with(")")) text.remove_suffix(1);
+    return BareGroup(text);
+}
+
+struct Molecule {
+    AtomCounts atoms;
+    std::vector<std::string> faults;  // groups whose bonds do not match their valence
+};
+
+Molecule ReadMolecule(std::string_view formula) {
+    const Chain chain = ReadChain(formula);
+    Molecule molecule;
+    for (size_t i = 0; i < chain.groups.size(); ++i) {
+        const std::string& text = chain.groups[i];
+        std::optional<GroupChemistry> group = ReadGroup(text);
+        if (!group) {
+            molecule.faults.push_back("unknown group " + text);
+            continue;
+        }
+        const int bonds = (i > 0 ? chain.bonds[i - 1] : 0) + (i < chain.bonds.size() ? chain.bonds[i] : 0);
+        const bool fits = group->ring ? bonds <= group->valence : bonds == group->valence;
+        if (!fits) molecule.faults.push_back(text + " with " + std::to_string(bonds) + " bonds");
+        if (group->ring) group->atoms["H"] -= bonds;
+        for (const auto& [element, n] : group->atoms) molecule.atoms[element] += n;
+    }
+    return molecule;
+}
+
+// Hill order: carbon, hydrogen, then the other elements alphabetically.
+std::string HillFormula(const AtomCounts& atoms) {
+    std::string out;
+    const auto append = [&out](const std::string& element, int n) {
+        if (n == 0) return;
+        out += element;
+        if (n > 1) out += std::to_string(n);
+    };
+    append("C", atoms.contains("C") ? atoms.at("C") : 0);
+    append("H", atoms.contains("H") ? atoms.at("H") : 0);
+    for (const auto& [element, n] : atoms)
+        if (element != "C" && element != "H") append(element, n);
+    return out;
+}
+
+TEST(Chemistry, EveryGroupHasAsManyBondsAsFreeValences) {
+    // Strings with a fault of their own, kept as stored:
+    // row 78 "CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3" (3-Methyl-3-hepten) gives the
+    // carbon carrying the methyl group five bonds.
+    const std::set<size_t> faultyRows = {78};
+    for (size_t row = 0; row < kPairs; ++row) {
+        const Molecule molecule = ReadMolecule(FormulaAt(row));
+        if (faultyRows.contains(row)) {
+            EXPECT_FALSE(molecule.faults.empty()) << "row " << row << " is listed as faulty but reads well";
+            continue;
+        }
+        for (const std::string& fault : molecule.faults)
+            ADD_FAILURE() << "row " << row << " " << FormulaAt(row) << ": " << fault;
+    }
+}
+
+TEST(Chemistry, FormulaStringsGiveTheCompoundsMolecularFormulas) {
+    struct Compound {
+        size_t row;
+        const char* name;
+        const char* molecularFormula;
+    };
+    const Compound compounds[] = {
+        // alkanes
+        {294, "Methan", "CH4"},
+        {300, "Nonan", "C9H20"},
+        {366, "Isobutan", "C4H10"},
+        {50, "2-Methylhexan", "C7H16"},
+        // alkenes, dienes and alkynes
+        {178, "Ethylen", "C2H4"},
+        {305, "Propadien", "C3H4"},
+        {3, "1,3,5-Hexatrien", "C6H8"},
+        {112, "Acetylen", "C2H2"},
+        {70, "3-Hexin", "C6H10"},
+        {270, "1-Butin", "C4H6"},
+        // halides
+        {138, "Bromoform", "CHBr3"},
+        {371, "Methylflourid", "CH3F"},
+        {192, "Iodbutan", "C4H9I"},
+        {10, "1,6-Dibrom-2,4-hexadien", "C6H8Br2"},
+        {39, "2-Chlorethanol", "C2H5ClO"},
+        // alcohols
+        {282, "Ethanol", "C2H6O"},
+        {363, "Glycerin", "C3H8O3"},
+        {36, "2-Butin-1,4-diol", "C4H6O2"},
+        // aldehydes
+        {252, "Formaldehyd", "CH2O"},
+        {161, "Ethandial", "C2H2O2"},
+        {224, "Propinal", "C3H2O"},
+        {384, "Zimtaldehyd", "C9H8O"},
+        // ketones
+        {255, "Aceton", "C3H6O"},
+        {152, "Dihydroxyaceton", "C3H6O3"},
+        {4, "1,3-Dihydroxy-2-propanon", "C3H6O3"},
+        {145, "Capillin", "C12H8O"},
+        // acids and peracids
+        {119, "Ameisensäure", "CH2O2"},
+        {206, "Oxalsäure", "C2H2O4"},
+        {37, "2-Butinsäure", "C4H4O2"},
+        {386, "meso-Weinsäure", "C4H6O6"},
+        {208, "Peressigsäure", "C2H4O3"},
+        // esters and anhydrides
+        {284, "Ethansäureethylester", "C4H8O2"},
+        {107, "Acetanhydrid", "C4H6O3"},
+        {113, "Acetylendicarbonsäuremethylester", "C6H6O4"},
+        {213, "Phenylmethylchlormethanoat", "C8H7ClO2"},
+        // amines, amides, nitriles and the azo group
+        {199, "Methylamin", "CH5N"},
+        {190, "Hexamethylendiamin", "C6H16N2"},
+        {365, "Harnstoff", "CH4N2O"},
+        {361, "Formamid", "CH3NO"},
+        {88, "4-Acetamidobenzaldehyd", "C9H9NO2"},
+        {29, "2-Aminopropannitril", "C3H6N2"},
+        {124, "Azobenzol", "C12H10N2"},
+        // amino acids
+        {364, "Glycin", "C2H5NO2"},
+        {374, "Phenylalanin", "C9H11NO2"},
+        {247, "Tyrosin", "C9H11NO3"},
+        {368, "Lysin", "C6H14N2O2"},
+        {185, "Glutamin", "C5H10N2O3"},
+        // sugars
+        {352, "D-(+)-Allose", "C6H12O6"},
+        {355, "D-(-)-Ribose", "C5H10O5"},
+        // benzene and its derivatives
+        {342, "Benzen", "C6H6"},
+        {345, "Biphenyl", "C12H10"},
+        {17, "1-Methylethylbenzol", "C9H12"},
+        {9, "1,4-Dihydroxybenzol", "C6H6O2"},
+        {87, "4,4'-Dihydroxybenzophenon", "C13H10O3"},
+        {5, "1,4-Benzoldicarbonsäure", "C8H6O4"},
+        {126, "Benzoepersäure", "C7H6O3"},
+    };
+    for (const Compound& c : compounds) {
+        ASSERT_EQ(NameAt(c.row), Cp(c.name)) << "row " << c.row;
+        EXPECT_EQ(HillFormula(ReadMolecule(FormulaAt(c.row)).atoms), c.molecularFormula)
+            << "row " << c.row << " " << c.name << " " << FormulaAt(c.row);
+    }
+}
+
+// --- Looking up a selected name ---------------------------------------------
+
+TEST(FindFormula, TakesTheFirstPairWithExactlyThatName) {
+    const std::vector<std::string> lines = {
+        "CH4", "Methan",  //
+        "CH3-CH3", "Ethan",  //
+        "CH3-CH2-CH3", "Ethan",  //
+        "CH3-(OH)", "Methanol",
+    };
+    struct Case {
+        const char* selected;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {"Methan", "CH4"},
+        {"Methanol", "CH3-(OH)"},
+        {"Ethan", "CH3-CH3"},      // the first of two equal names
+        {"ethan", "CH3-(OH)"},     // case counts: no match, so the last pair
+        {"Methan ", "CH3-(OH)"},   // no trimming
+        {"Meth", "CH3-(OH)"},      // no prefix match
+        {"", "CH3-(OH)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindFormula(lines, c.selected), c.formula) << '"' << c.selected << '"';
+}
+
+TEST(FindFormula, FailsWithTheListIndexErrorWhenAPairIsCutShort) {
+    struct Case {
+        std::vector<std::string> lines;
+        const char* selected;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{}, "Methan", "Listenindex überschreitet das Maximum (0)"},
+        {{"CH4"}, "Methan", "Listenindex überschreitet das Maximum (1)"},
+        {{"CH4", "Methan", "CH3-CH3"}, "Ethan", "Listenindex überschreitet das Maximum (3)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            FindFormula(c.lines, c.selected);
+            ADD_FAILURE() << c.lines.size() << " lines: no error";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+    // A name found before the missing line is found all the same.
+    EXPECT_EQ(FindFormula(std::vector<std::string>{"CH4", "Methan", "CH3-CH3"}, "Methan"), "CH4");
+}
+
+TEST(FindFormula, ReadsLinesOnlyInsideTheList) {
+    const std::vector<std::string> lines = {"CH4", "Methan"};
+    EXPECT_EQ(LineAt(lines, 1), "Methan");
+    EXPECT_THROW(LineAt(lines, 2), std::out_of_range);
+    try {
+        LineAt(lines, -1);
+        ADD_FAILURE() << "no error for index -1";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Listenindex überschreitet das Maximum (-1)");
+    }
+}
+
+TEST(FindFormula, FindsSynonymsInTheBuiltInCatalogue) {
+    struct Case {
+        const char* name;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {"Aceton", "CH3-CO-CH3"},
+        {"Propanon", "CH3-CO-CH3"},
+        {"2-Butinsäure", "CH3-CðC-COOH"},
+        {"Ethanal", "CH3-CHO"},
+        {"Acetaldehyd", "CH3-CHO"},
+        {"aceton", "COOH-CH(OH)-CH(OH)-COOH"},  // no such name: the last pair
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindFormula(Cp(c.name)), Cp(c.formula)) << c.name;
+}
+
+TEST(FindFormula, FindsEveryCatalogueNameAtItsOwnRow) {
+    for (size_t row = 0; row < kPairs; ++row) EXPECT_EQ(FindFormula(NameAt(row)), FormulaAt(row)) << "row " << row;
+}
+
+// --- Suggesting names for a misspelling -------------------------------------
+
+TEST(CloseNames, PutsTheIntendedNameFirst) {
+    struct Case {
+        const char* typed;
+        const char* intended;
+    };
+    const Case cases[] = {
+        {"Acteon", "Aceton"},            {"etanol", "Ethanol"},      {"2-Butinsaure", "2-Butinsäure"},
+        {"2-BUTINSÄURE", "2-Butinsäure"}, {"Phenylalanine", "Phenylalanin"}, {"Tolol", "Toluol"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> names = CloseNames(Cp(c.typed));
+        ASSERT_EQ(names.size(), 5u) << c.typed;
+        EXPECT_EQ(names.front(), Cp(c.intended)) << c.typed;
+    }
+}
+
+TEST(CloseNames, BreaksTiesInStoredOrder) {
+    // "Heptan" is 2 edits away; "Butan" (row 266), "Ethan" (279) and
+    // "1-Penten" (289) are 3 away, as are later rows.
+    EXPECT_EQ(CloseNames("Pentan"),
+              (std::vector<std::string>{"Pentan", "Heptan", "Butan", "Ethan", "1-Penten"}));
+}
+
+TEST(CloseNames, ReturnsAtMostTheNumberAskedFor) {
+    EXPECT_EQ(CloseNames("Ethan", 3), (std::vector<std::string>{"Ethan", "Ethen", "Ethin"}));
+    EXPECT_TRUE(CloseNames("Ethan", 0).empty());
+    EXPECT_EQ(CloseNames("Ethan", 1000).size(), kPairs);
+}
+
+}  // namespace
+}  // namespace molvana::test

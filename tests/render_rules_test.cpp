@@ -1,0 +1,166 @@
+// The drawing rules, one worked example each: the calls that the rule makes
+// at its position, found as one unbroken run in the drawing of the whole
+// formula string (upper pane: X = 30, Y = 50).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "recording_canvas.h"
+
+namespace molvana::test {
+namespace {
+
+struct Example {
+    const char* rule;
+    const char* formula;  // '#' stands for the triple-bond byte
+    const char* calls;
+};
+
+void PrintTo(const Example& e, std::ostream* os) { *os << e.rule << ": " << e.formula; }
+
+class RuleExample : public ::testing::TestWithParam<Example> {};
+
+TEST_P(RuleExample, DrawsItsCallsInOrder) {
+    const auto drawn = Draw(Formula(GetParam().formula));
+    const auto expected = Calls(GetParam().calls);
+    const bool found = std::search(drawn.begin(), drawn.end(), expected.begin(), expected.end()) != drawn.end();
+    EXPECT_TRUE(found) << "expected run: " << ::testing::PrintToString(expected)
+                       << "\ndrawn: " << ::testing::PrintToString(drawn);
+}
+
+const Example kBranchRules[] = {
+    {"hydroxy branch", "CH3-CH2-CH(OH)-CH2-(NH2)",
+     "C(192,90) H(192,130) O(192,47) H(192,10) L(196,116,196,131) L(196,74,196,93) L(196,50,196,35)"
+     " L(187,56,187,67) L(205,56,205,67)"},
+    // After the hydroxy branch X is -63: the next inner methylene at p = 16.
+    {"hydroxy branch moves X by -75", "CH3-CH2-CH(OH)-CH2-(NH2)", "C(257,90) H(257,50) H(257,130)"},
+    {"nitrogen branch", "CH3-CH(NH2)-CN",
+     "C(130,90) H(130,50) N(130,130) H(105,165) H(155,165) L(134,76,134,91) L(134,116,134,135)"
+     " L(125,155,115,170) L(145,155,155,170)"},
+    {"methyl branch", "(C6H6)-CH(CH3)-CH3",
+     "C(171,90) H(171,50) C(171,150) H(211,150) H(131,150) H(171,190) L(175,76,175,91) L(175,116,175,153)"
+     " L(187,164,202,164) L(147,164,162,164) L(175,178,175,193)"},
+    // X = -84 after the branch; the inner "CH3" draws nothing, the last is trailing.
+    {"methyl branch moves X by -95", "(C6H6)-CH(CH3)-CH3", "L(187,164,202,164) L(147,164,162,164) L(175,178,175,193)"
+                                                           " L(188,104,228,104) C(236,90)"},
+    {"halogen branch, bromine", "CH3-CH(Br)-CH3",
+     "C(130,90) H(130,130) B(130,47) r(145,47) L(134,116,134,131) L(134,74,134,93)"},
+    {"halogen branch, chlorine", "CH3-CH2-CH(Cl)-CH3",
+     "C(192,90) H(192,130) C(192,47) l(207,47) L(196,116,196,131) L(196,74,196,93)"},
+    // Nitrogen then halogen branch: the second draws with X lowered by 95.
+    {"branch rules combine", "CH(Nl)",
+     "C(50,90) H(50,50) N(50,130) l(25,165) l(75,165) L(54,76,54,91) L(54,116,54,135) L(45,155,35,170)"
+     " L(65,155,75,170) C(-45,90) H(-45,130) N(-45,47) l(-30,47) L(-41,116,-41,131) L(-41,74,-41,93)"},
+};
+INSTANTIATE_TEST_SUITE_P(Branch, RuleExample, ::testing::ValuesIn(kBranchRules));
+
+const Example kChainGroupRules[] = {
+    {"leading aldehyde", "CHO-CH(OH)-CH2-(OH)",
+     "H(30,55) C(65,90) O(30,128) L(41,71,61,91) L(41,133,61,111) L(44,137,64,115) L(31,155,39,155)"
+     " L(26,140,26,150)"},
+    {"trailing aldehyde", "CH3-CH=CH-CHO",
+     "H(295,50) C(260,90) O(295,130) L(272,91,289,71) L(272,111,292,133) L(269,115,289,137)"
+     " L(296,155,304,155) L(308,140,308,150)"},
+    {"methine before '-'", "CH2=CH-CH=CH-CH=CH2", "H(130,50) C(130,90) L(134,76,134,91)"},
+    {"methine before '=' with X moved by +5", "CH2=CH-CH=CH-CH=CH2", "H(195,50) C(195,90) L(199,76,199,91)"},
+    {"leading alkyne", "CH#C-CH2-(OH)",
+     "H(50,90) C(90,90) L(68,105,83,105) L(105,102,145,102) L(105,105,145,105) L(105,108,145,108)"},
+    {"leading methylene", "CH2=CH-CH2-(Br)", "H(30,50) C(65,90) H(30,130) L(44,71,61,91) L(44,136,61,116)"},
+    {"inner methylene", "CH3-CH2-CH(OH)-CH2-(NH2)",
+     "C(130,90) H(130,50) H(130,130) L(134,116,134,131) L(134,76,134,91)"},
+    {"trailing methylene", "CH2=CH-CH=CH-CH=CH2",
+     "C(392,90) H(427,50) H(427,130) L(407,115,424,135) L(407,95,424,75)"},
+    {"leading methyl", "CH3-CH2-CH(OH)-CH2-(NH2)",
+     "H(65,50) C(65,90) H(30,90) H(65,130) L(69,75,69,90) L(45,104,60,104) L(69,136,69,121)"},
+    {"trailing methyl", "CH3-CH(Br)-CH3",
+     "C(195,90) H(230,90) H(195,50) H(195,130) L(199,75,199,90) L(210,104,225,104) L(199,136,199,121)"},
+};
+INSTANTIATE_TEST_SUITE_P(ChainGroup, RuleExample, ::testing::ValuesIn(kChainGroupRules));
+
+const Example kCarbonRules[] = {
+    {"ring", "(C6H6)-CH2-(Br)",
+     "L(43,104,63,139) L(63,139,103,139) L(103,139,123,104) L(123,104,103,69) L(103,69,63,69)"
+     " L(63,69,43,104) O(83,104,25)"},
+    {"nitrile", "CH3-CN",
+     "C(130,90) N(170,90) L(145,102,164,102) L(145,105,164,105) L(145,108,164,108) L(183,98,183,111)"},
+    {"carbonyl twice", "CH3-CO-CO-CH3",
+     "C(130,90) O(130,47) L(132,74,132,93) L(136,74,136,93) L(130,52,125,61) L(139,52,144,61)"
+     " L(147,104,187,104)"
+     " C(195,90) O(195,47) L(197,74,197,93) L(201,74,201,93) L(195,52,190,61) L(204,52,209,61)"},
+    {"carbonyl at the end of the string", "CH3-CO", "C(130,90) O(130,47)"},
+    {"ester", "H-COO-CH3",
+     "C(85,90) O(85,47) O(127,90) L(87,74,87,93) L(91,74,91,93) L(100,104,120,104) L(128,95,135,95)"
+     " L(128,115,135,115) L(85,52,80,61) L(94,52,99,61)"},
+    {"ester at the end of the string", "CH3-COO", "C(130,90) O(130,47) O(172,90)"},
+    {"before and after a triple bond", "CH3-C#C-CH3",
+     "C(130,90) L(144,102,184,102) L(144,105,184,105) L(144,108,184,108) C(190,90)"},
+    // X = 75 after the far carbon: the stroke of the next '-'.
+    {"after triple bond moves X by +45", "CH3-C#C-CH3", "C(190,90) L(207,104,247,104)"},
+    {"triple bond drawn twice at the end", "CH3-CH2-C#CH",
+     "C(192,90) L(206,102,246,102) L(206,105,246,105) L(206,108,246,108)"
+     " H(292,90) C(252,90) L(267,104,282,104) L(206,102,246,102) L(206,105,246,105) L(206,108,246,108)"},
+    {"between double bonds", "CH2=C=CH2", "C(130,90) L(147,102,187,102) L(147,106,187,106)"},
+};
+INSTANTIATE_TEST_SUITE_P(Carbon, RuleExample, ::testing::ValuesIn(kCarbonRules));
+
+const Example kTerminalAndLeadingRules[] = {
+    {"terminal hydrogen", "H-CH(OH)-CH(OH)-H", "H(185,90)"},
+    {"leading hydrogen", "H-COOH", "H(50,90) L(63,104,78,104) C(85,90)"},
+    {"leading nitrogen", "(NH2)-CH2-CH2-CH2-CH2-CH2-CH2-(NH2)",
+     "N(85,90) H(45,120) H(45,60) L(61,78,81,98) L(61,131,81,111) L(102,104,142,104)"},
+    {"leading oxygen", "(OH)-(CH2)-(C6H6)-(OH)",
+     "H(45,90) O(75,90) L(58,104,69,104) L(90,104,106,104) L(76,95,83,95) L(76,115,83,115)"},
+    {"leading chlorine", "(Cl)-CH2-CH2-CH2-CHO", "Cl(45,90) L(68,104,83,104) C(92,90)"},
+    {"leading iodine", "(I)-CH2-CH(CH3)-CH3", "I(60,90) L(68,104,83,104) C(92,90)"},
+    {"no leading group before a ring", "(C6H6)-CH2-(Br)", "L(43,104,63,139)"},
+};
+INSTANTIATE_TEST_SUITE_P(TerminalAndLeading, RuleExample, ::testing::ValuesIn(kTerminalAndLeadingRules));
+
+const Example kBondCharRules[] = {
+    {"single bond stroke", "CH2=CH-CH=CH-CH=CH2", "L(147,104,187,104)"},
+    {"stroke after a halogen inside the string", "CH3-CH(Br)-CH3", "L(147,104,187,104)"},
+    {"side nitrogen", "CH3-CH2-CH2-(NH2)",
+     "N(254,90) H(292,120) H(292,60) L(266,98,286,78) L(266,111,286,131) L(206,104,246,104)"},
+    {"side nitrogen takes every text from the string", "(C6H6)-(NN)-(C6H6)", "N(171,90) N(209,120) N(209,60)"},
+    {"side oxygen", "CH3-CH=CH-CH2-(OH)",
+     "O(297,90) H(327,90) L(322,104,311,104) L(275,104,291,104) L(298,95,305,95) L(298,115,305,115)"},
+    {"side bromine", "CH2=CH-CH2-(Br)", "Br(232,90) L(211,104,226,104)"},
+    {"side chlorine", "CH3-CH2-CO-CH2-(Cl)", "Cl(294,90) L(273,104,288,104)"},
+    {"side fluorine", "CH3-(F)", "F(105,90) L(84,104,99,104)"},
+    {"ring bond after CH3", "CH3-(C6H6)-CH2-CH2-CH2-CH3", "L(69,136,69,121) L(82,104,122,104) L(123,104,143,139)"},
+    {"ring bond after COOH", "COOH-(C6H6)-COOH", "L(81,75,89,75) L(132,104,172,104) L(173,104,193,139)"},
+    {"ring bond after a ring", "(C6H6)-(C6H6)", "O(83,104,25) L(123,104,163,104)"},
+    {"ring bond after NH2", "(NH2)-(C6H6)-COOH", "L(61,131,81,111) L(102,104,142,104)"},
+    {"ring bond after an oxygen group, reading position 0", "CHO-(C6H6)-(NH)-CO-CH3",
+     "L(26,140,26,150) L(82,104,122,104)"},
+    {"no ring bond after a CH2", "(Cl)-COO-CH2-(C6H6)", "L(201,76,201,91) L(252,104,272,139)"},
+    {"double bond", "CH2=CH-CH=CH-CH=CH2", "L(82,102,122,102) L(82,106,122,106)"},
+    {"terminal triple bond", "CH3-CH2-C#CH", "H(292,90) C(252,90) L(267,104,282,104)"},
+};
+INSTANTIATE_TEST_SUITE_P(BondChar, RuleExample, ::testing::ValuesIn(kBondCharRules));
+
+// Places where a bond character draws nothing at all.
+struct Silent {
+    const char* formula;
+    int position;
+};
+
+class SilentBond : public ::testing::TestWithParam<Silent> {};
+
+TEST_P(SilentBond, DrawsNoStroke) {
+    // Drawing the string with that one byte made inert must give the same calls.
+    std::string formula = Formula(GetParam().formula);
+    const auto drawn = Draw(formula);
+    formula[static_cast<size_t>(GetParam().position - 1)] = '.';
+    EXPECT_EQ(Draw(formula), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(BondChar, SilentBond,
+                         ::testing::Values(Silent{"(Br)-CH2-CH=CH-CH=CH-CH2-(Br)", 5},
+                                           Silent{"(I)-CH2-CH(CH3)-CH3", 4}, Silent{"H-COOH", 2},
+                                           Silent{"(Br)-(C6H6)-(Br)", 5}, Silent{"(Cl)-COO-CH2-(C6H6)", 13},
+                                           Silent{"(OH)-(CH2)-(C6H6)-(OH)", 5}, Silent{"(OH)-((C6H6)-(OH)", 5},
+                                           Silent{"CH3-C", 4}));
+
+}  // namespace
+}  // namespace molvana::test

@@ -1,0 +1,55 @@
+#include "atomic_file.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace molvana {
+
+namespace {
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+bool WriteAll(int fd, const std::string& contents) {
+    size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string WriteFileAtomically(const std::string& path, const std::string& contents) {
+    if (path.empty()) return "empty file name";
+    std::string pattern = path + ".tmpXXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return ErrnoText();
+    const std::string tmp(name.data());
+    // mkstemp creates the file readable by its owner only; give it the
+    // permissions an ordinary new file would get.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+
+    std::string error;
+    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) error = ErrnoText();
+    if (::close(fd) != 0 && error.empty()) error = ErrnoText();
+    if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0) error = ErrnoText();
+    if (!error.empty()) ::unlink(tmp.c_str());
+    return error;
+}
+
+}  // namespace molvana
