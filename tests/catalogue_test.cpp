@@ -137,10 +137,11 @@ Chain ReadChain(std::string_view formula) {
     return chain;
 }
 
-TEST(Notation, GroupsOccurAsOftenAsTheGroupTableSays) {
-    // Every count is the notation's own except "CH2": 390, not 389. One CH2
-    // fewer would give some compound a wrong chain length, and the catalogue
-    // keeps every chain length true.
+TEST(Notation, EachGroupOccursAsOftenAsExpected) {
+    // How often each group occurs in the whole catalogue. "CH2" occurs 390
+    // times, one more than the notation's group list names: one CH2 fewer
+    // would give some compound a wrong chain length, and the catalogue keeps
+    // every chain length true.
     const std::map<std::string, int> expected = {
         {"CH2", 390},  {"CH3", 306},     {"(C6H6)", 102}, {"COOH", 98},    {"CO", 90},      {"CH", 89},
         {"(OH)", 57},  {"COO", 53},      {"CH(OH)", 50},  {"CH(CH3)", 44}, {"CHO", 39},     {"(NH2)", 37},

@@ -125,10 +125,44 @@ INSTANTIATE_TEST_SUITE_P(
                       BadUsage{{"--formula", "CH4", "--colour"}, "unknown argument \"--colour\""},
                       BadUsage{{"--formula", "CH4", "extra"}, "unknown argument \"extra\""},
                       BadUsage{{"--formula", "CH4", "--formula", "CH4"}, "given twice"},
+                      BadUsage{{"--formula", "CH4", "--list"}, "only one of"},
+                      BadUsage{{"--name", "Methan", "--formula", "CH4"}, "only one of"},
                       BadUsage{{"--formula", "CH\xCE\xA9"}, "without a Windows-1252 byte"},  // Greek Omega
                       BadUsage{{"--formula", "CH\xC2\x81"}, "without a Windows-1252 byte"},  // U+0081
                       BadUsage{{"--formula", "CH\xFF"}, "not valid UTF-8"},
                       BadUsage{{"--formula", std::string(1001, 'C')}, "1001 characters long"}));
+
+TEST(Exporter, DrawsACompoundByItsExactName) {
+    const Result byName = Export({"--name", "2-Butins\xC3\xA4ure"});
+    ASSERT_EQ(byName.status, kExitOk) << byName.err;
+    EXPECT_EQ(byName.out, Export({"--formula", "CH3-C#C-COOH"}).out);
+    // Synonyms draw the same picture.
+    EXPECT_EQ(Export({"--name", "Aceton"}).out, Export({"--name", "Propanon"}).out);
+}
+
+TEST(Exporter, RefusesAnUnknownNameAndSuggestsCloseOnes) {
+    const Result r = Export({"--name", "Propanonn"});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("no compound of the catalogue is named \"Propanonn\"; did you mean \"Propanon\""),
+              std::string::npos)
+        << r.err;
+    // Letter case counts.
+    EXPECT_EQ(Export({"--name", "aceton"}).status, kExitUsage);
+    EXPECT_EQ(Export({"--name", "\xCE\xA9"}).status, kExitUsage);
+}
+
+TEST(Exporter, ListsTheCatalogueInStoredOrder) {
+    const Result r = Export({"--list"});
+    ASSERT_EQ(r.status, kExitOk);
+    std::istringstream lines(r.out);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 387u);
+    EXPECT_EQ(rows[0], "0\t(OH)-(CH2)-(C6H6)-(OH)\t4-Hydroxymethyl-phenol");
+    EXPECT_EQ(rows[37], "37\tCH3-C#C-COOH\t2-Butins\xC3\xA4ure");
+    EXPECT_EQ(rows[386], "386\tCOOH-CH(OH)-CH(OH)-COOH\tmeso-Weins\xC3\xA4ure");
+}
 
 TEST(Exporter, HelpExplainsTheUsage) {
     const Result r = Export({"--help"});

@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "atomic_file.h"
+#include "catalogue.h"
 #include "cp1252.h"
+#include "pane.h"
 #include "pane_svg.h"
 #include "structure.h"
 
@@ -14,16 +16,24 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: molvana-draw --formula STRING [-o FILE.svg]\n"
+    "       molvana-draw --name NAME [-o FILE.svg]\n"
+    "       molvana-draw --list [-o FILE]\n"
     "\n"
-    "Draws the structural formula of a condensed formula string, as the upper\n"
-    "structure pane of Molvana draws it, and writes it as an SVG picture\n"
-    "710 x 346 pixels, with the formula string as a caption at the top right.\n"
+    "Draws the structural formula of a condensed formula string or of a compound\n"
+    "of the catalogue, as the upper structure pane of Molvana draws it, and\n"
+    "writes it as an SVG picture 710 x 346 pixels, with the formula string as a\n"
+    "caption at the top right.\n"
     "\n"
     "  --formula STRING  the formula string, such as \"CH3-CH(NH2)-CN\"; \"#\" or\n"
     "                    \"\\u00f0\" (\xc3\xb0) stands for a triple bond, as in \"CH3-C#C-COOH\";\n"
     "                    at most 1000 characters, each with a Windows-1252 byte\n"
-    "  -o, --output FILE write the picture to FILE; without it, or with \"-\",\n"
-    "                    to standard output\n"
+    "  --name NAME       the exact name of a compound of the catalogue, such as\n"
+    "                    \"2-Butins\xc3\xa4ure\" (letter case counts)\n"
+    "  --list            list the catalogue, one compound a line: row number,\n"
+    "                    formula string (\"#\" for a triple bond) and name,\n"
+    "                    separated by tabs\n"
+    "  -o, --output FILE write to FILE; without it, or with \"-\", to standard\n"
+    "                    output\n"
     "  -h, --help        show this help\n"
     "\n"
     "Exit status: 0 on success, 1 when the output cannot be written, 2 for\n"
@@ -31,7 +41,9 @@ constexpr const char* kUsage =
 
 struct Options {
     std::optional<std::string> formula;
+    std::optional<std::string> name;
     std::optional<std::string> output;
+    bool list = false;
     bool help = false;
 };
 
@@ -69,7 +81,10 @@ std::optional<UsageError> Parse(const std::vector<std::string>& args, Options& o
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
             opts.help = true;
+        } else if (arg == "--list") {
+            opts.list = true;
         } else if (TakeValue(args, i, "--formula", opts.formula, error) ||
+                   TakeValue(args, i, "--name", opts.name, error) ||
                    TakeValue(args, i, "--output", opts.output, error) ||
                    TakeValue(args, i, "-o", opts.output, error)) {
             continue;
@@ -77,8 +92,11 @@ std::optional<UsageError> Parse(const std::vector<std::string>& args, Options& o
             error = UsageError{"unknown argument \"" + arg + "\""};
         }
     }
-    if (!error && !opts.help && !opts.formula) error = UsageError{"missing --formula STRING"};
-    return error;
+    if (error || opts.help) return error;
+    const int jobs = int{opts.formula.has_value()} + int{opts.name.has_value()} + int{opts.list};
+    if (jobs == 0) return UsageError{"missing --formula STRING, --name NAME or --list"};
+    if (jobs > 1) return UsageError{"give only one of --formula, --name and --list"};
+    return std::nullopt;
 }
 
 // The formula as the renderer reads it: Windows-1252 bytes, with "#" and
@@ -99,6 +117,36 @@ std::optional<std::string> FormulaBytes(const std::string& utf8, std::string& wh
     return bytes;
 }
 
+// The catalogue as text: row number, formula string with '#' for the
+// triple bond, name; tab-separated, UTF-8.
+std::string CatalogueListing() {
+    const auto& lines = CatalogueLines();
+    std::string text;
+    for (size_t row = 0; row * 2 + 1 < lines.size(); ++row)
+        text += std::to_string(row) + "\t" + Cp1252ToUtf8(PaneCaption(lines[row * 2])) + "\t" +
+                Cp1252ToUtf8(lines[row * 2 + 1]) + "\n";
+    return text;
+}
+
+bool IsCatalogueName(std::string_view name) {
+    const auto& lines = CatalogueLines();
+    for (size_t i = 1; i < lines.size(); i += 2)
+        if (lines[i] == name) return true;
+    return false;
+}
+
+std::string UnknownNameMessage(const std::string& utf8Name, const std::optional<std::string>& name) {
+    std::string message = "no compound of the catalogue is named \"" + utf8Name + "\"";
+    const auto suggestions = CloseNames(name.value_or(utf8Name));
+    if (!suggestions.empty()) {
+        message += "; did you mean ";
+        for (size_t i = 0; i < suggestions.size(); ++i)
+            message += (i ? ", \"" : "\"") + Cp1252ToUtf8(suggestions[i]) + "\"";
+        message += "?";
+    }
+    return message + " ('molvana-draw --list' lists all names)";
+}
+
 int Fail(std::ostream& err, int status, const std::string& message) {
     err << "molvana-draw: " << message << "\n";
     if (status == kExitUsage) err << "Try 'molvana-draw --help' for more information.\n";
@@ -114,17 +162,26 @@ int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
         out << kUsage;
         return out.flush() ? kExitOk : kExitOutputFailed;
     }
-    std::string why;
-    const auto formula = FormulaBytes(*opts.formula, why);
-    if (!formula) return Fail(err, kExitUsage, why);
+    std::string text;
+    if (opts.list) {
+        text = CatalogueListing();
+    } else if (opts.name) {
+        const auto name = Utf8ToCp1252(*opts.name);
+        if (!name || !IsCatalogueName(*name)) return Fail(err, kExitUsage, UnknownNameMessage(*opts.name, name));
+        text = PaneSvg(FindFormula(*name));
+    } else {
+        std::string why;
+        const auto formula = FormulaBytes(*opts.formula, why);
+        if (!formula) return Fail(err, kExitUsage, why);
+        text = PaneSvg(*formula);
+    }
 
-    const std::string svg = PaneSvg(*formula);
     if (!opts.output || *opts.output == "-") {
-        out << svg;
+        out << text;
         if (!out.flush()) return Fail(err, kExitOutputFailed, "cannot write to standard output");
         return kExitOk;
     }
-    const std::string failure = WriteFileAtomically(*opts.output, svg);
+    const std::string failure = WriteFileAtomically(*opts.output, text);
     if (!failure.empty()) return Fail(err, kExitOutputFailed, "cannot write \"" + *opts.output + "\": " + failure);
     return kExitOk;
 }
