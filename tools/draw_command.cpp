@@ -128,11 +128,12 @@ std::string CatalogueListing() {
     return text;
 }
 
-bool IsCatalogueName(std::string_view name) {
+// The formula string of the compound with exactly this name, if there is one.
+std::optional<std::string> CatalogueFormula(std::string_view name) {
     const auto& lines = CatalogueLines();
     for (size_t i = 1; i < lines.size(); i += 2)
-        if (lines[i] == name) return true;
-    return false;
+        if (lines[i] == name) return lines[i - 1];
+    return std::nullopt;
 }
 
 std::string UnknownNameMessage(const std::string& utf8Name, const std::optional<std::string>& name) {
@@ -167,8 +168,9 @@ int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
         text = CatalogueListing();
     } else if (opts.name) {
         const auto name = Utf8ToCp1252(*opts.name);
-        if (!name || !IsCatalogueName(*name)) return Fail(err, kExitUsage, UnknownNameMessage(*opts.name, name));
-        text = PaneSvg(FindFormula(*name));
+        const auto formula = name ? CatalogueFormula(*name) : std::nullopt;
+        if (!formula) return Fail(err, kExitUsage, UnknownNameMessage(*opts.name, name));
+        text = PaneSvg(*formula);
     } else {
         std::string why;
         const auto formula = FormulaBytes(*opts.formula, why);
