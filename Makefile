@@ -26,18 +26,11 @@ run: build
 	@echo "Wrote $(BUILD_DIR)/sample.svg"
 
 bench: build
-	$(BUILD_DIR)/molvana-bench
+	bash scripts/bench $(BUILD_DIR)
 
-# Fuzzes the renderer for FUZZ_SECONDS with libFuzzer (clang), starting from
-# the catalogue's formula strings.
+# Fuzzes each target for FUZZ_SECONDS with libFuzzer (clang).
 fuzz:
-	bash scripts/install-deps fuzz
-	cmake -S . -B $(BUILD_DIR)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DMOLVANA_FUZZ=ON
-	cmake --build $(BUILD_DIR)-fuzz -j $(JOBS) --target draw_structure_fuzzer
-	mkdir -p $(BUILD_DIR)-fuzz/corpus
-	awk 'NR % 2 == 1 { f = sprintf("$(BUILD_DIR)-fuzz/corpus/row%03d", (NR - 1) / 2); printf "%s", $$0 > f; close(f) }' app/compounds.txt
-	$(BUILD_DIR)-fuzz/draw_structure_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=2048 $(BUILD_DIR)-fuzz/corpus
+	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash scripts/fuzz $(BUILD_DIR)-fuzz
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-fuzz
