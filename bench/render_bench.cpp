@@ -1,9 +1,17 @@
 // How fast the renderer draws: one whole formula string per iteration, onto
-// a canvas that discards everything and onto the SVG canvas.
+// a canvas that discards everything and onto the SVG canvas; and the whole
+// catalogue per iteration, onto a canvas that discards everything, onto the
+// tests' recording canvas and through the exporter's SVG path. The catalogue
+// benchmarks count catalogue strings as items, so items_per_second is
+// catalogue strings drawn per second.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "catalogue.h"
+#include "pane_svg.h"
+#include "recording_canvas.h"
 #include "structure.h"
 #include "svg_canvas.h"
 
@@ -18,6 +26,17 @@ public:
 };
 
 const std::string kLongest = "CHO-CH(OH)-CH(OH)-CH(OH)-CH(OH)-CH2-(OH)";
+
+// The formula strings of the catalogue (its even lines), in stored order.
+const std::vector<std::string>& CatalogueFormulas() {
+    static const std::vector<std::string> formulas = [] {
+        std::vector<std::string> out;
+        const auto& lines = molvana::CatalogueLines();
+        for (size_t i = 0; i < lines.size(); i += 2) out.push_back(lines[i]);
+        return out;
+    }();
+    return formulas;
+}
 
 void BM_DrawStructure(benchmark::State& state) {
     NullCanvas canvas;
@@ -43,6 +62,40 @@ void BM_DrawStructureSvg(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawStructureSvg);
+
+// All catalogue strings onto a canvas that discards everything.
+void BM_CatalogueNullCanvas(benchmark::State& state) {
+    const auto& formulas = CatalogueFormulas();
+    NullCanvas canvas;
+    for (auto _ : state)
+        for (const std::string& formula : formulas) molvana::DrawStructure(canvas, formula, 30, 50);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * formulas.size()));
+}
+BENCHMARK(BM_CatalogueNullCanvas);
+
+// All catalogue strings onto the recording canvas; its call list is cleared
+// between strings and keeps its capacity, as a caller reusing it would.
+void BM_CatalogueRecordingCanvas(benchmark::State& state) {
+    const auto& formulas = CatalogueFormulas();
+    molvana::test::RecordingCanvas canvas;
+    for (auto _ : state)
+        for (const std::string& formula : formulas) {
+            canvas.calls.clear();
+            molvana::DrawStructure(canvas, formula, 30, 50);
+            benchmark::DoNotOptimize(canvas.calls.data());
+        }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * formulas.size()));
+}
+BENCHMARK(BM_CatalogueRecordingCanvas);
+
+// The exporter's SVG document for every catalogue string.
+void BM_CataloguePaneSvg(benchmark::State& state) {
+    const auto& formulas = CatalogueFormulas();
+    for (auto _ : state)
+        for (const std::string& formula : formulas) benchmark::DoNotOptimize(molvana::PaneSvg(formula));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * formulas.size()));
+}
+BENCHMARK(BM_CataloguePaneSvg);
 
 }  // namespace
 
