@@ -1,11 +1,11 @@
 # make test: install what is missing, configure, build, run the whole suite.
-# make run:  the same set-up, then run the program.
+# make run:  the same set-up, then open the window (needs a display).
 BUILD_DIR ?= build
 JOBS ?= 2
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test run bench fuzz clean
+.PHONY: all deps configure build test run screenshot bench fuzz clean
 
 all: build
 
@@ -22,8 +22,16 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/molvana-draw --formula "CH3-CH(NH2)-CN" -o $(BUILD_DIR)/sample.svg
-	@echo "Wrote $(BUILD_DIR)/sample.svg"
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+		echo "make run: there is no display to open the window on (DISPLAY is not set)." >&2; \
+		echo "On a machine without a screen, run it on a virtual display: xvfb-run -a make run" >&2; \
+		exit 1; \
+	fi
+	$(BUILD_DIR)/molvana
+
+# The window as a user first sees it, on a virtual display, as docs/screenshot.png.
+screenshot: build
+	bash scripts/screenshot $(BUILD_DIR) docs/screenshot.png
 
 bench: build
 	bash scripts/bench $(BUILD_DIR)

@@ -13,6 +13,10 @@ inline constexpr int32_t kPaneBaseLine = 50;   // base line below the pane's top
 inline constexpr int32_t kCaptionTop = 20;     // caption top below the pane's top
 inline constexpr int32_t kCaptionRightMargin = 20;
 
+// The top of the lower pane within a drawing area bitmapHeight pixels high:
+// (bitmapHeight - 100) halved, truncating toward zero.
+int32_t PaneOffset(int32_t bitmapHeight);
+
 // The caption of a pane: the formula string with each triple-bond byte
 // shown as '#'.
 std::string PaneCaption(std::string_view formula);

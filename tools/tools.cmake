@@ -6,7 +6,7 @@ add_library(molvana_draw_command STATIC
   tools/atomic_file.cpp
 )
 target_include_directories(molvana_draw_command PUBLIC tools)
-target_link_libraries(molvana_draw_command PUBLIC molvana_pane molvana_catalogue)
+target_link_libraries(molvana_draw_command PUBLIC molvana_pane molvana_catalogue molvana_qt_canvas)
 add_executable(molvana-draw tools/molvana_draw_main.cpp)
 target_link_libraries(molvana-draw PRIVATE molvana_draw_command)
 

@@ -1,0 +1,57 @@
+// The main window: two lists of compound names, the notes, and the drawing
+// area with an upper and a lower structure pane. The hidden list ListBox1
+// carries the compound catalogue.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/list_box.h"
+#include "platform/paint_box.h"
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace molvana {
+
+class TForm1 : public QWidget {
+public:
+    // catalogueLines become the items of ListBox1, in stored order.
+    TForm1(Application& application, const std::vector<std::string>& catalogueLines);
+
+    // The window's components, in declaration order; the window owns them.
+    QWidget* Panel2;
+    QWidget* Panel3;
+    QWidget* Panel4;
+    QWidget* Panel1;
+    QLabel* Label2;
+    ListBox* Listbox3;
+    QPlainTextEdit* Memo1;
+    PaintBox* PaintBox1;
+    ListBox* ListBox1;
+    ListBox* ListBox2;
+    QLabel* Label1;
+
+    // Draws both structure panes; the paint handler of PaintBox1 and the
+    // click handler of both lists. Sender is not used.
+    void PaintBox1Paint(QObject* sender);
+    // Fills both lists from the catalogue and selects their first entries.
+    void FormShow(QObject* sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls(const std::vector<std::string>& catalogueLines);
+    void WireEvents();
+    void CentreOnScreen();
+    std::string SelectedFormula(const ListBox& list) const;
+
+    Application& application_;
+    bool centred_ = false;
+};
+
+}  // namespace molvana

@@ -1,0 +1,64 @@
+// The window's event handlers: showing fills the lists, painting and a
+// change of selection draw both structure panes.
+#include "form1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "catalogue.h"
+#include "pane.h"
+#include "pane_painter.h"
+#include "platform/qt_canvas.h"
+
+namespace molvana {
+
+void TForm1::WireEvents() {
+    PaintBox1->OnPaint = [this] { application_.RunHandler([this] { PaintBox1Paint(PaintBox1); }); };
+    Listbox3->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(Listbox3); }); };
+    ListBox2->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(ListBox2); }); };
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;  // restored from the task bar
+    application_.RunHandler([this] { FormShow(this); });
+    if (!centred_) CentreOnScreen();
+}
+
+void TForm1::CentreOnScreen() {
+    centred_ = true;
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    move(available.x() + (available.width() - width()) / 2, available.y() + (available.height() - height()) / 2);
+}
+
+void TForm1::FormShow(QObject*) {
+    // The count is read anew after every pair; a missing name line raises the
+    // list's index error and ends the filling there.
+    int i = 0;
+    do {
+        const std::string& name = ListBox1->Item(i + 1);
+        Listbox3->Add(name);
+        ListBox2->Add(name);
+        i += 2;
+    } while (i <= ListBox1->Count() - 1);
+    Listbox3->SetItemIndex(0);
+    ListBox2->SetItemIndex(1);
+}
+
+std::string TForm1::SelectedFormula(const ListBox& list) const {
+    return FindFormula(ListBox1->Items(), list.Item(list.ItemIndex()));
+}
+
+void TForm1::PaintBox1Paint(QObject*) {
+    Bitmap bitmap(PaintBox1->width(), PaintBox1->height());
+    PreparePaneCanvas(bitmap.Canvas());
+    const int32_t lowerPaneTop = PaneOffset(bitmap.Height());
+    DrawPane(bitmap.Canvas(), SelectedFormula(*Listbox3), 0, bitmap.Width());
+    DrawPane(bitmap.Canvas(), SelectedFormula(*ListBox2), lowerPaneTop, bitmap.Width());
+    PaintBox1->Draw(0, 0, bitmap.Image());
+}
+
+}  // namespace molvana

@@ -1,0 +1,57 @@
+// A list box as the window uses it: its items are Windows-1252 strings,
+// read by index with the list's index error; a sorted list inserts every new
+// item at its place in German collation order; selecting by program raises
+// no click, a change of selection by the user does.
+#pragma once
+
+#include <QCollator>
+#include <QListWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace molvana {
+
+class ListBox : public QListWidget {
+public:
+    explicit ListBox(QWidget* parent);
+
+    void SetSorted(bool sorted) { sorted_ = sorted; }
+    bool Sorted() const { return sorted_; }
+
+    // Every row this many pixels high.
+    void SetItemHeight(int height);
+    int ItemHeight() const { return itemHeight_; }
+
+    void Add(const std::string& item);
+    int Count() const { return static_cast<int>(items_.size()); }
+    // Throws std::out_of_range with the list's index error outside 0 to Count() - 1.
+    const std::string& Item(int index) const;
+    const std::vector<std::string>& Items() const { return items_; }
+
+    // The selected index, or -1 when nothing is selected.
+    int ItemIndex() const;
+    // Selects without raising OnClick.
+    void SetItemIndex(int index);
+
+    // Raised when the user changes the selection, by mouse or keyboard.
+    std::function<void()> OnClick;
+
+protected:
+    // Once a row is selected the list keeps a selection: a click beside the
+    // rows or a control-click on the selected row changes nothing.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
+private:
+    int SortedPosition(const QString& text) const;
+
+    std::vector<std::string> items_;
+    bool sorted_ = false;
+    bool selectingByProgram_ = false;
+    int itemHeight_ = 0;
+    QCollator collator_;
+};
+
+}  // namespace molvana

@@ -1,0 +1,84 @@
+#include "platform/qt_canvas.h"
+
+#include <QFontMetrics>
+
+#include "cp1252.h"
+
+namespace molvana {
+
+QString FromCp1252(std::string_view bytes) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (unsigned char byte : bytes) {
+        const char32_t codePoint = Cp1252ToCodePoint(byte).value_or(U'\uFFFD');
+        text.append(QChar(static_cast<char16_t>(codePoint)));
+    }
+    return text;
+}
+
+QtCanvas::QtCanvas(QPaintDevice* device) : painter_(device) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    SetPen(1, Qt::black);
+    SetBrushClear();
+    fontColor_ = Qt::black;
+}
+
+void QtCanvas::SetFont(const QFont& font, QColor color) {
+    painter_.setFont(font);
+    fontColor_ = color;
+}
+
+void QtCanvas::SetBrushClear() { painter_.setBrush(Qt::NoBrush); }
+
+void QtCanvas::SetPen(int width, QColor color) {
+    // Wide pens have round ends and joins, as the platform's geometric pens do.
+    pen_ = QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter_.setPen(pen_);
+}
+
+int QtCanvas::TextWidth(std::string_view text) const {
+    return painter_.fontMetrics().horizontalAdvance(FromCp1252(text));
+}
+
+void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+    // Qt draws text with the pen and from the base line; the canvas draws it
+    // in the font colour from the top of the character cell.
+    painter_.setPen(fontColor_);
+    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), FromCp1252(text));
+    painter_.setPen(pen_);
+}
+
+void QtCanvas::MoveTo(int32_t x, int32_t y) { penPosition_ = QPoint(x, y); }
+
+void QtCanvas::LineTo(int32_t x, int32_t y) {
+    const QPoint to(x, y);
+    painter_.drawLine(penPosition_, to);
+    penPosition_ = to;
+}
+
+void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void QtCanvas::End() {
+    if (painter_.isActive()) painter_.end();
+}
+
+namespace {
+
+QImage WhiteImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height) : image_(WhiteImage(width, height)), canvas_(&image_) {}
+
+const QImage& Bitmap::Image() {
+    canvas_.End();
+    return image_;
+}
+
+}  // namespace molvana

@@ -1,0 +1,62 @@
+// The renderer's canvas on a QPainter, with the settings of a bitmap canvas:
+// font and font colour, a clear or solid brush, a pen of width and colour.
+// Text is placed by its top left corner, lines run from the pen position.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+
+#include "structure.h"
+
+namespace molvana {
+
+class QtCanvas final : public Canvas {
+public:
+    explicit QtCanvas(QPaintDevice* device);
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    void SetFont(const QFont& font, QColor color);
+    void SetBrushClear();
+    void SetPen(int width, QColor color);
+
+    // Width of a Windows-1252 text in the current font, in pixels.
+    int TextWidth(std::string_view text) const;
+
+    void TextOut(int32_t x, int32_t y, std::string_view text) override;
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+
+    // Finishes drawing; the device may then be read.
+    void End();
+
+private:
+    QPainter painter_;
+    QPoint penPosition_;
+    QPen pen_;
+    QColor fontColor_;
+};
+
+// An off-screen bitmap, white when created, with its canvas.
+class Bitmap {
+public:
+    Bitmap(int width, int height);
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    QtCanvas& Canvas() { return canvas_; }
+    // The picture, with drawing finished.
+    const QImage& Image();
+
+private:
+    QImage image_;
+    QtCanvas canvas_;
+};
+
+// A Windows-1252 byte string as a QString.
+QString FromCp1252(std::string_view bytes);
+
+}  // namespace molvana

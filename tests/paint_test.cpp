@@ -1,0 +1,195 @@
+// What the drawing area shows: both panes drawn by the first paint, redrawn
+// at once and once per change of selection, captions where they belong, and
+// the exporter's PNG with the window's own pixels.
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "pane.h"
+#include "pane_png.h"
+#include "platform/fonts.h"
+#include "window_fixture.h"
+
+namespace molvana::testing {
+namespace {
+
+constexpr int kPaneOffset = 296;  // (692 - 100) / 2
+
+bool IsWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
+
+bool RowsEqual(const QImage& a, int rowA, const QImage& b, int rowB) {
+    return std::equal(reinterpret_cast<const QRgb*>(a.constScanLine(rowA)),
+                      reinterpret_cast<const QRgb*>(a.constScanLine(rowA)) + a.width(),
+                      reinterpret_cast<const QRgb*>(b.constScanLine(rowB)));
+}
+
+bool BandsEqual(const QImage& a, int topA, const QImage& b, int topB, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        if (!RowsEqual(a, topA + row, b, topB + row)) return false;
+    }
+    return true;
+}
+
+// The smallest rectangle holding every non-white pixel of a band.
+std::optional<QRect> InkBounds(const QImage& image, QRect band) {
+    std::optional<QRect> bounds;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            if (IsWhite(image.pixel(x, y))) continue;
+            const QRect dot(x, y, 1, 1);
+            bounds = bounds ? bounds->united(dot) : dot;
+        }
+    }
+    return bounds;
+}
+
+int RowOf(const ListBox& list, const char* utf8Name) {
+    const auto found = list.findItems(QString::fromUtf8(utf8Name), Qt::MatchExactly);
+    return found.isEmpty() ? -1 : list.row(found.front());
+}
+
+void ClickRow(ListBox& list, int row) {
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+TEST(Painting, TheFirstDrawingComesFromTheFirstPaintNotFromFormShow) {
+    WindowFixture fixture;
+    TForm1& f = fixture.form();
+    f.show();  // runs FormShow, which selects in both lists
+    EXPECT_EQ(f.Listbox3->ItemIndex(), 0);
+    EXPECT_EQ(f.PaintBox1->CopiesShown(), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCoreApplication::processEvents();
+    EXPECT_GE(f.PaintBox1->CopiesShown(), 1);
+
+    // The upper pane shows the first name of the sorted list, the lower the second.
+    const QImage picture = fixture.PaintBoxPicture();
+    EXPECT_TRUE(InkBounds(picture, QRect(0, 60, 710, 200)).has_value());
+    EXPECT_TRUE(InkBounds(picture, QRect(0, 60 + kPaneOffset, 710, 200)).has_value());
+    EXPECT_TRUE(fixture.errors.empty());
+}
+
+TEST(Painting, AUsersSelectionRedrawsAtOnceOnceAndOnlyItsPaneChanges) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+
+    struct Change {
+        const char* how;
+        ListBox* list;
+        bool upper;
+        bool keyboard;
+    };
+    for (const Change& change : {Change{"key in upper list", f.Listbox3, true, true},
+                                 Change{"mouse in lower list", f.ListBox2, false, false},
+                                 Change{"mouse in upper list", f.Listbox3, true, false},
+                                 Change{"key in lower list", f.ListBox2, false, true}}) {
+        SCOPED_TRACE(change.how);
+        const QImage before = fixture.PaintBoxPicture();
+        const int copiesBefore = f.PaintBox1->CopiesShown();
+        const int rowBefore = change.list->ItemIndex();
+        if (change.keyboard) {
+            change.list->setFocus();
+            QTest::keyClick(change.list, Qt::Key_Down);
+        } else {
+            ClickRow(*change.list, rowBefore + 3);
+        }
+        // Drawn before any event is processed, by one copy.
+        EXPECT_EQ(f.PaintBox1->CopiesShown(), copiesBefore + 1);
+        EXPECT_EQ(change.list->ItemIndex(), rowBefore + (change.keyboard ? 1 : 3));
+
+        const QImage after = fixture.PaintBoxPicture();
+        const bool upperSame = BandsEqual(before, 0, after, 0, kPaneOffset);
+        const bool lowerSame = BandsEqual(before, kPaneOffset, after, kPaneOffset, 692 - kPaneOffset);
+        EXPECT_EQ(upperSame, !change.upper);
+        EXPECT_EQ(lowerSame, change.upper);
+    }
+}
+
+TEST(Painting, SelectingByProgramOrClearingDrawsNothing) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    const int copies = f.PaintBox1->CopiesShown();
+    f.Listbox3->SetItemIndex(5);
+    f.ListBox2->SetItemIndex(6);
+    EXPECT_EQ(f.PaintBox1->CopiesShown(), copies);
+
+    // A single-selection list keeps its selection: a control-click on the
+    // selected row neither clears it nor draws.
+    const QRect selected = f.Listbox3->visualItemRect(f.Listbox3->item(5));
+    QTest::mouseClick(f.Listbox3->viewport(), Qt::LeftButton, Qt::ControlModifier, selected.center());
+    EXPECT_EQ(f.Listbox3->ItemIndex(), 5);
+    EXPECT_EQ(f.PaintBox1->CopiesShown(), copies);
+}
+
+// "2-Butinsäure" is CH3-CðC-COOH; its caption shows "#" for the triple bond
+// and ends 20 pixels from the right edge, its top at y 20 and y H + 20.
+TEST(Painting, CaptionsEndTwentyPixelsFromTheRightEdgeAtTheirPaneTops) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    const int row = RowOf(*f.Listbox3, "2-Butins\xc3\xa4ure");
+    ASSERT_GE(row, 0);
+    ClickRow(*f.Listbox3, row);
+    ClickRow(*f.ListBox2, row);
+    const QImage picture = fixture.PaintBoxPicture();
+
+    const QFontMetrics metrics(MakeFont("Verdana", 13));
+    const int hashWidth = metrics.horizontalAdvance("CH3-C#C-COOH");
+    const int ethWidth = metrics.horizontalAdvance(QString::fromUtf8("CH3-C\xc3\xb0" "C-COOH"));
+    ASSERT_NE(hashWidth, ethWidth);
+    for (int top : {20, kPaneOffset + 20}) {
+        SCOPED_TRACE(top);
+        // The caption band holds nothing but the caption.
+        const std::optional<QRect> ink = InkBounds(picture, QRect(300, top - 4, 410, metrics.height() + 4));
+        ASSERT_TRUE(ink.has_value());
+        EXPECT_NEAR(ink->right(), 710 - 20 - 1, 2);
+        EXPECT_NEAR(ink->top(), top + metrics.ascent() - metrics.capHeight(), 2);
+        EXPECT_NEAR(ink->width(), hashWidth, 3);
+    }
+}
+
+TEST(Painting, TheSameCompoundInBothListsDrawsTheLowerPaneShiftedByH) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    for (const char* name : {"Tyrosin", "Benzen", "2-Butins\xc3\xa4ure", "D-(+)-Allose"}) {
+        SCOPED_TRACE(name);
+        const int row = RowOf(*f.Listbox3, name);
+        ASSERT_GE(row, 0);
+        ClickRow(*f.Listbox3, row);
+        ClickRow(*f.ListBox2, row);
+        const QImage picture = fixture.PaintBoxPicture();
+        EXPECT_TRUE(BandsEqual(picture, 0, picture, kPaneOffset, kPaneOffset));
+        EXPECT_FALSE(InkBounds(picture, QRect(0, 2 * kPaneOffset, 710, 692 - 2 * kPaneOffset)).has_value());
+    }
+}
+
+// The exporter's PNG is the upper pane as the window draws it.
+TEST(Painting, ThePngPictureHasTheUpperPanesPixels) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    for (const char* name : {"Tyrosin", "Propinal", "Ethyl-2-methyl-3-oxo-3-phenylpropanoat"}) {
+        SCOPED_TRACE(name);
+        const int row = RowOf(*f.Listbox3, name);
+        ASSERT_GE(row, 0);
+        ClickRow(*f.Listbox3, row);
+        const QImage window = fixture.PaintBoxPicture();
+        const std::string formula = FindFormula(f.Listbox3->Item(row));
+        const std::string png = PanePng(formula);
+        const QImage exported =
+            QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
+                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(exported.size(), QSize(710, 346));
+        EXPECT_TRUE(BandsEqual(window, 0, exported, 0, kPaneOffset));
+        EXPECT_FALSE(InkBounds(exported, QRect(0, kPaneOffset, 710, 346 - kPaneOffset)).has_value());
+    }
+}
+
+}  // namespace
+}  // namespace molvana::testing

@@ -1,0 +1,209 @@
+// The main window's settings, start-up, tab order and error display.
+#include <QCollator>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "notes.h"
+#include "platform/fonts.h"
+#include "platform/qt_canvas.h"
+#include "star_icon.h"
+#include "window_fixture.h"
+
+namespace molvana::testing {
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kLightGrey(240, 240, 240);
+
+QColor Background(const QWidget* widget) { return widget->palette().color(widget->backgroundRole()); }
+
+TEST(Window, IsAFixedWindowWithTitleAndStarIcon) {
+    WindowFixture fixture;
+    TForm1& form = fixture.form();
+    EXPECT_EQ(form.windowTitle(), "Molvana");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Molvana");
+    EXPECT_EQ(form.minimumSize(), QSize(927, 692));
+    EXPECT_EQ(form.maximumSize(), QSize(927, 692));
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+
+    const QImage icon = StarIconImage();
+    EXPECT_EQ(icon.size(), QSize(64, 64));
+    const QColor centre = icon.pixelColor(32, 34);
+    EXPECT_GT(centre.red(), 200);
+    EXPECT_GT(centre.green(), 100);
+    EXPECT_LT(centre.blue(), 60);
+    EXPECT_EQ(icon.pixelColor(2, 62).alpha(), 0);
+}
+
+TEST(Window, ControlsSitInTheirParentsWithTheirGeometry) {
+    WindowFixture fixture;
+    TForm1& f = fixture.form();
+    struct Placement {
+        const char* name;
+        QWidget* control;
+        QWidget* parent;
+        QRect geometry;
+    };
+    const Placement placements[] = {
+        {"Panel2", f.Panel2, &f, {0, 0, 927, 692}},          {"Panel3", f.Panel3, f.Panel2, {0, 0, 927, 692}},
+        {"Panel4", f.Panel4, f.Panel3, {0, 0, 927, 692}},     {"PaintBox1", f.PaintBox1, f.Panel4, {217, 0, 710, 692}},
+        {"Panel1", f.Panel1, f.Panel4, {0, 0, 217, 692}},     {"Listbox3", f.Listbox3, f.Panel1, {8, 40, 201, 182}},
+        {"Memo1", f.Memo1, f.Panel1, {16, 472, 185, 161}},    {"ListBox1", f.ListBox1, f.Panel1, {72, 600, 121, 97}},
+        {"ListBox2", f.ListBox2, f.Panel1, {8, 272, 201, 182}},
+    };
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(p.control->parentWidget(), p.parent);
+        EXPECT_EQ(p.control->geometry(), p.geometry);
+    }
+    // The captions keep their place and height; their width fits the text.
+    for (QLabel* label : {f.Label2, f.Label1}) {
+        EXPECT_EQ(label->parentWidget(), f.Panel1);
+        EXPECT_EQ(label->height(), 14);
+        EXPECT_GE(label->width(), 150);
+        EXPECT_GE(label->width(), label->sizeHint().width());
+    }
+    EXPECT_EQ(f.Label2->pos(), QPoint(16, 16));
+    EXPECT_EQ(f.Label1->pos(), QPoint(16, 248));
+}
+
+TEST(Window, ColoursFontsAndTexts) {
+    WindowFixture fixture;
+    TForm1& f = fixture.form();
+    for (QWidget* white : {f.Panel2, f.Panel3, f.Panel4}) EXPECT_EQ(Background(white), kWhite);
+    for (QWidget* grey : {f.Panel1, static_cast<QWidget*>(f.Listbox3), static_cast<QWidget*>(f.ListBox2),
+                          static_cast<QWidget*>(f.Memo1)}) {
+        EXPECT_EQ(Background(grey), kLightGrey);
+    }
+
+    const QString verdana = InstalledFamilyOr("Verdana");
+    for (QWidget* control : {static_cast<QWidget*>(f.Listbox3), static_cast<QWidget*>(f.ListBox2),
+                             static_cast<QWidget*>(f.Memo1)}) {
+        EXPECT_EQ(control->font().family(), verdana);
+        EXPECT_EQ(control->font().pixelSize(), 12);
+        EXPECT_FALSE(control->font().bold());
+    }
+    for (QLabel* label : {f.Label2, f.Label1}) {
+        EXPECT_EQ(label->text(), "Chemische Verbindung");
+        EXPECT_EQ(label->font().family(), verdana);
+        EXPECT_EQ(label->font().pixelSize(), 12);
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    }
+
+    EXPECT_TRUE(f.Memo1->isReadOnly());
+    EXPECT_EQ(f.Memo1->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(f.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(f.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QStringList lines = f.Memo1->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i].toStdString(), kNotesLines[static_cast<size_t>(i)]);
+    EXPECT_EQ(lines[0], "Mehrfachbindungen werden ");
+    EXPECT_EQ(lines[9], "ausgewiesen.");
+}
+
+TEST(Window, ListsShowThirteenWholeRowsAndTheCatalogueStaysHidden) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    for (ListBox* list : {f.Listbox3, f.ListBox2}) {
+        EXPECT_TRUE(list->Sorted());
+        EXPECT_EQ(list->ItemHeight(), 14);
+        EXPECT_EQ(list->visualItemRect(list->item(0)).height(), 14);
+        EXPECT_EQ(list->viewport()->height(), 13 * 14);
+        EXPECT_EQ(list->frameShape(), QFrame::NoFrame);
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+        EXPECT_TRUE(list->verticalScrollBar()->isVisible());
+    }
+    EXPECT_FALSE(f.ListBox1->isVisible());
+    EXPECT_FALSE(f.ListBox1->Sorted());
+    EXPECT_EQ(f.ListBox1->Items(), CatalogueLines());
+}
+
+TEST(Window, FormShowFillsBothListsSortedAndSelectsTheFirstEntries) {
+    WindowFixture fixture;
+    TForm1& f = fixture.form();
+    EXPECT_EQ(f.Listbox3->Count(), 0);
+    fixture.ShowAndWait();
+    EXPECT_TRUE(fixture.errors.empty());
+
+    ASSERT_EQ(f.Listbox3->Count(), 387);
+    EXPECT_EQ(f.ListBox2->Items(), f.Listbox3->Items());
+    const std::vector<std::string>& names = f.Listbox3->Items();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 387u);
+
+    QCollator german(QLocale(QLocale::German, QLocale::Germany));
+    german.setCaseSensitivity(Qt::CaseInsensitive);
+    for (int i = 1; i < f.Listbox3->Count(); ++i) {
+        EXPECT_LE(german.compare(f.Listbox3->item(i - 1)->text(), f.Listbox3->item(i)->text()), 0) << i;
+    }
+    EXPECT_EQ(f.Listbox3->ItemIndex(), 0);
+    EXPECT_EQ(f.ListBox2->ItemIndex(), 1);
+}
+
+// A German reader's order: letter case does not count, "ä" sorts beside "a",
+// and digits come before letters.
+TEST(Window, SortedListsUseGermanCollation) {
+    QWidget parent;
+    ListBox list(&parent);
+    list.SetSorted(true);
+    for (const char* name : {"Zimt", "\xc4pfel", "butan", "Benzol", "2-Butanol", "Bar", "B\xe4r", "Ethan"}) {
+        list.Add(name);
+    }
+    std::vector<QString> shown;
+    for (int i = 0; i < list.count(); ++i) shown.push_back(list.item(i)->text());
+    const std::vector<QString> expected = {"2-Butanol", "\u00c4pfel", "Bar", "B\u00e4r", "Benzol", "butan", "Ethan", "Zimt"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(list.Item(1), "\xc4pfel");
+}
+
+TEST(Window, TabMovesBetweenUpperListNotesAndLowerList) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Listbox3->setFocus();
+    const std::vector<QWidget*> expected = {f.Memo1, f.ListBox2, f.Listbox3, f.Memo1};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << QApplication::focusWidget()->metaObject()->className();
+    }
+}
+
+TEST(Window, ErrorDisplayAddsAFullStopOnlyWhenMissing) {
+    EXPECT_EQ(ErrorDisplayText("Listenindex \xc3\xbc" "berschreitet das Maximum (-1)"),
+              "Listenindex \xc3\xbc" "berschreitet das Maximum (-1).");
+    EXPECT_EQ(ErrorDisplayText("Schon fertig."), "Schon fertig.");
+}
+
+// A catalogue whose last pair lacks its name: FormShow stops at the missing
+// line with the list's index error, the window still appears, and the paint
+// of a list without a selection reports index -1 and leaves the area white.
+TEST(Window, ACatalogueWithAnOddLineCountIsReportedAndTheWindowStillShows) {
+    WindowFixture fixture({"CH4", "Methan", "CH3-CH3"});
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_GE(fixture.errors.size(), 2u);
+    EXPECT_EQ(fixture.errors[0], (ShownError{"Molvana", "Listenindex \xc3\xbc" "berschreitet das Maximum (3)."}));
+    EXPECT_EQ(fixture.errors[1], (ShownError{"Molvana", "Listenindex \xc3\xbc" "berschreitet das Maximum (-1)."}));
+    EXPECT_EQ(f.Listbox3->Items(), std::vector<std::string>{"Methan"});
+    EXPECT_EQ(f.Listbox3->ItemIndex(), -1);
+
+    const QImage picture = fixture.PaintBoxPicture();
+    EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(picture.pixelColor(400, 400), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace molvana::testing
