@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "pane.h"
 #include "pane_png.h"
 #include "platform/fonts.h"
+#include "recording_canvas.h"
 #include "window_fixture.h"
 
 namespace molvana::testing {
@@ -166,6 +168,69 @@ TEST(Painting, TheSameCompoundInBothListsDrawsTheLowerPaneShiftedByH) {
         const QImage picture = fixture.PaintBoxPicture();
         EXPECT_TRUE(BandsEqual(picture, 0, picture, kPaneOffset, kPaneOffset));
         EXPECT_FALSE(InkBounds(picture, QRect(0, 2 * kPaneOffset, 710, 692 - 2 * kPaneOffset)).has_value());
+    }
+}
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double lengthSquared = QPointF::dotProduct(ab, ab);
+    const double t = lengthSquared == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / lengthSquared, 0.0, 1.0);
+    const QPointF nearest = a + t * ab;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+bool IsStructureBlue(QRgb pixel) { return (pixel & 0xFFFFFF) == 0x0000FF; }
+
+// Every stroke, ring and label of the renderer's calls lands on the pixels
+// the calls name, and no blue pixel lies anywhere else.
+TEST(Painting, StrokesRingsAndLabelsLandWhereTheRendererPutsThem) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    for (const char* name : {"Tyrosin", "2-Butins\xc3\xa4ure", "Benzoes\xc3\xa4ureethylester", "Capillin"}) {
+        SCOPED_TRACE(name);
+        const int row = RowOf(*f.Listbox3, name);
+        ASSERT_GE(row, 0);
+        ClickRow(*f.Listbox3, row);
+        const QImage picture = fixture.PaintBoxPicture();
+        test::RecordingCanvas recording;
+        DrawStructure(recording, FindFormula(f.Listbox3->Item(row)), kPaneStartX, kPaneBaseLine);
+
+        std::vector<std::pair<QPointF, QPointF>> segments;
+        std::vector<std::pair<QPointF, double>> circles;
+        for (const test::Call& call : recording.calls) {
+            if (call.kind == test::Call::Kind::Line) {
+                const QPointF a(call.a, call.b), b(call.c, call.d);
+                segments.emplace_back(a, b);
+                const QPoint middle = ((a + b) / 2).toPoint();
+                bool blueAtMiddle = false;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) blueAtMiddle |= IsStructureBlue(picture.pixel(middle + QPoint(dx, dy)));
+                }
+                EXPECT_TRUE(blueAtMiddle) << call;
+            } else if (call.kind == test::Call::Kind::Ellipse) {
+                const QPointF centre((call.a + call.c) / 2.0, (call.b + call.d) / 2.0);
+                const double radius = (call.c - call.a) / 2.0;
+                circles.emplace_back(centre, radius);
+                const std::optional<QRect> ink = InkBounds(picture, QRect(call.a - 2, call.b - 2, call.c - call.a + 4, 5));
+                ASSERT_TRUE(ink.has_value()) << call;
+                EXPECT_NEAR(ink->top(), call.b, 2) << call;
+            } else {
+                EXPECT_TRUE(InkBounds(picture, QRect(call.a, call.b, 10, 14)).has_value()) << call;
+            }
+        }
+        for (int y = 0; y < kPaneOffset; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (!IsStructureBlue(picture.pixel(x, y))) continue;
+                const QPointF p(x + 0.5, y + 0.5);
+                bool nearStroke = false;
+                for (const auto& [a, b] : segments) nearStroke = nearStroke || DistanceToSegment(p, a, b) <= 2.0;
+                for (const auto& [centre, radius] : circles) {
+                    nearStroke = nearStroke || std::abs(std::hypot(p.x() - centre.x(), p.y() - centre.y()) - radius) <= 2.0;
+                }
+                ASSERT_TRUE(nearStroke) << "stray blue pixel at " << x << "," << y;
+            }
+        }
     }
 }
 
