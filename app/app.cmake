@@ -17,6 +17,7 @@ add_library(molvana_window STATIC
   app/form1.cpp
   app/form1_handlers.cpp
   app/star_icon.cpp
+  app/program.cpp
 )
 target_link_libraries(molvana_window PUBLIC molvana_qt_canvas molvana_catalogue Qt6::Widgets)
 

@@ -1,6 +1,9 @@
 #include "platform/qt_canvas.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+
+#include <cmath>
 
 #include "cp1252.h"
 
@@ -25,6 +28,8 @@ QtCanvas::QtCanvas(QPaintDevice* device) : painter_(device) {
 
 void QtCanvas::SetFont(const QFont& font, QColor color) {
     painter_.setFont(font);
+    rawFont_ = QRawFont::fromFont(font);
+    ascent_ = painter_.fontMetrics().ascent();
     fontColor_ = color;
 }
 
@@ -32,19 +37,42 @@ void QtCanvas::SetBrushClear() { painter_.setBrush(Qt::NoBrush); }
 
 void QtCanvas::SetPen(int width, QColor color) {
     // Wide pens have round ends and joins, as the platform's geometric pens do.
-    pen_ = QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen_ = QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
     painter_.setPen(pen_);
 }
 
-int QtCanvas::TextWidth(std::string_view text) const {
-    return painter_.fontMetrics().horizontalAdvance(FromCp1252(text));
+// Labels and captions are short runs of Latin letters, digits and signs that
+// need no shaping: each character's glyph follows the one before it by its
+// advance. This skips the text layout engine, which costs more than the
+// drawing itself.
+qreal QtCanvas::LayOut(std::string_view text) {
+    const QString characters = FromCp1252(text);
+    glyphs_ = rawFont_.glyphIndexesForString(characters);
+    const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs_);
+    positions_.resize(glyphs_.size());
+    qreal pen = 0;
+    for (qsizetype i = 0; i < glyphs_.size(); ++i) {
+        positions_[i] = QPointF(pen, 0);
+        pen += advances[i].x();
+    }
+    return pen;
+}
+
+int QtCanvas::TextWidth(std::string_view text) {
+    return static_cast<int>(std::lround(LayOut(text)));
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+    if (!rawFont_.isValid()) return;
+    LayOut(text);
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
     // Qt draws text with the pen and from the base line; the canvas draws it
     // in the font colour from the top of the character cell.
     painter_.setPen(fontColor_);
-    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), FromCp1252(text));
+    painter_.drawGlyphRun(QPointF(x, y + ascent_), run);
     painter_.setPen(pen_);
 }
 

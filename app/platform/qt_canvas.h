@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRawFont>
 
 #include "structure.h"
 
@@ -24,7 +25,7 @@ public:
     void SetPen(int width, QColor color);
 
     // Width of a Windows-1252 text in the current font, in pixels.
-    int TextWidth(std::string_view text) const;
+    int TextWidth(std::string_view text);
 
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
     void MoveTo(int32_t x, int32_t y) override;
@@ -35,7 +36,15 @@ public:
     void End();
 
 private:
+    // The glyphs of a Windows-1252 text and where each starts, from the
+    // left end of the text's base line; returns the text's advance.
+    qreal LayOut(std::string_view text);
+
     QPainter painter_;
+    QRawFont rawFont_;
+    int ascent_ = 0;
+    QList<quint32> glyphs_;
+    QList<QPointF> positions_;
     QPoint penPosition_;
     QPen pen_;
     QColor fontColor_;

@@ -1,0 +1,88 @@
+// One whole paint of the drawing area as the window does it (the off-screen
+// bitmap the paint box's size, both panes, both captions, the copy), beside
+// its floor: the same bitmap made white and copied with nothing drawn.
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "catalogue.h"
+#include "form1.h"
+#include "platform/application.h"
+#include "platform/paint_box.h"
+#include "platform/qt_canvas.h"
+
+namespace {
+
+using molvana::TForm1;
+
+struct ShownWindow {
+    molvana::Application application;
+    TForm1 form{application, molvana::CatalogueLines()};
+    ShownWindow() {
+        form.show();
+        (void)QTest::qWaitForWindowExposed(&form);
+        QCoreApplication::processEvents();
+    }
+};
+
+std::unique_ptr<ShownWindow> shownWindow;
+
+ShownWindow& Window() {
+    if (!shownWindow) shownWindow = std::make_unique<ShownWindow>();
+    return *shownWindow;
+}
+
+// Selects the row of a name in both lists, as a user would.
+void SelectInBoth(TForm1& form, const char* utf8Name) {
+    const auto found = form.Listbox3->findItems(QString::fromUtf8(utf8Name), Qt::MatchExactly);
+    const int row = form.Listbox3->row(found.front());
+    form.Listbox3->SetItemIndex(row);
+    form.ListBox2->SetItemIndex(row);
+}
+
+void BM_WholePaint(benchmark::State& state, const char* name) {
+    TForm1& form = Window().form;
+    SelectInBoth(form, name);
+    for (auto _ : state) form.PaintBox1->repaint();
+}
+BENCHMARK_CAPTURE(BM_WholePaint, Tyrosin, "Tyrosin");
+BENCHMARK_CAPTURE(BM_WholePaint, D_Allose_longest, "D-(+)-Allose");
+BENCHMARK_CAPTURE(BM_WholePaint, Methan_shortest, "Methan");
+
+void BM_WholePaintFloor(benchmark::State& state) {
+    TForm1& form = Window().form;
+    molvana::PaintBox& box = *form.PaintBox1;
+    const auto handler = box.OnPaint;
+    box.OnPaint = [&box] {
+        molvana::Bitmap bitmap(box.width(), box.height());
+        box.Draw(0, 0, bitmap.Image());
+    };
+    for (auto _ : state) box.repaint();
+    box.OnPaint = handler;
+}
+BENCHMARK(BM_WholePaintFloor);
+
+// A click: the handler called for a change of selection, drawing at once.
+void BM_ClickHandler(benchmark::State& state) {
+    TForm1& form = Window().form;
+    SelectInBoth(form, "Tyrosin");
+    for (auto _ : state) form.PaintBox1Paint(form.Listbox3);
+}
+BENCHMARK(BM_ClickHandler);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    shownWindow.reset();  // before the application goes
+    return 0;
+}

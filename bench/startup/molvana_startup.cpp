@@ -1,0 +1,8 @@
+// The program's own start-up, stopped at the first paint of its drawing area.
+#include "first_paint_probe.h"
+#include "form1.h"
+#include "program.h"
+
+int main(int argc, char* argv[]) {
+    return molvana::RunProgram(argc, argv, [](molvana::TForm1& form) { new FirstPaintProbe(form.PaintBox1); });
+}
