@@ -2,12 +2,26 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "structure.h"
 
 namespace molvana {
+
+// A label's text: one or two bytes, held in the object itself, so that
+// drawing a label never allocates.
+class LabelText {
+public:
+    explicit LabelText(unsigned char first) : bytes_{static_cast<char>(first), 0}, size_(1) {}
+    LabelText(unsigned char first, unsigned char second)
+        : bytes_{static_cast<char>(first), static_cast<char>(second)}, size_(2) {}
+
+    operator std::string_view() const { return {bytes_, size_}; }
+
+private:
+    char bytes_[2];
+    size_t size_;
+};
 
 class Scan {
 public:
@@ -24,11 +38,9 @@ public:
         return (k >= 1 && k <= n) ? static_cast<unsigned char>(S_[static_cast<size_t>(k - 1)]) : 0;
     }
     // The one-character label text made of the byte at position k.
-    std::string text(int64_t k) const { return std::string(1, static_cast<char>(at(k))); }
+    LabelText text(int64_t k) const { return LabelText(at(k)); }
     // The two-character label text made of the bytes at k and k + 1.
-    std::string text2(int64_t k) const {
-        return std::string{static_cast<char>(at(k)), static_cast<char>(at(k + 1))};
-    }
+    LabelText text2(int64_t k) const { return LabelText(at(k), at(k + 1)); }
 
     // Coordinates in the rule tables' terms: col(k) = X + 20p + k,
     // fromX(k) = X + k, row(k) = Y + k.
@@ -41,7 +53,7 @@ public:
         X = static_cast<int32_t>(static_cast<uint32_t>(X) + static_cast<uint32_t>(delta));
     }
 
-    void label(int64_t x, int64_t y, const std::string& t) { PutLabel(canvas_, x, y, t); }
+    void label(int64_t x, int64_t y, std::string_view t) { PutLabel(canvas_, x, y, t); }
     void line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) { PutLine(canvas_, x1, y1, x2, y2); }
     void circle(int64_t x, int64_t y, int64_t r) { PutCircle(canvas_, x, y, r); }
 
