@@ -16,7 +16,7 @@ void SingleBondStroke(Scan& s) { s.line(s.col(-28), s.row(54), s.col(12), s.row(
 // leading halogen (p = 4 after "(I)", p = 5 after "(Br)" or "(Cl)").
 bool NeedsSingleBondStroke(const Scan& s) {
     const int64_t p = s.p;
-    const bool afterLeadingHalogen = IsHalogenLetter(s.at(p - 2)) && (p == 4 || p == 5);
+    const bool afterLeadingHalogen = (p == 4 || p == 5) && IsHalogenLetter(s.at(p - 2));
     return s.at(p + 1) != '(' && p != 2 && s.n != p + 1 && !afterLeadingHalogen;
 }
 

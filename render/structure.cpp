@@ -42,7 +42,14 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
     if (S.empty()) return;
     Scan s(canvas, S, X, Y);
     for (s.p = 1; s.p <= s.n; ++s.p) {
-        if (s.at(s.p) == 'C') {
+        // Every rule group draws only at its own bytes: the carbon rules at
+        // 'C', the terminal hydrogen at 'H', the leading groups at an 'H' or
+        // '(' in position 1, the bond rules at a bond character. So the byte
+        // at p picks the groups worth trying, which keep their usual order;
+        // the other bytes ('O', digits, ')', ...) draw nothing themselves.
+        // 'C', 'H' and '-' are the most frequent bytes, so they come first.
+        const unsigned char byte = s.at(s.p);
+        if (byte == 'C') {
             if (s.at(s.p + 1) == 'H') {
                 if (s.at(s.p + 2) == '(')
                     BranchRules(s);
@@ -50,10 +57,14 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
                     ChainGroupRules(s);
             }
             CarbonRules(s);
+        } else if (byte == 'H') {
+            TerminalHydrogenRule(s);
+            LeadingGroupRules(s);
+        } else if (byte == '-' || byte == '=' || byte == TripleBond) {
+            BondCharRules(s);
+        } else if (byte == '(') {
+            LeadingGroupRules(s);
         }
-        TerminalHydrogenRule(s);
-        LeadingGroupRules(s);
-        BondCharRules(s);
     }
 }
 
