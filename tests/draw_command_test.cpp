@@ -1,16 +1,28 @@
-// The exporter: what it writes for a formula string, and how it refuses bad
-// usage, bad input and unwritable output.
+// The exporter: what it writes for a formula string or a compound, and how
+// it refuses bad usage, bad input and unwritable output without leaving
+// anything half-written behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "draw_command.h"
+#include "pane_svg.h"
 #include "svg_elements.h"
+
+extern char** environ;
 
 namespace molvana::test {
 namespace {
@@ -37,9 +49,12 @@ public:
     }
     ~TempDir() { fs::remove_all(path_); }
     fs::path operator/(const std::string& name) const { return path_ / name; }
+    const fs::path& path() const { return path_; }
+    // The names in the folder, sorted.
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
         return names;
     }
 
@@ -50,6 +65,33 @@ private:
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the real program with these arguments, without a shell; its standard
+// output goes to stdoutFd if given, else it is captured like standard error.
+// The status is the exit status, or -1 if the program did not exit.
+Result RunProgram(const std::vector<std::string>& args, int stdoutFd = -1) {
+    TempDir capture;
+    const std::string outPath = (capture / "out").string();
+    const std::string errPath = (capture / "err").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+    else posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    const std::string exe = MOLVANA_DRAW_EXE;
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + exe);
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0) {
+    }
+    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadFile(outPath), ReadFile(errPath)};
 }
 
 TEST(Exporter, WritesTheStructureThenTheCaption) {
@@ -91,46 +133,9 @@ TEST(Exporter, TakesOtherCharactersAsTheirWindows1252Bytes) {
     EXPECT_EQ(SvgElements(r.out).back().text, "C\xE2\x82\xAC\xC3\xA4");
 }
 
-TEST(Exporter, EmptyFormulaGivesAnEmptyPicture) {
-    const Result r = Export({"--formula", ""});
-    ASSERT_EQ(r.status, kExitOk);
-    const auto elements = SvgElements(r.out);
-    ASSERT_EQ(elements.size(), 1u);
-    EXPECT_EQ(elements[0].text, "");
-}
-
 TEST(Exporter, AcceptsAThousandBytes) {
     EXPECT_EQ(Export({"--formula", std::string(1000, 'C')}).status, kExitOk);
 }
-
-struct BadUsage {
-    std::vector<std::string> args;
-    const char* message;
-};
-
-class ExporterRefuses : public ::testing::TestWithParam<BadUsage> {};
-
-TEST_P(ExporterRefuses, WithAClearMessageAndStatus2) {
-    const Result r = Export(GetParam().args);
-    EXPECT_EQ(r.status, kExitUsage);
-    EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExporterRefuses,
-    ::testing::Values(BadUsage{{}, "missing --formula"}, BadUsage{{"-o", "x.svg"}, "missing --formula"},
-                      BadUsage{{"--formula"}, "--formula needs a value"},
-                      BadUsage{{"--formula", "CH4", "-o"}, "-o needs a value"},
-                      BadUsage{{"--formula", "CH4", "--colour"}, "unknown argument \"--colour\""},
-                      BadUsage{{"--formula", "CH4", "extra"}, "unknown argument \"extra\""},
-                      BadUsage{{"--formula", "CH4", "--formula", "CH4"}, "given twice"},
-                      BadUsage{{"--formula", "CH4", "--list"}, "only one of"},
-                      BadUsage{{"--name", "Methan", "--formula", "CH4"}, "only one of"},
-                      BadUsage{{"--formula", "CH\xCE\xA9"}, "without a Windows-1252 byte"},  // Greek Omega
-                      BadUsage{{"--formula", "CH\xC2\x81"}, "without a Windows-1252 byte"},  // U+0081
-                      BadUsage{{"--formula", "CH\xFF"}, "not valid UTF-8"},
-                      BadUsage{{"--formula", std::string(1001, 'C')}, "1001 characters long"}));
 
 TEST(Exporter, DrawsACompoundByItsExactName) {
     const Result byName = Export({"--name", "2-Butins\xC3\xA4ure"});
@@ -168,6 +173,7 @@ TEST(Exporter, HelpExplainsTheUsage) {
     const Result r = Export({"--help"});
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_NE(r.out.find("Usage: molvana-draw --formula STRING"), std::string::npos);
+    EXPECT_NE(r.out.find("Exit status:"), std::string::npos);
 }
 
 TEST(Exporter, WritesTheFileWholeAndNothingElse) {
@@ -181,26 +187,86 @@ TEST(Exporter, WritesTheFileWholeAndNothingElse) {
     EXPECT_EQ(Export({"--formula", "CH#CH", "-o", "-"}).out, ReadFile(target));
 }
 
-TEST(Exporter, LeavesNoFileWhenTheOutputCannotBeWritten) {
-    TempDir dir;
-    const Result missingDir = Export({"--formula", "CH4", "-o", (dir / "no/such/dir.svg").string()});
-    EXPECT_EQ(missingDir.status, kExitOutputFailed);
-    EXPECT_NE(missingDir.err.find("cannot write"), std::string::npos);
+// The errors of the program, each with its status and message; none of them
+// may touch the folder: the fixture's file keeps its contents, and nothing
+// (not even a temporary file) is added.
+struct Refusal {
+    const char* name;
+    std::vector<std::string> args;  // "{dir}" stands for the fixture's folder
+    int status;
+    std::string message;            // a fragment of standard error; "{dir}" as in args
+};
 
+void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.name; }
+
+std::string InDir(std::string text, const fs::path& dir) {
+    const std::string path = dir.string();
+    for (size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}", at + path.size()))
+        text.replace(at, 5, path);
+    return text;
+}
+
+class ExporterRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ExporterRefuses, WithAMessageAndItsStatusAndLeavesTheFolderAlone) {
+    TempDir dir;
+    std::ofstream(dir / "keep.svg") << "old";
     fs::create_directory(dir / "taken");
-    const Result isDir = Export({"--formula", "CH4", "--output", (dir / "taken").string()});
-    EXPECT_EQ(isDir.status, kExitOutputFailed);
+    std::vector<std::string> args;
+    for (const std::string& arg : GetParam().args) args.push_back(InDir(arg, dir.path()));
+
+    const Result r = RunProgram(args);
+    EXPECT_EQ(r.status, GetParam().status) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("molvana-draw: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(InDir(GetParam().message, dir.path())), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Try 'molvana-draw --help'") != std::string::npos, GetParam().status == kExitUsage);
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"keep.svg", "taken"}));
+    EXPECT_EQ(ReadFile(dir / "keep.svg"), "old");
     EXPECT_TRUE(fs::is_empty(dir / "taken"));
-    EXPECT_EQ(dir.Files(), std::vector<std::string>{"taken"});
 }
 
-TEST(Exporter, KeepsAnExistingFileWhenItFailsBeforeWriting) {
-    TempDir dir;
-    const fs::path target = dir / "keep.svg";
-    std::ofstream(target) << "old";
-    EXPECT_EQ(Export({"--formula", "CH\xCE\xA9", "-o", target.string()}).status, kExitUsage);
-    EXPECT_EQ(ReadFile(target), "old");
-}
+const std::string kKeep = "{dir}/keep.svg";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExporterRefuses,
+    ::testing::Values(
+        // Usage.
+        Refusal{"NothingToDo", {}, kExitUsage, "missing --formula STRING, --name NAME or --list"},
+        Refusal{"OnlyAnOutput", {"-o", kKeep}, kExitUsage, "missing --formula"},
+        Refusal{"FormulaWithoutValue", {"--formula"}, kExitUsage, "option --formula needs a value"},
+        Refusal{"OutputWithoutValue", {"--formula", "CH4", "-o"}, kExitUsage, "option -o needs a value"},
+        Refusal{"UnknownOption", {"--formula", "CH4", "-o", kKeep, "--colour"}, kExitUsage,
+                "unknown option \"--colour\""},
+        Refusal{"UnknownOptionWithControls", {"--formula", "CH4", "--x\x1B[2J\xFF"}, kExitUsage,
+                "unknown option \"--x\\x1B[2J\\xFF\""},
+        Refusal{"StrayArgument", {"--formula", "CH4", "-o", kKeep, "extra"}, kExitUsage,
+                "unexpected argument \"extra\""},
+        Refusal{"OptionTwice", {"--formula", "CH4", "--formula=CH4", "-o", kKeep}, kExitUsage,
+                "option --formula given twice"},
+        Refusal{"FormulaAndName", {"--formula", "CH4", "--name", "Methan", "-o", kKeep}, kExitUsage,
+                "give only one of --formula, --name and --list"},
+        Refusal{"FormulaAndList", {"--formula", "CH4", "--list"}, kExitUsage, "give only one of"},
+        Refusal{"EmptyOutput", {"--formula", "CH4", "-o", ""}, kExitUsage, "needs a file name"},
+        // Input.
+        Refusal{"EmptyFormula", {"--formula", "", "-o", kKeep}, kExitUsage, "the formula is empty"},
+        Refusal{"CharacterOutsideTheCodePage", {"--formula", "CH\xCE\xA9", "-o", kKeep}, kExitUsage,
+                "without a Windows-1252 byte"},                                                 // Greek Omega
+        Refusal{"UndefinedByte", {"--formula", "CH\xC2\x81"}, kExitUsage, "without a Windows-1252 byte"},  // U+0081
+        Refusal{"NotUtf8", {"--formula", "CH\xFF"}, kExitUsage, "not valid UTF-8"},
+        Refusal{"FormulaTooLong", {"--formula", std::string(1001, 'C'), "-o", kKeep}, kExitUsage,
+                "the formula is 1001 characters long; at most 1000 are allowed"},
+        Refusal{"UnknownName", {"--name", "Propanonn", "-o", kKeep}, kExitUsage, "did you mean \"Propanon\""},
+        Refusal{"EmptyName", {"--name", ""}, kExitUsage, "the name is empty"},
+        Refusal{"NameTooLong", {"--name", std::string(1001, 'x')}, kExitUsage, "the name is 1001 bytes long"},
+        // Output.
+        Refusal{"MissingFolder", {"--formula", "CH4", "-o", "{dir}/no/such.svg"}, kExitOutputFailed,
+                "cannot write \"{dir}/no/such.svg\": No such file or directory"},
+        Refusal{"OutputIsAFolder", {"--formula", "CH4", "--output", "{dir}/taken"}, kExitOutputFailed,
+                "cannot write \"{dir}/taken\": Is a directory"},
+        Refusal{"UnwritableFolder", {"--formula", "CH4", "-o", "/proc/methan.svg"}, kExitOutputFailed,
+                "cannot write \"/proc/methan.svg\""}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(ExporterProgram, ExitsWithTheCommandsStatus) {
     const std::string exe = MOLVANA_DRAW_EXE;

@@ -1,5 +1,6 @@
 #include "draw_command.h"
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 
@@ -25,8 +26,9 @@ constexpr const char* kUsage =
     "caption at the top right.\n"
     "\n"
     "  --formula STRING  the formula string, such as \"CH3-CH(NH2)-CN\"; \"#\" or\n"
-    "                    \"\\u00f0\" (\xc3\xb0) stands for a triple bond, as in \"CH3-C#C-COOH\";\n"
-    "                    at most 1000 characters, each with a Windows-1252 byte\n"
+    "                    \"\\u00f0\" (\xc3\xb0) stands for a triple bond, as in\n"
+    "                    \"CH3-C#C-COOH\"; 1 to 1000 characters, each with a\n"
+    "                    Windows-1252 byte\n"
     "  --name NAME       the exact name of a compound of the catalogue, such as\n"
     "                    \"2-Butins\xc3\xa4ure\" (letter case counts)\n"
     "  --list            list the catalogue, one compound a line: row number,\n"
@@ -36,8 +38,15 @@ constexpr const char* kUsage =
     "                    output\n"
     "  -h, --help        show this help\n"
     "\n"
-    "Exit status: 0 on success, 1 when the output cannot be written, 2 for\n"
-    "bad usage or input.\n";
+    "The file is written whole or not at all.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  success\n"
+    "  1  the output cannot be written: a missing or unwritable folder, a full\n"
+    "     disk\n"
+    "  2  bad usage or input: an unknown or conflicting option, an option\n"
+    "     without its value, an empty or too long formula, a character without\n"
+    "     a Windows-1252 byte, an unknown name\n";
 
 struct Options {
     std::optional<std::string> formula;
@@ -50,6 +59,55 @@ struct Options {
 struct UsageError {
     std::string message;
 };
+
+// The length of the well-formed UTF-8 sequence at text[i], or 0.
+size_t Utf8SequenceLength(std::string_view text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    size_t length = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    else return 0;
+    if (i + length > text.size()) return 0;
+    for (size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+// Text from the command line, quoted for a message: control characters
+// (C0, DEL, C1) and bytes that are not UTF-8 are shown as \xNN, so that a
+// message never sends raw control sequences to a terminal; past maxChars
+// characters the rest is cut to "...".
+std::string Quoted(std::string_view text, size_t maxChars = 80) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown = "\"";
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++chars) {
+        if (chars == maxChars) {
+            shown += "...";
+            break;
+        }
+        const size_t length = Utf8SequenceLength(text, i);
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (length == 0 || lead < 0x20 || lead == 0x7F || c1) {
+            const size_t count = length == 0 ? 1 : length;
+            for (size_t k = 0; k < count; ++k) {
+                const auto b = static_cast<unsigned char>(text[i + k]);
+                shown += "\\x";
+                shown += kHex[b >> 4];
+                shown += kHex[b & 0xF];
+            }
+            i += count;
+        } else {
+            shown.append(text, i, length);
+            i += length;
+        }
+    }
+    return shown + "\"";
+}
 
 // Reads "--name VALUE" or "--name=VALUE"; returns false if args[i] is not name.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& name,
@@ -88,14 +146,22 @@ std::optional<UsageError> Parse(const std::vector<std::string>& args, Options& o
                    TakeValue(args, i, "--output", opts.output, error) ||
                    TakeValue(args, i, "-o", opts.output, error)) {
             continue;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            error = UsageError{"unknown option " + Quoted(arg)};
         } else {
-            error = UsageError{"unknown argument \"" + arg + "\""};
+            error = UsageError{"unexpected argument " + Quoted(arg)};
         }
     }
     if (error || opts.help) return error;
+
     const int jobs = int{opts.formula.has_value()} + int{opts.name.has_value()} + int{opts.list};
     if (jobs == 0) return UsageError{"missing --formula STRING, --name NAME or --list"};
     if (jobs > 1) return UsageError{"give only one of --formula, --name and --list"};
+
+    if (opts.formula && opts.formula->empty()) return UsageError{"the formula is empty"};
+    if (opts.name && opts.name->empty()) return UsageError{"the name is empty"};
+    if (opts.output && opts.output->empty())
+        return UsageError{"option -o/--output needs a file name, not an empty string"};
     return std::nullopt;
 }
 
@@ -137,7 +203,7 @@ std::optional<std::string> CatalogueFormula(std::string_view name) {
 }
 
 std::string UnknownNameMessage(const std::string& utf8Name, const std::optional<std::string>& name) {
-    std::string message = "no compound of the catalogue is named \"" + utf8Name + "\"";
+    std::string message = "no compound of the catalogue is named " + Quoted(utf8Name);
     const auto suggestions = CloseNames(name.value_or(utf8Name));
     if (!suggestions.empty()) {
         message += "; did you mean ";
@@ -167,15 +233,19 @@ int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (opts.list) {
         text = CatalogueListing();
     } else if (opts.name) {
+        if (opts.name->size() > kMaxFormulaBytes)
+            return Fail(err, kExitUsage, "the name is " + std::to_string(opts.name->size()) +
+                                             " bytes long; at most " + std::to_string(kMaxFormulaBytes) +
+                                             " are allowed");
         const auto name = Utf8ToCp1252(*opts.name);
-        const auto formula = name ? CatalogueFormula(*name) : std::nullopt;
-        if (!formula) return Fail(err, kExitUsage, UnknownNameMessage(*opts.name, name));
-        text = PaneSvg(*formula);
+        const auto found = name ? CatalogueFormula(*name) : std::nullopt;
+        if (!found) return Fail(err, kExitUsage, UnknownNameMessage(*opts.name, name));
+        text = PaneSvg(*found);
     } else {
         std::string why;
-        const auto formula = FormulaBytes(*opts.formula, why);
-        if (!formula) return Fail(err, kExitUsage, why);
-        text = PaneSvg(*formula);
+        const auto bytes = FormulaBytes(*opts.formula, why);
+        if (!bytes) return Fail(err, kExitUsage, why);
+        text = PaneSvg(*bytes);
     }
 
     if (!opts.output || *opts.output == "-") {
@@ -184,7 +254,8 @@ int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitOk;
     }
     const std::string failure = WriteFileAtomically(*opts.output, text);
-    if (!failure.empty()) return Fail(err, kExitOutputFailed, "cannot write \"" + *opts.output + "\": " + failure);
+    if (!failure.empty())
+        return Fail(err, kExitOutputFailed, "cannot write " + Quoted(*opts.output, SIZE_MAX) + ": " + failure);
     return kExitOk;
 }
 
