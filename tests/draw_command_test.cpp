@@ -1,6 +1,6 @@
-// The exporter: what it writes for a formula string or a compound, and how
-// it refuses bad usage, bad input and unwritable output without leaving
-// anything half-written behind.
+// The exporter: what it writes for a formula string or a compound, in which
+// format, and how it refuses bad usage, bad input and unwritable output
+// without leaving anything half-written behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -67,6 +67,12 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+Result ExportIn(const DrawEnvironment& env, std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = RunDrawCommand(args, out, err, env);
+    return {status, out.str(), err.str()};
+}
+
 // Runs the real program with these arguments, without a shell; its standard
 // output goes to stdoutFd if given, else it is captured like standard error.
 // The status is the exit status, or -1 if the program did not exit.
@@ -93,6 +99,10 @@ Result RunProgram(const std::vector<std::string>& args, int stdoutFd = -1) {
     }
     return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadFile(outPath), ReadFile(errPath)};
 }
+
+// Stands in for the PNG maker, so that format selection and its failures can
+// be tested without graphics: the "picture" names the formula it was given.
+std::string FakePng(std::string_view formula) { return "PNG:" + std::string(formula); }
 
 TEST(Exporter, WritesTheStructureThenTheCaption) {
     const Result r = Export({"--formula", "CH3-CH(NH2)-CN"});
@@ -173,6 +183,7 @@ TEST(Exporter, HelpExplainsTheUsage) {
     const Result r = Export({"--help"});
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_NE(r.out.find("Usage: molvana-draw --formula STRING"), std::string::npos);
+    EXPECT_NE(r.out.find("--format svg|png"), std::string::npos);
     EXPECT_NE(r.out.find("Exit status:"), std::string::npos);
 }
 
@@ -236,6 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OnlyAnOutput", {"-o", kKeep}, kExitUsage, "missing --formula"},
         Refusal{"FormulaWithoutValue", {"--formula"}, kExitUsage, "option --formula needs a value"},
         Refusal{"OutputWithoutValue", {"--formula", "CH4", "-o"}, kExitUsage, "option -o needs a value"},
+        Refusal{"FormatWithoutValue", {"--formula", "CH4", "--format"}, kExitUsage, "option --format needs a value"},
         Refusal{"UnknownOption", {"--formula", "CH4", "-o", kKeep, "--colour"}, kExitUsage,
                 "unknown option \"--colour\""},
         Refusal{"UnknownOptionWithControls", {"--formula", "CH4", "--x\x1B[2J\xFF"}, kExitUsage,
@@ -247,6 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FormulaAndName", {"--formula", "CH4", "--name", "Methan", "-o", kKeep}, kExitUsage,
                 "give only one of --formula, --name and --list"},
         Refusal{"FormulaAndList", {"--formula", "CH4", "--list"}, kExitUsage, "give only one of"},
+        Refusal{"ListWithFormat", {"--list", "--format", "svg", "-o", kKeep}, kExitUsage,
+                "--list writes text and takes no --format"},
+        Refusal{"UnknownFormat", {"--formula", "CH4", "--format", "gif", "-o", kKeep}, kExitUsage,
+                "unknown format \"gif\"; give svg or png"},
         Refusal{"EmptyOutput", {"--formula", "CH4", "-o", ""}, kExitUsage, "needs a file name"},
         // Input.
         Refusal{"EmptyFormula", {"--formula", "", "-o", kKeep}, kExitUsage, "the formula is empty"},
@@ -267,6 +283,88 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnwritableFolder", {"--formula", "CH4", "-o", "/proc/methan.svg"}, kExitOutputFailed,
                 "cannot write \"/proc/methan.svg\""}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST(Exporter, ChoosesThePictureFormatByOptionOrFileName) {
+    struct Choice {
+        std::string file;
+        std::vector<std::string> more;
+        bool png;
+    };
+    const Choice choices[] = {
+        {"m.svg", {}, false},
+        {"m", {}, false},
+        {"m.png.svg", {}, false},
+        {"m.png", {}, true},
+        {"M.PnG", {}, true},
+        {"m.svg", {"--format", "png"}, true},
+        {"m.png", {"--format", "svg"}, false},
+        {"m", {"--format", "PNG"}, true},
+    };
+    DrawEnvironment env;
+    env.makePng = FakePng;
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.file + (choice.more.empty() ? "" : " --format " + choice.more[1]));
+        TempDir dir;
+        std::vector<std::string> args{"--formula", "CH4", "-o", (dir / choice.file).string()};
+        args.insert(args.end(), choice.more.begin(), choice.more.end());
+        const Result r = ExportIn(env, args);
+        ASSERT_EQ(r.status, kExitOk) << r.err;
+        EXPECT_EQ(ReadFile(dir / choice.file), choice.png ? FakePng("CH4") : PaneSvg("CH4"));
+        EXPECT_EQ(dir.Files(), std::vector<std::string>{choice.file});
+    }
+    // Standard output takes SVG unless told otherwise.
+    EXPECT_EQ(ExportIn(env, {"--formula", "CH4"}).out, PaneSvg("CH4"));
+    EXPECT_EQ(ExportIn(env, {"--formula", "CH4", "--format", "png"}).out, FakePng("CH4"));
+    EXPECT_EQ(ExportIn(env, {"--name", "Methan", "-o", "-", "--format", "png"}).out, FakePng("CH4"));
+}
+
+TEST(Exporter, WritesPngToStandardOutputOnlyWhenItIsNoTerminal) {
+    DrawEnvironment terminal;
+    terminal.makePng = FakePng;
+    terminal.stdoutIsTerminal = true;
+    for (const auto& args : {std::vector<std::string>{"--formula", "CH4", "--format", "png"},
+                             std::vector<std::string>{"--name", "Methan", "-o", "-", "--format", "png"}}) {
+        const Result r = ExportIn(terminal, args);
+        EXPECT_EQ(r.status, kExitUsage);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("molvana-draw: will not write a PNG picture to a terminal"), std::string::npos) << r.err;
+    }
+    // SVG to the terminal, and PNG to a file, are fine.
+    EXPECT_EQ(ExportIn(terminal, {"--formula", "CH4"}).out, PaneSvg("CH4"));
+    TempDir dir;
+    EXPECT_EQ(ExportIn(terminal, {"--formula", "CH4", "-o", (dir / "m.png").string()}).status, kExitOk);
+}
+
+TEST(ExporterProgram, AsksTheTerminalWhetherStandardOutputIsOne) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    const Result r = RunProgram({"--formula", "CH4", "--format", "png"}, terminal);
+    ::close(terminal);
+    ::close(master);
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(r.err.find("to a terminal"), std::string::npos) << r.err;
+}
+
+TEST(Exporter, APngThatCannotBeMadeIsAnOutputFailureAndWritesNothing) {
+    DrawEnvironment env;
+    env.makePng = [](std::string_view) -> std::string { throw std::runtime_error("no PNG here"); };
+    TempDir dir;
+    std::ofstream(dir / "keep.png") << "old";
+
+    const Result toFile = ExportIn(env, {"--formula", "CH4", "-o", (dir / "keep.png").string()});
+    EXPECT_EQ(toFile.status, kExitOutputFailed);
+    EXPECT_EQ(toFile.err, "molvana-draw: cannot make the PNG picture: no PNG here\n");
+    EXPECT_EQ(ReadFile(dir / "keep.png"), "old");
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"keep.png"});
+
+    const Result toStdout = ExportIn(env, {"--name", "Methan", "--format", "png"});
+    EXPECT_EQ(toStdout.status, kExitOutputFailed);
+    EXPECT_EQ(toStdout.out, "");
+}
 
 TEST(ExporterProgram, ExitsWithTheCommandsStatus) {
     const std::string exe = MOLVANA_DRAW_EXE;

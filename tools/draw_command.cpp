@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 
 #include "atomic_file.h"
 #include "catalogue.h"
 #include "cp1252.h"
 #include "pane.h"
+#include "pane_png.h"
 #include "pane_svg.h"
 #include "structure.h"
 
@@ -16,14 +18,14 @@ namespace molvana {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: molvana-draw --formula STRING [-o FILE.svg]\n"
-    "       molvana-draw --name NAME [-o FILE.svg]\n"
+    "Usage: molvana-draw --formula STRING [-o FILE] [--format svg|png]\n"
+    "       molvana-draw --name NAME [-o FILE] [--format svg|png]\n"
     "       molvana-draw --list [-o FILE]\n"
     "\n"
     "Draws the structural formula of a condensed formula string or of a compound\n"
-    "of the catalogue, as the upper structure pane of Molvana draws it, and\n"
-    "writes it as an SVG picture 710 x 346 pixels, with the formula string as a\n"
-    "caption at the top right.\n"
+    "of the catalogue, as the upper structure pane of Molvana draws it, as a\n"
+    "picture 710 x 346 pixels with the formula string as a caption at the top\n"
+    "right: SVG, or PNG when FILE ends in \".png\" or with --format png.\n"
     "\n"
     "  --formula STRING  the formula string, such as \"CH3-CH(NH2)-CN\"; \"#\" or\n"
     "                    \"\\u00f0\" (\xc3\xb0) stands for a triple bond, as in\n"
@@ -35,7 +37,9 @@ constexpr const char* kUsage =
     "                    formula string (\"#\" for a triple bond) and name,\n"
     "                    separated by tabs\n"
     "  -o, --output FILE write to FILE; without it, or with \"-\", to standard\n"
-    "                    output\n"
+    "                    output (PNG only when that is not a terminal)\n"
+    "  --format svg|png  the picture format; without it, PNG when FILE ends in\n"
+    "                    \".png\" (in any letter case), else SVG\n"
     "  -h, --help        show this help\n"
     "\n"
     "The file is written whole or not at all.\n"
@@ -43,15 +47,19 @@ constexpr const char* kUsage =
     "Exit status:\n"
     "  0  success\n"
     "  1  the output cannot be written: a missing or unwritable folder, a full\n"
-    "     disk\n"
+    "     disk, no PNG picture could be made\n"
     "  2  bad usage or input: an unknown or conflicting option, an option\n"
-    "     without its value, an empty or too long formula, a character without\n"
-    "     a Windows-1252 byte, an unknown name\n";
+    "     without its value, an unknown format, an empty or too long formula,\n"
+    "     a character without a Windows-1252 byte, an unknown name, PNG to a\n"
+    "     terminal\n";
+
+enum class Format { kSvg, kPng };
 
 struct Options {
     std::optional<std::string> formula;
     std::optional<std::string> name;
     std::optional<std::string> output;
+    std::optional<std::string> format;
     bool list = false;
     bool help = false;
 };
@@ -133,6 +141,13 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
     return true;
 }
 
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 std::optional<UsageError> Parse(const std::vector<std::string>& args, Options& opts) {
     std::optional<UsageError> error;
     for (size_t i = 0; i < args.size() && !error; ++i) {
@@ -144,7 +159,8 @@ std::optional<UsageError> Parse(const std::vector<std::string>& args, Options& o
         } else if (TakeValue(args, i, "--formula", opts.formula, error) ||
                    TakeValue(args, i, "--name", opts.name, error) ||
                    TakeValue(args, i, "--output", opts.output, error) ||
-                   TakeValue(args, i, "-o", opts.output, error)) {
+                   TakeValue(args, i, "-o", opts.output, error) ||
+                   TakeValue(args, i, "--format", opts.format, error)) {
             continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = UsageError{"unknown option " + Quoted(arg)};
@@ -157,12 +173,24 @@ std::optional<UsageError> Parse(const std::vector<std::string>& args, Options& o
     const int jobs = int{opts.formula.has_value()} + int{opts.name.has_value()} + int{opts.list};
     if (jobs == 0) return UsageError{"missing --formula STRING, --name NAME or --list"};
     if (jobs > 1) return UsageError{"give only one of --formula, --name and --list"};
+    if (opts.list && opts.format) return UsageError{"--list writes text and takes no --format"};
 
     if (opts.formula && opts.formula->empty()) return UsageError{"the formula is empty"};
     if (opts.name && opts.name->empty()) return UsageError{"the name is empty"};
     if (opts.output && opts.output->empty())
         return UsageError{"option -o/--output needs a file name, not an empty string"};
+    if (opts.format && Lower(*opts.format) != "svg" && Lower(*opts.format) != "png")
+        return UsageError{"unknown format " + Quoted(*opts.format) + "; give svg or png"};
     return std::nullopt;
+}
+
+// The picture format: --format if given, else PNG for an output file name
+// ending in ".png" in any letter case, else SVG.
+Format ChosenFormat(const Options& opts) {
+    if (opts.format) return Lower(*opts.format) == "png" ? Format::kPng : Format::kSvg;
+    const std::string& file = opts.output.value_or("");
+    if (file.size() >= 4 && Lower(std::string_view(file).substr(file.size() - 4)) == ".png") return Format::kPng;
+    return Format::kSvg;
 }
 
 // The formula as the renderer reads it: Windows-1252 bytes, with "#" and
@@ -220,15 +248,40 @@ int Fail(std::ostream& err, int status, const std::string& message) {
     return status;
 }
 
+// The picture of a formula (Windows-1252 bytes) in the chosen format. A PNG
+// that cannot be made leaves `text` alone and returns the reason.
+std::optional<std::string> Picture(std::string_view formula, Format format, const DrawEnvironment& env,
+                                   std::string& text) {
+    if (format == Format::kSvg) {
+        text = PaneSvg(formula);
+        return std::nullopt;
+    }
+    try {
+        text = env.makePng ? env.makePng(formula) : PanePng(formula);
+    } catch (const std::runtime_error& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const DrawEnvironment& env) {
     Options opts;
     if (auto error = Parse(args, opts)) return Fail(err, kExitUsage, error->message);
     if (opts.help) {
         out << kUsage;
         return out.flush() ? kExitOk : kExitOutputFailed;
     }
+    const Format format = ChosenFormat(opts);
+
+    const bool toStdout = !opts.output || *opts.output == "-";
+    if (!opts.list && format == Format::kPng && toStdout && env.stdoutIsTerminal)
+        return Fail(err, kExitUsage,
+                    "will not write a PNG picture to a terminal; give -o FILE.png or redirect standard output");
+
+    std::string formula;
     std::string text;
     if (opts.list) {
         text = CatalogueListing();
@@ -240,15 +293,19 @@ int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
         const auto name = Utf8ToCp1252(*opts.name);
         const auto found = name ? CatalogueFormula(*name) : std::nullopt;
         if (!found) return Fail(err, kExitUsage, UnknownNameMessage(*opts.name, name));
-        text = PaneSvg(*found);
+        formula = *found;
     } else {
         std::string why;
         const auto bytes = FormulaBytes(*opts.formula, why);
         if (!bytes) return Fail(err, kExitUsage, why);
-        text = PaneSvg(*bytes);
+        formula = *bytes;
+    }
+    if (!opts.list) {
+        if (auto why = Picture(formula, format, env, text))
+            return Fail(err, kExitOutputFailed, "cannot make the PNG picture: " + *why);
     }
 
-    if (!opts.output || *opts.output == "-") {
+    if (toStdout) {
         out << text;
         if (!out.flush()) return Fail(err, kExitOutputFailed, "cannot write to standard output");
         return kExitOk;

@@ -1,8 +1,10 @@
 // The exporter's command line: parses the arguments, draws, writes.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace molvana {
@@ -13,7 +15,17 @@ inline constexpr int kExitUsage = 2;
 
 inline constexpr size_t kMaxFormulaBytes = 1000;
 
+// What the command needs to know about its surroundings. The program fills
+// in the terminal flags from isatty; tests set them, and may replace the PNG
+// maker, which throws std::runtime_error when it cannot make a picture.
+struct DrawEnvironment {
+    bool stdoutIsTerminal = false;
+    bool stderrIsTerminal = false;
+    std::function<std::string(std::string_view formula)> makePng;  // empty: PanePng
+};
+
 // args excludes the program name. Returns the exit status.
-int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const DrawEnvironment& env = {});
 
 }  // namespace molvana

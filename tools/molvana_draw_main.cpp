@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,7 +8,10 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    const int status = molvana::RunDrawCommand(args, std::cout, std::cerr);
+    molvana::DrawEnvironment env;
+    env.stdoutIsTerminal = ::isatty(STDOUT_FILENO) == 1;
+    env.stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
+    const int status = molvana::RunDrawCommand(args, std::cout, std::cerr, env);
     std::cout.flush();
     if (!std::cout && status == molvana::kExitOk) {
         std::cerr << "molvana-draw: cannot write to standard output\n";
