@@ -5,7 +5,7 @@ JOBS ?= 2
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test run screenshot bench fuzz clean
+.PHONY: all deps configure build test run screenshot bench memcheck fuzz clean
 
 all: build
 
@@ -35,6 +35,13 @@ screenshot: build
 
 bench: build
 	bash scripts/bench $(BUILD_DIR)
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/molvana-paint-bench
+	bash scripts/startup-bench $(BUILD_DIR)
+
+# The tests and a start-and-close of the program under valgrind's memcheck.
+memcheck: build
+	bash scripts/install-deps memcheck
+	bash scripts/memcheck $(BUILD_DIR)
 
 # Fuzzes each target for FUZZ_SECONDS with libFuzzer (clang).
 fuzz:

@@ -145,6 +145,10 @@ struct Silent {
     int position;
 };
 
+// Names the case in test output (without it the printer would dump the
+// struct's bytes, padding included).
+void PrintTo(const Silent& silent, std::ostream* os) { *os << silent.formula << " at " << silent.position; }
+
 class SilentBond : public ::testing::TestWithParam<Silent> {};
 
 TEST_P(SilentBond, DrawsNoStroke) {

@@ -6,14 +6,15 @@
 namespace molvana {
 
 QString InstalledFamilyOr(const QString& wanted) {
-    // Asking the font database goes through fontconfig's substitution rules,
-    // which costs more than a whole structure; the installed fonts do not
-    // change while the program runs, so each family is asked about once.
+    // Only an installed family counts, not one that fontconfig would stand in
+    // for it. The list of families costs more than a whole structure to read;
+    // the installed fonts do not change while the program runs, so each
+    // family is asked about once.
     // Fonts are only made on the thread that paints.
     static QHash<QString, QString> chosen;
     auto found = chosen.constFind(wanted);
     if (found == chosen.constEnd()) {
-        found = chosen.insert(wanted, QFontDatabase::hasFamily(wanted) ? wanted : kStandInFontFamily);
+        found = chosen.insert(wanted, QFontDatabase::families().contains(wanted, Qt::CaseInsensitive) ? wanted : kStandInFontFamily);
     }
     return *found;
 }

@@ -10,11 +10,10 @@
 namespace molvana {
 
 QString FromCp1252(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
     for (unsigned char byte : bytes) {
-        const char32_t codePoint = Cp1252ToCodePoint(byte).value_or(U'\uFFFD');
-        text.append(QChar(static_cast<char16_t>(codePoint)));
+        *out++ = byte < 0x80 ? QChar(byte) : QChar(static_cast<char16_t>(Cp1252ToCodePoint(byte).value_or(U'\uFFFD')));
     }
     return text;
 }
