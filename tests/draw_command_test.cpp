@@ -1,6 +1,6 @@
-// The exporter: what it writes for a formula string or a compound, in which
-// format, and how it refuses bad usage, bad input and unwritable output
-// without leaving anything half-written behind.
+// The exporter: what it writes for a formula string, a compound or the whole
+// catalogue, in which format, and how it refuses bad usage, bad input and
+// unwritable output without leaving anything half-written behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "catalogue.h"
 #include "draw_command.h"
 #include "pane_svg.h"
 #include "svg_elements.h"
@@ -104,6 +105,9 @@ Result RunProgram(const std::vector<std::string>& args, int stdoutFd = -1) {
 // be tested without graphics: the "picture" names the formula it was given.
 std::string FakePng(std::string_view formula) { return "PNG:" + std::string(formula); }
 
+std::string Formula(size_t row) { return CatalogueLines()[row * 2]; }
+constexpr size_t kCompounds = 387;
+
 TEST(Exporter, WritesTheStructureThenTheCaption) {
     const Result r = Export({"--formula", "CH3-CH(NH2)-CN"});
     ASSERT_EQ(r.status, kExitOk) << r.err;
@@ -183,7 +187,7 @@ TEST(Exporter, HelpExplainsTheUsage) {
     const Result r = Export({"--help"});
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_NE(r.out.find("Usage: molvana-draw --formula STRING"), std::string::npos);
-    EXPECT_NE(r.out.find("--format svg|png"), std::string::npos);
+    EXPECT_NE(r.out.find("molvana-draw --all DIR [--format svg|png]"), std::string::npos);
     EXPECT_NE(r.out.find("Exit status:"), std::string::npos);
 }
 
@@ -243,10 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExporterRefuses,
     ::testing::Values(
         // Usage.
-        Refusal{"NothingToDo", {}, kExitUsage, "missing --formula STRING, --name NAME or --list"},
+        Refusal{"NothingToDo", {}, kExitUsage, "missing --formula STRING, --name NAME, --list or --all DIR"},
         Refusal{"OnlyAnOutput", {"-o", kKeep}, kExitUsage, "missing --formula"},
         Refusal{"FormulaWithoutValue", {"--formula"}, kExitUsage, "option --formula needs a value"},
         Refusal{"OutputWithoutValue", {"--formula", "CH4", "-o"}, kExitUsage, "option -o needs a value"},
+        Refusal{"AllWithoutValue", {"--all"}, kExitUsage, "option --all needs a value"},
         Refusal{"FormatWithoutValue", {"--formula", "CH4", "--format"}, kExitUsage, "option --format needs a value"},
         Refusal{"UnknownOption", {"--formula", "CH4", "-o", kKeep, "--colour"}, kExitUsage,
                 "unknown option \"--colour\""},
@@ -257,13 +262,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OptionTwice", {"--formula", "CH4", "--formula=CH4", "-o", kKeep}, kExitUsage,
                 "option --formula given twice"},
         Refusal{"FormulaAndName", {"--formula", "CH4", "--name", "Methan", "-o", kKeep}, kExitUsage,
-                "give only one of --formula, --name and --list"},
+                "give only one of --formula, --name, --list and --all"},
         Refusal{"FormulaAndList", {"--formula", "CH4", "--list"}, kExitUsage, "give only one of"},
+        Refusal{"ListAndAll", {"--list", "--all", "{dir}"}, kExitUsage, "give only one of"},
+        Refusal{"AllWithOutput", {"--all", "{dir}", "-o", kKeep}, kExitUsage, "--all writes into its folder"},
         Refusal{"ListWithFormat", {"--list", "--format", "svg", "-o", kKeep}, kExitUsage,
                 "--list writes text and takes no --format"},
         Refusal{"UnknownFormat", {"--formula", "CH4", "--format", "gif", "-o", kKeep}, kExitUsage,
                 "unknown format \"gif\"; give svg or png"},
+        Refusal{"UnknownFormatForAll", {"--all", "{dir}", "--format", "jpeg"}, kExitUsage, "unknown format"},
         Refusal{"EmptyOutput", {"--formula", "CH4", "-o", ""}, kExitUsage, "needs a file name"},
+        Refusal{"EmptyAll", {"--all", ""}, kExitUsage, "option --all needs a folder"},
         // Input.
         Refusal{"EmptyFormula", {"--formula", "", "-o", kKeep}, kExitUsage, "the formula is empty"},
         Refusal{"CharacterOutsideTheCodePage", {"--formula", "CH\xCE\xA9", "-o", kKeep}, kExitUsage,
@@ -281,7 +290,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OutputIsAFolder", {"--formula", "CH4", "--output", "{dir}/taken"}, kExitOutputFailed,
                 "cannot write \"{dir}/taken\": Is a directory"},
         Refusal{"UnwritableFolder", {"--formula", "CH4", "-o", "/proc/methan.svg"}, kExitOutputFailed,
-                "cannot write \"/proc/methan.svg\""}),
+                "cannot write \"/proc/methan.svg\""},
+        Refusal{"AllIntoAMissingFolder", {"--all", "{dir}/pictures"}, kExitOutputFailed,
+                "cannot write into \"{dir}/pictures\": No such file or directory"},
+        Refusal{"AllIntoAFile", {"--all", kKeep}, kExitOutputFailed,
+                "cannot write into \"{dir}/keep.svg\": not a folder"},
+        Refusal{"AllIntoAnUnwritableFolder", {"--all", "/proc"}, kExitOutputFailed,
+                "cannot write \"/proc/000-4-Hydroxymethyl-phenol.svg\""}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(Exporter, ChoosesThePictureFormatByOptionOrFileName) {
@@ -364,6 +379,119 @@ TEST(Exporter, APngThatCannotBeMadeIsAnOutputFailureAndWritesNothing) {
     const Result toStdout = ExportIn(env, {"--name", "Methan", "--format", "png"});
     EXPECT_EQ(toStdout.status, kExitOutputFailed);
     EXPECT_EQ(toStdout.out, "");
+}
+
+TEST(Exporter, FileNamesForTheCatalogueStayInsideTheFolder) {
+    struct Case {
+        size_t row;
+        std::string name;  // Windows-1252
+        std::string file;  // UTF-8
+    };
+    const Case cases[] = {
+        {37, "2-Butins\xE4ure", "037-2-Butins\xC3\xA4ure.svg"},
+        {87, "4,4'-Dihydroxybenzophenon", "087-4,4'-Dihydroxybenzophenon.svg"},
+        {352, "D-(+)-Allose", "352-D-(+)-Allose.svg"},
+        {3, "\xC4\xD6\xDC\xDF\xE4\xF6\xFC", "003-\xC3\x84\xC3\x96\xC3\x9C\xC3\x9F\xC3\xA4\xC3\xB6\xC3\xBC.svg"},
+        {5, "../../etc/passwd", "005-______etc_passwd.svg"},
+        {1, ".versteckt", "001-_versteckt.svg"},
+        {2, "a b\\c/d:e*?\"<>|", "002-a_b_c_d_e______.svg"},
+        {4, "Caf\xE9 \x80\x01\n", "004-Caf_____.svg"},  // é, space, €, two control bytes
+        {6, std::string("A\0B", 3), "006-A_B.svg"},
+        {7, "", "007-_.svg"},
+        {1234, "X", "1234-X.svg"},
+        {8, std::string(300, 'A'), "008-" + std::string(200, 'A') + ".svg"},
+        {9, std::string(101, '\xE4'), "009-" + [] {
+             std::string s;
+             for (int i = 0; i < 100; ++i) s += "\xC3\xA4";
+             return s;
+         }() + ".svg"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CatalogueFileName(c.row, c.name, "svg"), c.file) << c.row;
+}
+
+TEST(ExporterProgram, AllWritesEveryCompoundWholeIntoItsOwnFile) {
+    TempDir dir;
+    const Result r = RunProgram({"--all", dir.path().string()});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");  // no progress when standard error is not a terminal
+
+    const auto files = dir.Files();
+    ASSERT_EQ(files.size(), kCompounds);
+    EXPECT_EQ(files[0], "000-4-Hydroxymethyl-phenol.svg");
+    EXPECT_EQ(files[37], "037-2-Butins\xC3\xA4ure.svg");
+    EXPECT_EQ(files[87], "087-4,4'-Dihydroxybenzophenon.svg");
+    EXPECT_EQ(files[352], "352-D-(+)-Allose.svg");
+    EXPECT_EQ(files[386], "386-meso-Weins\xC3\xA4ure.svg");
+    for (size_t row = 0; row < kCompounds; ++row) {
+        EXPECT_EQ(std::stoul(files[row].substr(0, 3)), row) << files[row];
+        EXPECT_EQ(ReadFile(dir / files[row]), PaneSvg(Formula(row))) << files[row];
+    }
+}
+
+TEST(ExporterProgram, AllReplacesFilesOfItsNamesWithoutFollowingLinks) {
+    TempDir outside;
+    const fs::path dir = outside / "pictures";
+    fs::create_directory(dir);
+    std::ofstream(outside / "elsewhere.svg") << "old";
+    const std::string linked = "037-2-Butins\xC3\xA4ure.svg";
+    fs::create_symlink(outside / "elsewhere.svg", dir / linked);
+    std::ofstream(dir / "000-4-Hydroxymethyl-phenol.svg") << "stale";
+
+    const Result r = RunProgram({"--all", dir.string() + "/"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(ReadFile(outside / "elsewhere.svg"), "old");
+    EXPECT_FALSE(fs::is_symlink(dir / linked));
+    EXPECT_EQ(ReadFile(dir / linked), PaneSvg(Formula(37)));
+    EXPECT_EQ(ReadFile(dir / "000-4-Hydroxymethyl-phenol.svg"), PaneSvg(Formula(0)));
+    EXPECT_EQ(outside.Files(), (std::vector<std::string>{"elsewhere.svg", "pictures"}));
+}
+
+TEST(ExporterProgram, AllStopsAtTheFirstFileItCannotWriteAndKeepsThoseBefore) {
+    TempDir dir;
+    const std::string blocked = "005-1,4-Benzoldicarbons\xC3\xA4ure.svg";
+    fs::create_directory(dir / blocked);
+
+    const Result r = RunProgram({"--all", dir.path().string()});
+    EXPECT_EQ(r.status, kExitOutputFailed);
+    EXPECT_EQ(r.err, "molvana-draw: cannot write \"" + (dir / blocked).string() +
+                         "\": Is a directory (stopped; 5 of 387 files written)\n");
+    const auto files = dir.Files();
+    ASSERT_EQ(files.size(), 6u) << "rows 0 to 4 and the folder in the way, nothing temporary";
+    for (size_t row = 0; row < 5; ++row) EXPECT_EQ(ReadFile(dir / files[row]), PaneSvg(Formula(row)));
+    EXPECT_EQ(files[5], blocked);
+    EXPECT_TRUE(fs::is_empty(dir / blocked));
+}
+
+TEST(Exporter, AllShowsItsProgressOnATerminal) {
+    TempDir dir;
+    DrawEnvironment terminal;
+    terminal.stderrIsTerminal = true;
+    const Result r = ExportIn(terminal, {"--all", dir.path().string()});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    std::string expected;
+    for (size_t n = 1; n <= kCompounds; ++n) expected += "\r  " + std::to_string(n) + "/387";
+    EXPECT_EQ(r.err, expected + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(Exporter, AllInPngStopsAtThePictureThatCannotBeMade) {
+    TempDir dir;
+    DrawEnvironment env;
+    env.stderrIsTerminal = true;
+    int made = 0;
+    env.makePng = [&made](std::string_view formula) {
+        if (++made == 3) throw std::runtime_error("no PNG here");
+        return FakePng(formula);
+    };
+    const Result r = ExportIn(env, {"--all", dir.path().string(), "--format", "png"});
+    EXPECT_EQ(r.status, kExitOutputFailed);
+    // The progress line is ended before the message.
+    EXPECT_EQ(r.err, "\r  1/387\r  2/387\nmolvana-draw: cannot make \"" +
+                         (dir / "002-p-Hydroxymethyl-phenol.png").string() +
+                         "\": no PNG here (stopped; 2 of 387 files written)\n");
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"000-4-Hydroxymethyl-phenol.png", "001-Brommethylbenzol.png"}));
+    EXPECT_EQ(ReadFile(dir / "001-Brommethylbenzol.png"), FakePng(Formula(1)));
 }
 
 TEST(ExporterProgram, ExitsWithTheCommandsStatus) {

@@ -1,6 +1,10 @@
 #include "draw_command.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -20,6 +24,7 @@ namespace {
 constexpr const char* kUsage =
     "Usage: molvana-draw --formula STRING [-o FILE] [--format svg|png]\n"
     "       molvana-draw --name NAME [-o FILE] [--format svg|png]\n"
+    "       molvana-draw --all DIR [--format svg|png]\n"
     "       molvana-draw --list [-o FILE]\n"
     "\n"
     "Draws the structural formula of a condensed formula string or of a compound\n"
@@ -33,6 +38,12 @@ constexpr const char* kUsage =
     "                    Windows-1252 byte\n"
     "  --name NAME       the exact name of a compound of the catalogue, such as\n"
     "                    \"2-Butins\xc3\xa4ure\" (letter case counts)\n"
+    "  --all DIR         draw every compound of the catalogue into the existing\n"
+    "                    folder DIR, one file each, named by row and name, such\n"
+    "                    as \"037-2-Butins\xc3\xa4ure.svg\" (in a name, \"_\" stands for\n"
+    "                    each character other than A-Z a-z 0-9 \xc3\xa4\xc3\xb6\xc3\xbc\xc3\x84\xc3\x96\xc3\x9c\xc3\x9f\n"
+    "                    , + ( ) ' -); files of these names are replaced;\n"
+    "                    shows progress when standard error is a terminal\n"
     "  --list            list the catalogue, one compound a line: row number,\n"
     "                    formula string (\"#\" for a triple bond) and name,\n"
     "                    separated by tabs\n"
@@ -42,12 +53,13 @@ constexpr const char* kUsage =
     "                    \".png\" (in any letter case), else SVG\n"
     "  -h, --help        show this help\n"
     "\n"
-    "The file is written whole or not at all.\n"
+    "Each file is written whole or not at all. --all stops at the first file it\n"
+    "cannot write and keeps the files written before it.\n"
     "\n"
     "Exit status:\n"
     "  0  success\n"
-    "  1  the output cannot be written: a missing or unwritable folder, a full\n"
-    "     disk, no PNG picture could be made\n"
+    "  1  the output cannot be written: a missing or unwritable folder, DIR not\n"
+    "     a folder, a full disk, no PNG picture could be made\n"
     "  2  bad usage or input: an unknown or conflicting option, an option\n"
     "     without its value, an unknown format, an empty or too long formula,\n"
     "     a character without a Windows-1252 byte, an unknown name, PNG to a\n"
@@ -59,6 +71,7 @@ struct Options {
     std::optional<std::string> formula;
     std::optional<std::string> name;
     std::optional<std::string> output;
+    std::optional<std::string> all;
     std::optional<std::string> format;
     bool list = false;
     bool help = false;
@@ -160,6 +173,7 @@ std::optional<UsageError> Parse(const std::vector<std::string>& args, Options& o
                    TakeValue(args, i, "--name", opts.name, error) ||
                    TakeValue(args, i, "--output", opts.output, error) ||
                    TakeValue(args, i, "-o", opts.output, error) ||
+                   TakeValue(args, i, "--all", opts.all, error) ||
                    TakeValue(args, i, "--format", opts.format, error)) {
             continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -170,15 +184,19 @@ std::optional<UsageError> Parse(const std::vector<std::string>& args, Options& o
     }
     if (error || opts.help) return error;
 
-    const int jobs = int{opts.formula.has_value()} + int{opts.name.has_value()} + int{opts.list};
-    if (jobs == 0) return UsageError{"missing --formula STRING, --name NAME or --list"};
-    if (jobs > 1) return UsageError{"give only one of --formula, --name and --list"};
+    const int jobs = int{opts.formula.has_value()} + int{opts.name.has_value()} + int{opts.list} +
+                     int{opts.all.has_value()};
+    if (jobs == 0) return UsageError{"missing --formula STRING, --name NAME, --list or --all DIR"};
+    if (jobs > 1) return UsageError{"give only one of --formula, --name, --list and --all"};
+    if (opts.all && opts.output)
+        return UsageError{"--all writes into its folder and takes no -o/--output"};
     if (opts.list && opts.format) return UsageError{"--list writes text and takes no --format"};
 
     if (opts.formula && opts.formula->empty()) return UsageError{"the formula is empty"};
     if (opts.name && opts.name->empty()) return UsageError{"the name is empty"};
     if (opts.output && opts.output->empty())
         return UsageError{"option -o/--output needs a file name, not an empty string"};
+    if (opts.all && opts.all->empty()) return UsageError{"option --all needs a folder, not an empty string"};
     if (opts.format && Lower(*opts.format) != "svg" && Lower(*opts.format) != "png")
         return UsageError{"unknown format " + Quoted(*opts.format) + "; give svg or png"};
     return std::nullopt;
@@ -264,7 +282,72 @@ std::optional<std::string> Picture(std::string_view formula, Format format, cons
     return std::nullopt;
 }
 
+std::string JoinPath(const std::string& dir, const std::string& file) {
+    return dir.back() == '/' ? dir + file : dir + "/" + file;
+}
+
+int DrawAll(const std::string& dir, Format format, const DrawEnvironment& env, std::ostream& err) {
+    struct stat info;
+    if (::stat(dir.c_str(), &info) != 0)
+        return Fail(err, kExitOutputFailed, "cannot write into " + Quoted(dir, SIZE_MAX) + ": " + std::strerror(errno));
+    if (!S_ISDIR(info.st_mode))
+        return Fail(err, kExitOutputFailed, "cannot write into " + Quoted(dir, SIZE_MAX) + ": not a folder");
+
+    const auto& lines = CatalogueLines();
+    const size_t total = lines.size() / 2;
+    const char* extension = format == Format::kPng ? "png" : "svg";
+    for (size_t row = 0; row < total; ++row) {
+        const std::string path = JoinPath(dir, CatalogueFileName(row, lines[row * 2 + 1], extension));
+        std::string text;
+        std::string failure;
+        if (auto why = Picture(lines[row * 2], format, env, text))
+            failure = "cannot make " + Quoted(path, SIZE_MAX) + ": " + *why;
+        else if (std::string why = WriteFileAtomically(path, text); !why.empty())
+            failure = "cannot write " + Quoted(path, SIZE_MAX) + ": " + why;
+        if (!failure.empty()) {
+            if (env.stderrIsTerminal && row > 0) err << "\n";
+            return Fail(err, kExitOutputFailed,
+                        failure + " (stopped; " + std::to_string(row) + " of " + std::to_string(total) +
+                            " files written)");
+        }
+        // The count only grows, so each line is at least as long as the one
+        // it overwrites.
+        if (env.stderrIsTerminal) err << "\r  " << row + 1 << "/" << total << std::flush;
+    }
+    if (env.stderrIsTerminal) err << "\n" << std::flush;
+    return kExitOk;
+}
+
 }  // namespace
+
+std::string CatalogueFileName(size_t row, std::string_view name, std::string_view extension) {
+    // Short enough that the name with its temporary suffix stays well within
+    // the 255 bytes a file name may have.
+    constexpr size_t kMaxNameBytes = 200;
+    std::string number = std::to_string(row);
+    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
+
+    constexpr std::string_view kAsciiMarks = ",+()'-";
+    // ä Ä ö Ö ü Ü ß; in Windows-1252 each byte is the character's code point.
+    constexpr std::string_view kGerman = "\xE4\xC4\xF6\xD6\xFC\xDC\xDF";
+
+    std::string safe;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        std::string piece = "_";
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            kAsciiMarks.find(c) != std::string_view::npos) {
+            piece = std::string(1, c);
+        } else if (kGerman.find(c) != std::string_view::npos) {
+            piece.clear();
+            AppendUtf8(piece, byte);
+        }
+        if (safe.size() + piece.size() > kMaxNameBytes) break;
+        safe += piece;
+    }
+    if (safe.empty()) safe = "_";
+    return number + "-" + safe + "." + std::string(extension);
+}
 
 int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const DrawEnvironment& env) {
@@ -275,6 +358,7 @@ int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return out.flush() ? kExitOk : kExitOutputFailed;
     }
     const Format format = ChosenFormat(opts);
+    if (opts.all) return DrawAll(*opts.all, format, env, err);
 
     const bool toStdout = !opts.output || *opts.output == "-";
     if (!opts.list && format == Format::kPng && toStdout && env.stdoutIsTerminal)

@@ -1,6 +1,7 @@
 // The exporter's command line: parses the arguments, draws, writes.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -27,5 +28,12 @@ struct DrawEnvironment {
 // args excludes the program name. Returns the exit status.
 int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const DrawEnvironment& env = {});
+
+// The file name --all gives the compound in row `row` of the catalogue: the
+// row in three digits, a hyphen, then the name (Windows-1252 bytes) as UTF-8
+// with every character other than A-Z, a-z, 0-9, the German umlauts, "ß" and
+// , + ( ) ' - replaced by "_", so that no name can reach outside the folder
+// or hide the file; then "." and the extension.
+std::string CatalogueFileName(size_t row, std::string_view name, std::string_view extension);
 
 }  // namespace molvana
