@@ -463,6 +463,39 @@ TEST(ExporterProgram, AllStopsAtTheFirstFileItCannotWriteAndKeepsThoseBefore) {
     EXPECT_TRUE(fs::is_empty(dir / blocked));
 }
 
+TEST(ExporterProgram, AllEndedByASignalLeavesOnlyWholeFiles) {
+    TempDir dir;
+    const std::string exe = MOLVANA_DRAW_EXE;
+    const std::string folder = dir.path().string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv{const_cast<char*>(exe.c_str()), const_cast<char*>("--all"),
+                            const_cast<char*>(folder.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
+
+    // End it once it is well into the catalogue, while it goes on writing.
+    int wstatus = 0;
+    bool ended = false;
+    while (!ended && dir.Files().size() < 20) {
+        ended = waitpid(pid, &wstatus, WNOHANG) == pid;
+        ::usleep(100);
+    }
+    if (!ended) {
+        ::kill(pid, SIGTERM);
+        ASSERT_EQ(waitpid(pid, &wstatus, 0), pid);
+    }
+
+    for (const std::string& file : dir.Files()) {
+        ASSERT_EQ(file.substr(file.size() - 4), ".svg") << file;
+        EXPECT_EQ(ReadFile(dir / file), PaneSvg(Formula(std::stoul(file.substr(0, 3))))) << file;
+    }
+}
+
 TEST(Exporter, AllShowsItsProgressOnATerminal) {
     TempDir dir;
     DrawEnvironment terminal;

@@ -1,6 +1,8 @@
 #include "atomic_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,26 @@ bool WriteAll(int fd, const std::string& contents) {
     return true;
 }
 
+// Holds back the signals that end a program from a terminal or a session
+// while it lives, so that an interrupt cannot strike between creating the
+// temporary file and renaming or removing it; a signal that arrives in
+// between is delivered once the file is done.
+class DeferredTermination {
+public:
+    DeferredTermination() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, sig);
+        ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
+    }
+    ~DeferredTermination() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+    DeferredTermination(const DeferredTermination&) = delete;
+    DeferredTermination& operator=(const DeferredTermination&) = delete;
+
+private:
+    sigset_t saved_;
+};
+
 }  // namespace
 
 std::string WriteFileAtomically(const std::string& path, const std::string& contents) {
@@ -35,6 +57,7 @@ std::string WriteFileAtomically(const std::string& path, const std::string& cont
     std::string pattern = path + ".tmpXXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
+    const DeferredTermination deferred;
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return ErrnoText();
     const std::string tmp(name.data());
