@@ -14,6 +14,15 @@ namespace molvana {
 
 namespace {
 
+// Qt's remarks about the environment (such as a missing runtime folder) say
+// nothing the exporter's user can act on and would mix with its own
+// messages; only Qt's errors still reach standard error.
+QtMessageHandler qtDefaultHandler = nullptr;
+
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) qtDefaultHandler(type, context, message);
+}
+
 // Fonts and painting need a GUI application; the exporter makes one on Qt's
 // offscreen platform the first time it draws a PNG, and keeps it for the
 // rest of the process.
@@ -29,6 +38,7 @@ void EnsureGuiApplication() {
     static char platformOption[] = "-platform";
     static char platform[] = "offscreen";
     static char* argv[] = {program, platformOption, platform, nullptr};
+    qtDefaultHandler = qInstallMessageHandler(QuietQtMessages);
     static QGuiApplication* application = new QGuiApplication(argc, argv);
     (void)application;
 }
