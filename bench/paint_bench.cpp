@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/paint_box.h"
 #include "platform/qt_canvas.h"
+#include "pane_png.h"
 
 namespace {
 
@@ -73,6 +74,17 @@ void BM_ClickHandler(benchmark::State& state) {
     for (auto _ : state) form.PaintBox1Paint(form.Listbox3);
 }
 BENCHMARK(BM_ClickHandler);
+
+// The exporter's PNG path for every compound of the catalogue: bitmap,
+// pane, PNG encoding. Items are compounds.
+void BM_CataloguePanePng(benchmark::State& state) {
+    const std::vector<std::string>& lines = molvana::CatalogueLines();
+    for (auto _ : state) {
+        for (size_t line = 0; line < lines.size(); line += 2) benchmark::DoNotOptimize(molvana::PanePng(lines[line]));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * lines.size() / 2));
+}
+BENCHMARK(BM_CataloguePanePng)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

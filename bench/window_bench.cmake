@@ -1,6 +1,6 @@
 # Benchmarks of the window: painting, and start-up beside a bare widget.
 add_executable(molvana-paint-bench bench/paint_bench.cpp)
-target_link_libraries(molvana-paint-bench PRIVATE molvana_window Qt6::Test benchmark::benchmark)
+target_link_libraries(molvana-paint-bench PRIVATE molvana_window molvana_draw_command Qt6::Test benchmark::benchmark)
 
 add_executable(molvana-startup bench/startup/molvana_startup.cpp)
 target_include_directories(molvana-startup PRIVATE bench/startup)
