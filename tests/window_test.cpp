@@ -1,5 +1,8 @@
 // The main window's settings, start-up, tab order and error display.
 #include <QCollator>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -41,6 +44,17 @@ TEST(Window, IsAFixedWindowWithTitleAndStarIcon) {
     EXPECT_GT(centre.green(), 100);
     EXPECT_LT(centre.blue(), 60);
     EXPECT_EQ(icon.pixelColor(2, 62).alpha(), 0);
+}
+
+TEST(Window, IsCentredOnTheScreenWhenFirstShown) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& form = fixture.form();
+    const QRect available = form.screen()->availableGeometry();
+    // The offscreen screen is narrower than the window, which the platform
+    // keeps partly in view; the height fits, so the vertical centring shows.
+    ASSERT_GE(available.height(), form.frameGeometry().height());
+    EXPECT_NEAR(form.frameGeometry().center().y(), available.center().y(), 4);
 }
 
 TEST(Window, ControlsSitInTheirParentsWithTheirGeometry) {
@@ -184,6 +198,26 @@ TEST(Window, ErrorDisplayAddsAFullStopOnlyWhenMissing) {
     EXPECT_EQ(ErrorDisplayText("Listenindex \xc3\xbc" "berschreitet das Maximum (-1)"),
               "Listenindex \xc3\xbc" "berschreitet das Maximum (-1).");
     EXPECT_EQ(ErrorDisplayText("Schon fertig."), "Schon fertig.");
+}
+
+// The default display: a critical message box titled with the application
+// title, opened from the message loop after the failing event.
+TEST(Window, DefaultErrorDisplayIsACriticalMessageBox) {
+    ShowErrorBox("Molvana", "Listenindex \xc3\xbc" "berschreitet das Maximum (-1).");
+    QMessageBox* shown = nullptr;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+                shown = box;
+                EXPECT_EQ(box->windowTitle(), "Molvana");
+                EXPECT_EQ(box->text(), QString::fromUtf8("Listenindex \xc3\xbc" "berschreitet das Maximum (-1)."));
+                EXPECT_EQ(box->icon(), QMessageBox::Critical);
+                box->accept();
+            }
+        }
+    });
+    QTest::qWait(50);
+    EXPECT_NE(shown, nullptr);
 }
 
 // A catalogue whose last pair lacks its name: FormShow stops at the missing
