@@ -57,6 +57,12 @@ void ClickRow(ListBox& list, int row) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
 }
 
+// The lower pane's offset halves the height less 100, truncating toward zero.
+TEST(Painting, PaneOffsetTruncatesTowardZero) {
+    const std::pair<int32_t, int32_t> cases[] = {{692, 296}, {693, 296}, {100, 0}, {97, -1}, {95, -2}, {0, -50}};
+    for (const auto& [height, offset] : cases) EXPECT_EQ(PaneOffset(height), offset) << height;
+}
+
 TEST(Painting, TheFirstDrawingComesFromTheFirstPaintNotFromFormShow) {
     WindowFixture fixture;
     TForm1& f = fixture.form();
