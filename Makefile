@@ -5,7 +5,7 @@ JOBS ?= 2
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test run screenshot bench memcheck fuzz clean
+.PHONY: all deps configure build test sanitized-test run screenshot bench memcheck fuzz clean
 
 all: build
 
@@ -20,6 +20,14 @@ build: configure
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory sanitized-test
+
+# The renderer's tests once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a tree of their own.
+sanitized-test: configure
+	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_SANITIZE=ON
+	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target render_tests
+	cd $(BUILD_DIR)-sanitize && ctest --output-on-failure -j $(JOBS) -L '^render_tests$$'
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -48,4 +56,4 @@ fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash scripts/fuzz $(BUILD_DIR)-fuzz
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz

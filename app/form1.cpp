@@ -1,14 +1,14 @@
 // The window and its controls: positions, sizes, colours, fonts and texts.
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include <algorithm>
 
-#include "notes.h"
-#include "platform/fonts.h"
-#include "star_icon.h"
+#include "app/notes.h"
+#include "pane/fonts.h"
+#include "app/star_icon.h"
 
 namespace molvana {
 

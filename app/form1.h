@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/list_box.h"
-#include "platform/paint_box.h"
+#include "app/platform/application.h"
+#include "app/platform/list_box.h"
+#include "app/platform/paint_box.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,15 +1,15 @@
 // The window's event handlers: showing fills the lists, painting and a
 // change of selection draw both structure panes.
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
 
-#include "catalogue.h"
-#include "pane.h"
-#include "pane_painter.h"
-#include "platform/qt_canvas.h"
+#include "app/catalogue_list.h"
+#include "pane/pane.h"
+#include "pane/pane_painter.h"
+#include "pane/qt_canvas.h"
 
 namespace molvana {
 

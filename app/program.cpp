@@ -1,12 +1,12 @@
-#include "program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "catalogue.h"
-#include "form1.h"
-#include "platform/application.h"
-#include "star_icon.h"
+#include "app/catalogue_list.h"
+#include "app/form1.h"
+#include "app/platform/application.h"
+#include "app/star_icon.h"
 
 namespace molvana {
 
@@ -17,7 +17,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& befor
 
     Application application;
     application.SetTitle("Molvana");
-    TForm1 Form1(application, CatalogueLines());
+    TForm1 Form1(application, CatalogueListItems());
     if (beforeShow) beforeShow(Form1);
     Form1.show();
     return QApplication::exec();

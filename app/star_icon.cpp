@@ -1,4 +1,4 @@
-#include "star_icon.h"
+#include "app/star_icon.h"
 
 #include <QPainter>
 #include <QPolygonF>

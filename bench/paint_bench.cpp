@@ -9,12 +9,12 @@
 
 #include <memory>
 
-#include "catalogue.h"
-#include "form1.h"
-#include "platform/application.h"
-#include "platform/paint_box.h"
-#include "platform/qt_canvas.h"
-#include "pane_png.h"
+#include "app/catalogue_list.h"
+#include "app/form1.h"
+#include "app/platform/application.h"
+#include "app/platform/paint_box.h"
+#include "pane/qt_canvas.h"
+#include "tools/pictures.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using molvana::TForm1;
 
 struct ShownWindow {
     molvana::Application application;
-    TForm1 form{application, molvana::CatalogueLines()};
+    TForm1 form{application, molvana::CatalogueListItems()};
     ShownWindow() {
         form.show();
         (void)QTest::qWaitForWindowExposed(&form);
@@ -78,11 +78,11 @@ BENCHMARK(BM_ClickHandler);
 // The exporter's PNG path for every compound of the catalogue: bitmap,
 // pane, PNG encoding. Items are compounds.
 void BM_CataloguePanePng(benchmark::State& state) {
-    const std::vector<std::string>& lines = molvana::CatalogueLines();
+    const auto compounds = molvana::Compounds();
     for (auto _ : state) {
-        for (size_t line = 0; line < lines.size(); line += 2) benchmark::DoNotOptimize(molvana::PanePng(lines[line]));
+        for (const molvana::Compound& compound : compounds) benchmark::DoNotOptimize(molvana::PanePng(compound.formula));
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * lines.size() / 2));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * compounds.size()));
 }
 BENCHMARK(BM_CataloguePanePng)->Unit(benchmark::kMillisecond);
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "pane_svg.h"
+#include "catalogue/catalogue.h"
+#include "pane/pane_svg.h"
 #include "recording_canvas.h"
-#include "structure.h"
-#include "svg_canvas.h"
+#include "render/structure.h"
+#include "render/svg_canvas.h"
 
 namespace {
 
@@ -27,12 +27,11 @@ public:
 
 const std::string kLongest = "CHO-CH(OH)-CH(OH)-CH(OH)-CH(OH)-CH2-(OH)";
 
-// The formula strings of the catalogue (its even lines), in stored order.
+// The formula strings of the catalogue, in stored order.
 const std::vector<std::string>& CatalogueFormulas() {
     static const std::vector<std::string> formulas = [] {
         std::vector<std::string> out;
-        const auto& lines = molvana::CatalogueLines();
-        for (size_t i = 0; i < lines.size(); i += 2) out.push_back(lines[i]);
+        for (const molvana::Compound& compound : molvana::Compounds()) out.push_back(compound.formula);
         return out;
     }();
     return formulas;

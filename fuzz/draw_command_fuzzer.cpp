@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "draw_command.h"
+#include "tools/draw_command.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <string>
 #include <string_view>
 
-#include "structure.h"
-#include "svg_canvas.h"
+#include "render/structure.h"
+#include "render/svg_canvas.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (drawn whole here from the bytes that follow), the bond into a benzene
 // ring, the two strokes of a double bond and a triple bond near the end.
 // None of them moves the cursor.
-#include "scan.h"
+#include "render/scan.h"
 
 namespace molvana {
 

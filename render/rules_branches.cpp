@@ -2,7 +2,7 @@
 // "CH(CH3)", "CH(Br)", "CH(Cl)". The carbon, its hydrogen and the side group
 // stand in one column; afterwards the cursor moves left. The four rules are
 // all tried, each with the cursor the earlier ones left.
-#include "scan.h"
+#include "render/scan.h"
 
 namespace molvana {
 

@@ -2,7 +2,7 @@
 // nitrile group, the oxygen groups "CO", "COO" and "COOH", and the carbons
 // beside a triple bond or between two double bonds. Each rule fixes S[p+1]
 // to a different byte, so at most one of them draws at a position.
-#include "scan.h"
+#include "render/scan.h"
 
 namespace molvana {
 

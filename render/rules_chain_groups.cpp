@@ -2,7 +2,7 @@
 // "CH-", "CH=", "CHð", "CH2", "CH3", "CH4". The digit is never drawn: it
 // decides how many hydrogens stand around the carbon. A group that starts
 // the string has its hydrogens on the left, one that ends it on the right.
-#include "scan.h"
+#include "render/scan.h"
 
 namespace molvana {
 

@@ -2,7 +2,7 @@
 // it: a hydrogen "H-", or a substituent "(OH)-", "(NH2)-", "(Br)-", "(Cl)-",
 // "(I)-". A leading group is drawn whole at position 1 and then moves the
 // cursor left, so that the rest of the formula follows right after it.
-#include "scan.h"
+#include "render/scan.h"
 
 namespace molvana {
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "structure.h"
+#include "render/primitives.h"
+#include "render/structure.h"
 
 namespace molvana {
 

@@ -1,9 +1,10 @@
-#include "structure.h"
+#include "render/structure.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "scan.h"
+#include "render/primitives.h"
+#include "render/scan.h"
 
 namespace molvana {
 
@@ -22,8 +23,6 @@ bool Contains(const unsigned char* first, const unsigned char* last, unsigned ch
 bool IsHalogenLetter(unsigned char byte) {
     return Contains(std::begin(HalogenLetters), std::end(HalogenLetters), byte);
 }
-
-bool IsBondChar(unsigned char byte) { return Contains(std::begin(BondChars), std::end(BondChars), byte); }
 
 void PutLabel(Canvas& canvas, int64_t x, int64_t y, std::string_view text) {
     canvas.TextOut(Wrap(x), Wrap(y + 28), text);

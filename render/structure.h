@@ -1,5 +1,5 @@
-// The structural-formula renderer: the canvas it draws on, its three drawing
-// primitives and the scan that applies the rule groups to a formula string.
+// The structural-formula renderer: the canvas it draws on and the scan that
+// applies the rule groups to a formula string.
 //
 // A formula string is a byte string in the catalogue's condensed notation
 // (Windows-1252; the byte 0xF0 stands for a triple bond). The renderer reads
@@ -27,22 +27,8 @@ public:
     virtual void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
 };
 
-// Letters that end a halogen written in parentheses: "(Br)", "(Cl)", "(F)", "(I)".
-inline constexpr unsigned char HalogenLetters[] = {'B', 'F', 'I', 'l', 'r'};
-// '-' single bond, '=' double bond, 0xF0 triple bond.
-inline constexpr unsigned char BondChars[] = {'-', '=', 0xF0};
-
+// The byte that stands for a triple bond in a formula string.
 inline constexpr unsigned char TripleBond = 0xF0;
-
-bool IsHalogenLetter(unsigned char byte);
-bool IsBondChar(unsigned char byte);
-
-// The primitives add their own vertical offsets: 28 for a label, 20 for
-// every y of a line or circle. Arithmetic wraps at 32 bits, so no start
-// position can overflow.
-void PutLabel(Canvas& canvas, int64_t x, int64_t y, std::string_view text);
-void PutLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
-void PutCircle(Canvas& canvas, int64_t x, int64_t y, int64_t r);
 
 // Draws the formula string S with the cursor starting at X and the base line
 // at Y. Visits every position once, left to right, and at each tries the

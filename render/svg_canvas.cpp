@@ -1,8 +1,8 @@
-#include "svg_canvas.h"
+#include "render/svg_canvas.h"
 
 #include <cstdlib>
 
-#include "cp1252.h"
+#include "render/cp1252.h"
 
 namespace molvana {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "structure.h"
+#include "render/structure.h"
 
 namespace molvana {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue.h"
-#include "cp1252.h"
+#include "catalogue/catalogue.h"
+#include "render/cp1252.h"
 
 namespace molvana::test {
 namespace {
@@ -29,14 +29,13 @@ std::string Cp(std::string_view utf8) {
     return *bytes;
 }
 
-const std::string& FormulaAt(size_t row) { return CatalogueLines().at(2 * row); }
-const std::string& NameAt(size_t row) { return CatalogueLines().at(2 * row + 1); }
+const std::string& FormulaAt(size_t row) { return Compounds()[row].formula; }
+const std::string& NameAt(size_t row) { return Compounds()[row].name; }
 
 // --- The embedded catalogue -------------------------------------------------
 
-TEST(Catalogue, HoldsItsPairsAsWindows1252Lines) {
-    const std::vector<std::string>& lines = CatalogueLines();
-    ASSERT_EQ(lines.size(), 2 * kPairs);
+TEST(Catalogue, HoldsItsPairsAsWindows1252Strings) {
+    ASSERT_EQ(Compounds().size(), kPairs);
 
     std::set<std::string> names, formulas;
     size_t tripleBonds = 0, umlauts = 0, namesWithUmlaut = 0;
@@ -368,84 +367,15 @@ TEST(Chemistry, FormulaStringsGiveTheCompoundsMolecularFormulas) {
     }
 }
 
-// --- Looking up a selected name ---------------------------------------------
+// --- Looking up a name ------------------------------------------------------
 
-TEST(FindFormula, TakesTheFirstPairWithExactlyThatName) {
-    const std::vector<std::string> lines = {
-        "CH4", "Methan",  //
-        "CH3-CH3", "Ethan",  //
-        "CH3-CH2-CH3", "Ethan",  //
-        "CH3-(OH)", "Methanol",
-    };
-    struct Case {
-        const char* selected;
-        const char* formula;
-    };
-    const Case cases[] = {
-        {"Methan", "CH4"},
-        {"Methanol", "CH3-(OH)"},
-        {"Ethan", "CH3-CH3"},      // the first of two equal names
-        {"ethan", "CH3-(OH)"},     // case counts: no match, so the last pair
-        {"Methan ", "CH3-(OH)"},   // no trimming
-        {"Meth", "CH3-(OH)"},      // no prefix match
-        {"", "CH3-(OH)"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FindFormula(lines, c.selected), c.formula) << '"' << c.selected << '"';
-}
-
-TEST(FindFormula, FailsWithTheListIndexErrorWhenAPairIsCutShort) {
-    struct Case {
-        std::vector<std::string> lines;
-        const char* selected;
-        const char* error;
-    };
-    const Case cases[] = {
-        {{}, "Methan", "Listenindex überschreitet das Maximum (0)"},
-        {{"CH4"}, "Methan", "Listenindex überschreitet das Maximum (1)"},
-        {{"CH4", "Methan", "CH3-CH3"}, "Ethan", "Listenindex überschreitet das Maximum (3)"},
-    };
-    for (const Case& c : cases) {
-        try {
-            FindFormula(c.lines, c.selected);
-            ADD_FAILURE() << c.lines.size() << " lines: no error";
-        } catch (const std::out_of_range& e) {
-            EXPECT_STREQ(e.what(), c.error);
-        }
-    }
-    // A name found before the missing line is found all the same.
-    EXPECT_EQ(FindFormula(std::vector<std::string>{"CH4", "Methan", "CH3-CH3"}, "Methan"), "CH4");
-}
-
-TEST(FindFormula, ReadsLinesOnlyInsideTheList) {
-    const std::vector<std::string> lines = {"CH4", "Methan"};
-    EXPECT_EQ(LineAt(lines, 1), "Methan");
-    EXPECT_THROW(LineAt(lines, 2), std::out_of_range);
-    try {
-        LineAt(lines, -1);
-        ADD_FAILURE() << "no error for index -1";
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "Listenindex überschreitet das Maximum (-1)");
-    }
-}
-
-TEST(FindFormula, FindsSynonymsInTheBuiltInCatalogue) {
-    struct Case {
-        const char* name;
-        const char* formula;
-    };
-    const Case cases[] = {
-        {"Aceton", "CH3-CO-CH3"},
-        {"Propanon", "CH3-CO-CH3"},
-        {"2-Butinsäure", "CH3-CðC-COOH"},
-        {"Ethanal", "CH3-CHO"},
-        {"Acetaldehyd", "CH3-CHO"},
-        {"aceton", "COOH-CH(OH)-CH(OH)-COOH"},  // no such name: the last pair
-    };
-    for (const Case& c : cases) EXPECT_EQ(FindFormula(Cp(c.name)), Cp(c.formula)) << c.name;
-}
-
-TEST(FindFormula, FindsEveryCatalogueNameAtItsOwnRow) {
-    for (size_t row = 0; row < kPairs; ++row) EXPECT_EQ(FindFormula(NameAt(row)), FormulaAt(row)) << "row " << row;
+TEST(FindCompound, FindsExactlyTheNameGiven) {
+    const Compound* aceton = FindCompound(Cp("Aceton"));
+    ASSERT_NE(aceton, nullptr);
+    EXPECT_EQ(aceton->formula, Cp("CH3-CO-CH3"));
+    EXPECT_EQ(FindCompound(Cp("2-Butinsäure"))->formula, Cp("CH3-CðC-COOH"));
+    for (const char* missing : {"aceton", "Aceton ", "Acet", ""}) EXPECT_EQ(FindCompound(missing), nullptr) << missing;
+    for (size_t row = 0; row < kPairs; ++row) EXPECT_EQ(FindCompound(NameAt(row)), &Compounds()[row]) << "row " << row;
 }
 
 // --- Suggesting names for a misspelling -------------------------------------

@@ -18,9 +18,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "catalogue.h"
-#include "draw_command.h"
-#include "pane_svg.h"
+#include "catalogue/catalogue.h"
+#include "tools/draw_command.h"
+#include "tools/export_all.h"
+#include "pane/pane_svg.h"
 #include "svg_elements.h"
 
 extern char** environ;
@@ -105,7 +106,7 @@ Result RunProgram(const std::vector<std::string>& args, int stdoutFd = -1) {
 // be tested without graphics: the "picture" names the formula it was given.
 std::string FakePng(std::string_view formula) { return "PNG:" + std::string(formula); }
 
-std::string Formula(size_t row) { return CatalogueLines()[row * 2]; }
+std::string Formula(size_t row) { return Compounds()[row].formula; }
 constexpr size_t kCompounds = 387;
 
 TEST(Exporter, WritesTheStructureThenTheCaption) {
@@ -478,17 +479,19 @@ TEST(ExporterProgram, AllEndedByASignalLeavesOnlyWholeFiles) {
     posix_spawn_file_actions_destroy(&actions);
     ASSERT_EQ(spawned, 0);
 
-    // End it once it is well into the catalogue, while it goes on writing.
+    // Hold it still as soon as its first file is there, so that the signal
+    // surely arrives while it has files left to write.
     int wstatus = 0;
-    bool ended = false;
-    while (!ended && dir.Files().size() < 20) {
-        ended = waitpid(pid, &wstatus, WNOHANG) == pid;
-        ::usleep(100);
+    while (dir.Files().empty()) {
+        ASSERT_NE(waitpid(pid, &wstatus, WNOHANG), pid) << "ended before its first file";
+        ::usleep(50);
     }
-    if (!ended) {
-        ::kill(pid, SIGTERM);
-        ASSERT_EQ(waitpid(pid, &wstatus, 0), pid);
-    }
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    ::kill(pid, SIGTERM);
+    ::kill(pid, SIGCONT);
+    ASSERT_EQ(waitpid(pid, &wstatus, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(wstatus) && WTERMSIG(wstatus) == SIGTERM) << "not ended by the signal";
+    EXPECT_LT(dir.Files().size(), kCompounds);
 
     for (const std::string& file : dir.Files()) {
         ASSERT_EQ(file.substr(file.size() - 4), ".svg") << file;

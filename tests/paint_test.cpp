@@ -8,9 +8,10 @@
 #include <cmath>
 #include <optional>
 
-#include "pane.h"
-#include "pane_png.h"
-#include "platform/fonts.h"
+#include "pane/pane.h"
+#include "tools/pictures.h"
+#include "app/catalogue_list.h"
+#include "pane/fonts.h"
 #include "recording_canvas.h"
 #include "window_fixture.h"
 
@@ -200,7 +201,7 @@ TEST(Painting, StrokesRingsAndLabelsLandWhereTheRendererPutsThem) {
         ClickRow(*f.Listbox3, row);
         const QImage picture = fixture.PaintBoxPicture();
         test::RecordingCanvas recording;
-        DrawStructure(recording, FindFormula(f.Listbox3->Item(row)), kPaneStartX, kPaneBaseLine);
+        DrawStructure(recording, FindFormula(f.ListBox1->Items(), f.Listbox3->Item(row)), kPaneStartX, kPaneBaseLine);
 
         std::vector<std::pair<QPointF, QPointF>> segments;
         std::vector<std::pair<QPointF, double>> circles;
@@ -251,7 +252,7 @@ TEST(Painting, ThePngPictureHasTheUpperPanesPixels) {
         ASSERT_GE(row, 0);
         ClickRow(*f.Listbox3, row);
         const QImage window = fixture.PaintBoxPicture();
-        const std::string formula = FindFormula(f.Listbox3->Item(row));
+        const std::string formula = FindFormula(f.ListBox1->Items(), f.Listbox3->Item(row));
         const std::string png = PanePng(formula);
         const QImage exported =
             QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")

@@ -16,7 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "structure.h"
+#include "render/primitives.h"
+#include "render/structure.h"
 
 namespace molvana::test {
 

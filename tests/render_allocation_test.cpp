@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "structure.h"
-#include "svg_canvas.h"
+#include "catalogue/catalogue.h"
+#include "render/structure.h"
+#include "render/svg_canvas.h"
 
 namespace {
 
@@ -72,11 +72,11 @@ TEST(RenderAllocation, CountsAllocationsInsideTheRenderersLibrary) {
 }
 
 TEST(RenderAllocation, DrawingTheCatalogueAllocatesNothing) {
-    const std::vector<std::string>& lines = CatalogueLines();  // built before counting
-    ASSERT_EQ(lines.size(), 774u);
+    const auto compounds = Compounds();  // built before counting
+    ASSERT_EQ(compounds.size(), 387u);
     NullCanvas canvas;
     EXPECT_EQ(AllocationsDuring([&] {
-                  for (size_t i = 0; i < lines.size(); i += 2) DrawStructure(canvas, lines[i], 30, 50);
+                  for (const Compound& compound : compounds) DrawStructure(canvas, compound.formula, 30, 50);
               }),
               0u);
 }

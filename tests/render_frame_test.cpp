@@ -20,14 +20,6 @@ TEST(Primitives, AddTheirOwnVerticalOffsets) {
     EXPECT_EQ(canvas.calls, expected);
 }
 
-TEST(CharacterSets, HoldExactlyTheirMembers) {
-    for (int b = 0; b < 256; ++b) {
-        const auto byte = static_cast<unsigned char>(b);
-        EXPECT_EQ(IsHalogenLetter(byte), b == 'B' || b == 'F' || b == 'I' || b == 'l' || b == 'r') << b;
-        EXPECT_EQ(IsBondChar(byte), b == '-' || b == '=' || b == 0xF0) << b;
-    }
-}
-
 TEST(DrawStructure, EmptyStringDrawsNothing) { EXPECT_TRUE(Draw("").empty()); }
 
 // Whole formula strings: every call the renderer makes, in order.

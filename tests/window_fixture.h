@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue.h"
-#include "form1.h"
-#include "platform/application.h"
+#include "app/catalogue_list.h"
+#include "app/form1.h"
+#include "app/platform/application.h"
 
 namespace molvana::testing {
 
@@ -23,7 +23,7 @@ struct ShownError {
 
 class WindowFixture {
 public:
-    explicit WindowFixture(const std::vector<std::string>& catalogue = CatalogueLines())
+    explicit WindowFixture(const std::vector<std::string>& catalogue = CatalogueListItems())
         : application_([this](const std::string& caption, const std::string& text) {
               errors.push_back({caption, text});
           }),

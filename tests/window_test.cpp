@@ -11,10 +11,9 @@
 
 #include <set>
 
-#include "notes.h"
-#include "platform/fonts.h"
-#include "platform/qt_canvas.h"
-#include "star_icon.h"
+#include "pane/fonts.h"
+#include "pane/qt_canvas.h"
+#include "app/star_icon.h"
 #include "window_fixture.h"
 
 namespace molvana::testing {
@@ -118,11 +117,14 @@ TEST(Window, ColoursFontsAndTexts) {
     EXPECT_EQ(f.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(f.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    const QStringList lines = f.Memo1->toPlainText().split('\n');
-    ASSERT_EQ(lines.size(), 10);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i].toStdString(), kNotesLines[static_cast<size_t>(i)]);
-    EXPECT_EQ(lines[0], "Mehrfachbindungen werden ");
-    EXPECT_EQ(lines[9], "ausgewiesen.");
+    // The notes as the window states them, trailing blanks and all.
+    const QStringList expected = {
+        "Mehrfachbindungen werden ", "durch mehrere Striche ",        "gekennzeichnet. ",
+        "Benzolringe werden nicht ", "mit den C- und H-Atomen ",      "beschriftet. Die nicht an der ",
+        "Bindung beteiligten ",      "Sauerstoffekelektronen ",       "werden besonders ",
+        "ausgewiesen.",
+    };
+    EXPECT_EQ(f.Memo1->toPlainText().split('\n'), expected);
 }
 
 TEST(Window, ListsShowThirteenWholeRowsAndTheCatalogueStaysHidden) {
@@ -140,7 +142,7 @@ TEST(Window, ListsShowThirteenWholeRowsAndTheCatalogueStaysHidden) {
     }
     EXPECT_FALSE(f.ListBox1->isVisible());
     EXPECT_FALSE(f.ListBox1->Sorted());
-    EXPECT_EQ(f.ListBox1->Items(), CatalogueLines());
+    EXPECT_EQ(f.ListBox1->Items(), CatalogueListItems());
 }
 
 TEST(Window, FormShowFillsBothListsSortedAndSelectsTheFirstEntries) {

@@ -1,4 +1,4 @@
-#include "atomic_file.h"
+#include "tools/atomic_file.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "tools/export_error.h"
+#include "tools/quoted.h"
 
 namespace molvana {
 
@@ -50,9 +53,8 @@ private:
     sigset_t saved_;
 };
 
-}  // namespace
-
-std::string WriteFileAtomically(const std::string& path, const std::string& contents) {
+// The reason a write failed, or an empty string.
+std::string TryWriteFileAtomically(const std::string& path, const std::string& contents) {
     if (path.empty()) return "empty file name";
     std::string pattern = path + ".tmpXXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -73,6 +75,13 @@ std::string WriteFileAtomically(const std::string& path, const std::string& cont
     if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0) error = ErrnoText();
     if (!error.empty()) ::unlink(tmp.c_str());
     return error;
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, const std::string& contents) {
+    const std::string reason = TryWriteFileAtomically(path, contents);
+    if (!reason.empty()) throw OutputError("cannot write " + Quoted(path, SIZE_MAX) + ": " + reason);
 }
 
 }  // namespace molvana

@@ -6,7 +6,8 @@
 
 namespace molvana {
 
-// Returns an empty string on success, else a description of the failure.
-std::string WriteFileAtomically(const std::string& path, const std::string& contents);
+// Throws an output ExportError, "cannot write "<path>": <reason>", when the
+// file cannot be written; the target is then as it was.
+void WriteFileAtomically(const std::string& path, const std::string& contents);
 
 }  // namespace molvana

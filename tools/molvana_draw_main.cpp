@@ -1,16 +1,62 @@
+// molvana-draw: structural formulas of the catalogue or of any formula
+// string as SVG or PNG files.
 #include <unistd.h>
 
+#include <QGuiApplication>
+
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "draw_command.h"
+#include "tools/draw_command.h"
+
+namespace {
+
+// Qt's remarks about the environment (such as a missing runtime folder) say
+// nothing the exporter's user can act on and would mix with its own
+// messages; only Qt's errors still reach standard error.
+QtMessageHandler qtDefaultHandler = nullptr;
+
+void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) qtDefaultHandler(type, context, message);
+}
+
+// Fonts and painting need a graphical application. It is made on Qt's
+// offscreen platform, so that no display is needed, and only once a PNG
+// picture is asked for: SVG and the listing do without its start-up.
+class OffscreenApplication {
+public:
+    OffscreenApplication(int argc, char** argv) : argv0_(argc > 0 ? argv[0] : "molvana-draw") {}
+
+    void Ensure() {
+        if (application_) return;
+        qtDefaultHandler = qInstallMessageHandler(QuietQtMessages);
+        args_ = {argv0_.data(), platformOption_.data(), platform_.data(), nullptr};
+        application_ = std::make_unique<QGuiApplication>(argc_, args_.data());
+    }
+
+private:
+    std::string argv0_;
+    std::string platformOption_ = "-platform";
+    std::string platform_ = "offscreen";
+    std::vector<char*> args_;
+    int argc_ = 3;
+    std::unique_ptr<QGuiApplication> application_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    OffscreenApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     molvana::DrawEnvironment env;
     env.stdoutIsTerminal = ::isatty(STDOUT_FILENO) == 1;
     env.stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
+    env.makePng = [&application](std::string_view formula) {
+        application.Ensure();
+        return molvana::PanePng(formula);
+    };
     const int status = molvana::RunDrawCommand(args, std::cout, std::cerr, env);
     std::cout.flush();
     if (!std::cout && status == molvana::kExitOk) {

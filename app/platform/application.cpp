@@ -1,4 +1,4 @@
-#include "platform/application.h"
+#include "app/platform/application.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

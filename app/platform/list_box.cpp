@@ -1,11 +1,11 @@
-#include "platform/list_box.h"
+#include "app/platform/list_box.h"
 
 #include <QStyledItemDelegate>
 
 #include <stdexcept>
 
-#include "catalogue.h"
-#include "platform/qt_canvas.h"
+#include "app/platform/list_index.h"
+#include "pane/qt_canvas.h"
 
 namespace molvana {
 

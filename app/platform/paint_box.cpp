@@ -1,4 +1,4 @@
-#include "platform/paint_box.h"
+#include "app/platform/paint_box.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // The program's own start-up, stopped at the first paint of its drawing area.
-#include "first_paint_probe.h"
-#include "form1.h"
-#include "program.h"
+#include "bench/startup/first_paint_probe.h"
+#include "app/form1.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[]) {
     return molvana::RunProgram(argc, argv, [](molvana::TForm1& form) { new FirstPaintProbe(form.PaintBox1); });

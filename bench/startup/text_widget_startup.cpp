@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "first_paint_probe.h"
+#include "bench/startup/first_paint_probe.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

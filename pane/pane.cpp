@@ -1,8 +1,8 @@
-#include "pane.h"
+#include "pane/pane.h"
 
 #include <algorithm>
 
-#include "structure.h"
+#include "render/structure.h"
 
 namespace molvana {
 

@@ -1,5 +1,5 @@
-// The geometry of a structure pane and its caption, shared by the window's
-// paint handler and the command-line exporter.
+// The geometry of a structure pane and its caption, shared by the window,
+// its pictures and the exporter.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,11 @@ inline constexpr int32_t kPaneStartX = 30;     // the cursor where each structur
 inline constexpr int32_t kPaneBaseLine = 50;   // base line below the pane's top
 inline constexpr int32_t kCaptionTop = 20;     // caption top below the pane's top
 inline constexpr int32_t kCaptionRightMargin = 20;
+
+// One pane as a picture of its own: the upper pane of the window's drawing
+// area, 710 x 346 pixels.
+inline constexpr int32_t kPaneWidth = 710;
+inline constexpr int32_t kPaneHeight = 346;
 
 // The top of the lower pane within a drawing area bitmapHeight pixels high:
 // (bitmapHeight - 100) halved, truncating toward zero.

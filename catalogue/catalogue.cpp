@@ -1,14 +1,15 @@
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 
-#include "cp1252.h"
+#include "render/cp1252.h"
 
 namespace molvana {
 
-// Generated at build time from app/compounds.txt (UTF-8).
+// Generated at build time from catalogue/compounds.txt (UTF-8).
 std::string_view EmbeddedCatalogueUtf8();
 
 namespace {
@@ -28,14 +29,21 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string> LoadCatalogue() {
-    std::vector<std::string> lines = SplitLines(EmbeddedCatalogueUtf8());
-    for (std::string& line : lines) {
-        std::optional<std::string> bytes = Utf8ToCp1252(line);
-        if (!bytes) throw std::runtime_error("compound catalogue line has no Windows-1252 form: " + line);
-        line = std::move(*bytes);
-    }
-    return lines;
+std::string Windows1252(const std::string& line) {
+    std::optional<std::string> bytes = Utf8ToCp1252(line);
+    if (!bytes) throw std::runtime_error("compound catalogue line has no Windows-1252 form: " + line);
+    return std::move(*bytes);
+}
+
+// Formula line, then name line, for each compound.
+std::vector<Compound> LoadCatalogue() {
+    const std::vector<std::string> lines = SplitLines(EmbeddedCatalogueUtf8());
+    if (lines.size() % 2 != 0) throw std::runtime_error("compound catalogue ends with a formula line without its name");
+    std::vector<Compound> compounds;
+    compounds.reserve(lines.size() / 2);
+    for (size_t i = 0; i + 1 < lines.size(); i += 2)
+        compounds.push_back({Windows1252(lines[i]), Windows1252(lines[i + 1])});
+    return compounds;
 }
 
 // Lower case for the letters of Windows-1252 that have one in the Latin-1
@@ -64,33 +72,15 @@ size_t EditDistanceIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const std::vector<std::string>& CatalogueLines() {
-    static const std::vector<std::string> lines = LoadCatalogue();
-    return lines;
+std::span<const Compound> Compounds() {
+    static const std::vector<Compound> compounds = LoadCatalogue();
+    return compounds;
 }
 
-const std::string& LineAt(std::span<const std::string> lines, std::ptrdiff_t index) {
-    if (index < 0 || index >= std::ssize(lines))
-        throw std::out_of_range("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")");
-    return lines[static_cast<size_t>(index)];
-}
-
-std::string FindFormula(std::span<const std::string> lines, std::string_view selectedName) {
-    // At least one pair is read, so a list without lines fails on line 0;
-    // when no name matches, the last pair read supplies the formula string.
-    std::string formula;
-    std::ptrdiff_t i = 0;
-    do {
-        formula = LineAt(lines, i);
-        const std::string& name = LineAt(lines, i + 1);
-        i += 2;
-        if (name == selectedName) break;
-    } while (i <= std::ssize(lines) - 1);
-    return formula;
-}
-
-std::string FindFormula(std::string_view selectedName) {
-    return FindFormula(CatalogueLines(), selectedName);
+const Compound* FindCompound(std::string_view name) {
+    for (const Compound& compound : Compounds())
+        if (compound.name == name) return &compound;
+    return nullptr;
 }
 
 std::vector<std::string> CloseNames(std::string_view name, size_t max) {
@@ -98,10 +88,9 @@ std::vector<std::string> CloseNames(std::string_view name, size_t max) {
         size_t distance;
         const std::string* name;
     };
-    const std::vector<std::string>& lines = CatalogueLines();
     std::vector<Candidate> candidates;
-    for (size_t i = 1; i < lines.size(); i += 2)
-        candidates.push_back({EditDistanceIgnoringCase(name, lines[i]), &lines[i]});
+    for (const Compound& compound : Compounds())
+        candidates.push_back({EditDistanceIgnoringCase(name, compound.name), &compound.name});
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
 

@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "pane/fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/qt_canvas.h"
+#include "pane/qt_canvas.h"
 
 namespace molvana {
 

@@ -1,8 +1,8 @@
-#include "pane_painter.h"
+#include "pane/pane_painter.h"
 
-#include "pane.h"
-#include "platform/fonts.h"
-#include "structure.h"
+#include "pane/fonts.h"
+#include "pane/pane.h"
+#include "render/structure.h"
 
 namespace molvana {
 

@@ -10,7 +10,7 @@
 #include <QPoint>
 #include <QRawFont>
 
-#include "structure.h"
+#include "render/structure.h"
 
 namespace molvana {
 

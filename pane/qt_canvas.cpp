@@ -1,11 +1,11 @@
-#include "platform/qt_canvas.h"
+#include "pane/qt_canvas.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
 
 #include <cmath>
 
-#include "cp1252.h"
+#include "render/cp1252.h"
 
 namespace molvana {
 

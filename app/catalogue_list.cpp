@@ -1,0 +1,31 @@
+#include "app/catalogue_list.h"
+
+#include "app/platform/list_index.h"
+
+namespace molvana {
+
+std::vector<std::string> CatalogueListItems(std::span<const Compound> compounds) {
+    std::vector<std::string> items;
+    items.reserve(2 * compounds.size());
+    for (const Compound& compound : compounds) {
+        items.push_back(compound.formula);
+        items.push_back(compound.name);
+    }
+    return items;
+}
+
+std::string FindFormula(std::span<const std::string> items, std::string_view selectedName) {
+    // At least one pair is read, so a list without lines fails on line 0;
+    // when no name matches, the last pair read supplies the formula string.
+    std::string formula;
+    std::ptrdiff_t i = 0;
+    do {
+        formula = LineAt(items, i);
+        const std::string& name = LineAt(items, i + 1);
+        i += 2;
+        if (name == selectedName) break;
+    } while (i <= std::ssize(items) - 1);
+    return formula;
+}
+
+}  // namespace molvana

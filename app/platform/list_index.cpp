@@ -1,0 +1,13 @@
+#include "app/platform/list_index.h"
+
+#include <stdexcept>
+
+namespace molvana {
+
+const std::string& LineAt(std::span<const std::string> items, std::ptrdiff_t index) {
+    if (index < 0 || index >= std::ssize(items))
+        throw std::out_of_range("Listenindex überschreitet das Maximum (" + std::to_string(index) + ")");
+    return items[static_cast<size_t>(index)];
+}
+
+}  // namespace molvana

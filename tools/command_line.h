@@ -1,0 +1,39 @@
+// The exporter's command line: its options, its usage text, and the picture
+// format the options choose.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/pictures.h"
+
+namespace molvana {
+
+struct Options {
+    std::optional<std::string> formula;
+    std::optional<std::string> name;
+    std::optional<std::string> output;
+    std::optional<std::string> all;
+    std::optional<std::string> format;
+    bool list = false;
+    bool help = false;
+};
+
+// args excludes the program name. Throws an ExportError of status kExitUsage
+// for an unknown, repeated or conflicting option, a missing or empty value,
+// or an unknown format. With --help, nothing else is checked.
+Options ParseCommandLine(const std::vector<std::string>& args);
+
+// What --help prints.
+std::string_view UsageText();
+
+// --format if given, else PNG for an output file name ending in ".png" in
+// any letter case, else SVG.
+Format ChosenFormat(const Options& options);
+
+// Whether the output goes to standard output: no -o, or -o "-".
+bool WritesToStandardOutput(const Options& options);
+
+}  // namespace molvana

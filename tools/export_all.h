@@ -1,0 +1,27 @@
+// --all: every compound of the catalogue into a folder, one file each.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "tools/pictures.h"
+
+namespace molvana {
+
+// Writes every compound into the existing folder dir, in stored order, each
+// file whole or not at all. When showProgress, writes the count so far to
+// progress, on one line. Stops at the first file it cannot make or write,
+// keeping those before it, with an output ExportError.
+void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, bool showProgress,
+               std::ostream& progress);
+
+// The file name --all gives the compound in row `row` of the catalogue: the
+// row in three digits, a hyphen, then the name (Windows-1252 bytes) as UTF-8
+// with every character other than A-Z, a-z, 0-9, the German umlauts, "ß" and
+// , + ( ) ' - replaced by "_", so that no name can reach outside the folder
+// or hide the file; then "." and the extension.
+std::string CatalogueFileName(size_t row, std::string_view name, std::string_view extension);
+
+}  // namespace molvana

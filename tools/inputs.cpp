@@ -1,0 +1,61 @@
+#include "tools/inputs.h"
+
+#include <optional>
+
+#include "catalogue/catalogue.h"
+#include "pane/pane.h"
+#include "render/cp1252.h"
+#include "render/structure.h"
+#include "tools/export_error.h"
+#include "tools/quoted.h"
+
+namespace molvana {
+
+namespace {
+
+std::string UnknownNameMessage(const std::string& utf8Name, const std::optional<std::string>& name) {
+    std::string message = "no compound of the catalogue is named " + Quoted(utf8Name);
+    const auto suggestions = CloseNames(name.value_or(utf8Name));
+    if (!suggestions.empty()) {
+        message += "; did you mean ";
+        for (size_t i = 0; i < suggestions.size(); ++i)
+            message += (i ? ", \"" : "\"") + Cp1252ToUtf8(suggestions[i]) + "\"";
+        message += "?";
+    }
+    return message + " ('molvana-draw --list' lists all names)";
+}
+
+}  // namespace
+
+std::string FormulaFromArgument(const std::string& utf8) {
+    std::optional<std::string> bytes = Utf8ToCp1252(utf8);
+    if (!bytes)
+        throw UsageError("the formula has a character without a Windows-1252 byte (or is not valid UTF-8)");
+    for (char& c : *bytes)
+        if (c == '#') c = static_cast<char>(TripleBond);
+    if (bytes->size() > kMaxFormulaBytes)
+        throw UsageError("the formula is " + std::to_string(bytes->size()) + " characters long; at most " +
+                         std::to_string(kMaxFormulaBytes) + " are allowed");
+    return std::move(*bytes);
+}
+
+std::string FormulaOfName(const std::string& utf8Name) {
+    if (utf8Name.size() > kMaxFormulaBytes)
+        throw UsageError("the name is " + std::to_string(utf8Name.size()) + " bytes long; at most " +
+                         std::to_string(kMaxFormulaBytes) + " are allowed");
+    const std::optional<std::string> name = Utf8ToCp1252(utf8Name);
+    const Compound* found = name ? FindCompound(*name) : nullptr;
+    if (found == nullptr) throw UsageError(UnknownNameMessage(utf8Name, name));
+    return found->formula;
+}
+
+std::string CatalogueListing() {
+    std::string text;
+    size_t row = 0;
+    for (const Compound& compound : Compounds())
+        text += std::to_string(row++) + "\t" + Cp1252ToUtf8(PaneCaption(compound.formula)) + "\t" +
+                Cp1252ToUtf8(compound.name) + "\n";
+    return text;
+}
+
+}  // namespace molvana

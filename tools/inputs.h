@@ -1,0 +1,28 @@
+// What the exporter draws: a formula string or a catalogue name as given on
+// the command line (UTF-8), turned into the renderer's bytes; and the
+// catalogue as a listing.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace molvana {
+
+inline constexpr size_t kMaxFormulaBytes = 1000;
+
+// The formula as the renderer reads it: Windows-1252 bytes, with "#" and
+// "ð" both standing for the triple-bond byte. Throws a usage ExportError
+// for a character without a Windows-1252 byte or more than
+// kMaxFormulaBytes bytes.
+std::string FormulaFromArgument(const std::string& utf8);
+
+// The formula string of the compound with exactly this name. Throws a usage
+// ExportError for a name that is too long or unknown; the message suggests
+// close names.
+std::string FormulaOfName(const std::string& utf8Name);
+
+// The catalogue as text, one compound a line: row number, formula string
+// with '#' for the triple bond, name; tab-separated, UTF-8.
+std::string CatalogueListing();
+
+}  // namespace molvana

@@ -1,0 +1,35 @@
+#include "tools/pictures.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+
+#include "pane/pane_image.h"
+#include "pane/pane_svg.h"
+#include "tools/export_error.h"
+
+namespace molvana {
+
+std::string_view Extension(Format format) { return format == Format::kPng ? "png" : "svg"; }
+
+std::string PanePng(std::string_view formula) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        throw OutputError("PNG pictures need a graphical Qt application");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!PaneImage(formula).save(&buffer, "PNG")) throw OutputError("the PNG picture could not be encoded");
+    return bytes.toStdString();
+}
+
+std::string PictureBytes(std::string_view formula, Format format, const PngMaker& makePng) {
+    if (format == Format::kSvg) return PaneSvg(formula);
+    try {
+        return makePng ? makePng(formula) : PanePng(formula);
+    } catch (const std::runtime_error& e) {
+        throw OutputError(e.what());
+    }
+}
+
+}  // namespace molvana

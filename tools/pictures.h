@@ -1,0 +1,29 @@
+// A structure pane as the bytes of a picture file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace molvana {
+
+enum class Format { kSvg, kPng };
+
+// "svg" or "png".
+std::string_view Extension(Format format);
+
+// Makes the PNG file of a formula string; throws std::runtime_error (an
+// ExportError) when it cannot.
+using PngMaker = std::function<std::string(std::string_view formula)>;
+
+// The PNG file of one pane, kPaneWidth x kPaneHeight: the very pixels of the
+// window's upper pane. Needs a QGuiApplication; throws an output ExportError
+// when there is none or the picture cannot be encoded.
+std::string PanePng(std::string_view formula);
+
+// The picture file of a formula string (Windows-1252 bytes) in `format`;
+// PNG through makePng, or PanePng when it is empty. Throws an output
+// ExportError with the reason when the picture cannot be made.
+std::string PictureBytes(std::string_view formula, Format format, const PngMaker& makePng = {});
+
+}  // namespace molvana
