@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "tools/atomic_file.h"
+#include "tools/output_file.h"
 #include "tools/command_line.h"
 #include "tools/export_all.h"
 #include "tools/inputs.h"
@@ -36,7 +36,7 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (!opts.list && format == Format::kPng && toStdout && env.stdoutIsTerminal)
         throw UsageError("will not write a PNG picture to a terminal; give -o FILE.png or redirect standard output");
     const std::string text = Output(opts, format, env);
-    if (!toStdout) return WriteFileAtomically(*opts.output, text);
+    if (!toStdout) return WriteOutputFile(*opts.output, text);
     out << text;
     if (!out.flush()) throw OutputError("cannot write to standard output");
 }

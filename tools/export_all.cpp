@@ -9,8 +9,8 @@
 
 #include "catalogue/catalogue.h"
 #include "render/cp1252.h"
-#include "tools/atomic_file.h"
 #include "tools/export_error.h"
+#include "tools/output_file.h"
 #include "tools/quoted.h"
 
 namespace molvana {
@@ -44,7 +44,7 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
             } catch (const ExportError& e) {
                 throw OutputError("cannot make " + Quoted(path, SIZE_MAX) + ": " + e.what());
             }
-            WriteFileAtomically(path, picture);
+            WriteOutputFile(path, picture);
         } catch (const ExportError& e) {
             if (showProgress && row > 0) progress << "\n";
             throw OutputError(std::string(e.what()) + " (stopped; " + std::to_string(row) + " of " +

@@ -1,12 +1,10 @@
 #include "tools/pictures.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
-#include <QImage>
 
 #include "pane/pane_image.h"
 #include "pane/pane_svg.h"
+#include "pane/png_file.h"
 #include "tools/export_error.h"
 
 namespace molvana {
@@ -16,11 +14,11 @@ std::string_view Extension(Format format) { return format == Format::kPng ? "png
 std::string PanePng(std::string_view formula) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         throw OutputError("PNG pictures need a graphical Qt application");
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!PaneImage(formula).save(&buffer, "PNG")) throw OutputError("the PNG picture could not be encoded");
-    return bytes.toStdString();
+    try {
+        return PngFileBytes(PaneImage(formula));
+    } catch (const std::runtime_error& e) {
+        throw OutputError(e.what());
+    }
 }
 
 std::string PictureBytes(std::string_view formula, Format format, const PngMaker& makePng) {

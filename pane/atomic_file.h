@@ -6,8 +6,8 @@
 
 namespace molvana {
 
-// Throws an output ExportError, "cannot write "<path>": <reason>", when the
-// file cannot be written; the target is then as it was.
+// Throws std::system_error with the reason (an errno value) when the file
+// cannot be written; the target is then as it was.
 void WriteFileAtomically(const std::string& path, const std::string& contents);
 
 }  // namespace molvana

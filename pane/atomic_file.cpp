@@ -1,4 +1,4 @@
-#include "tools/atomic_file.h"
+#include "pane/atomic_file.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -9,16 +9,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <vector>
-
-#include "tools/export_error.h"
-#include "tools/quoted.h"
 
 namespace molvana {
 
 namespace {
-
-std::string ErrnoText() { return std::strerror(errno); }
 
 bool WriteAll(int fd, const std::string& contents) {
     size_t done = 0;
@@ -53,15 +49,15 @@ private:
     sigset_t saved_;
 };
 
-// The reason a write failed, or an empty string.
-std::string TryWriteFileAtomically(const std::string& path, const std::string& contents) {
-    if (path.empty()) return "empty file name";
+// The errno value of a failed write, or 0.
+int TryWriteFileAtomically(const std::string& path, const std::string& contents) {
+    if (path.empty()) return ENOENT;
     std::string pattern = path + ".tmpXXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const DeferredTermination deferred;
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return ErrnoText();
+    if (fd < 0) return errno;
     const std::string tmp(name.data());
     // mkstemp creates the file readable by its owner only; give it the
     // permissions an ordinary new file would get.
@@ -69,19 +65,19 @@ std::string TryWriteFileAtomically(const std::string& path, const std::string& c
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
 
-    std::string error;
-    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) error = ErrnoText();
-    if (::close(fd) != 0 && error.empty()) error = ErrnoText();
-    if (error.empty() && ::rename(tmp.c_str(), path.c_str()) != 0) error = ErrnoText();
-    if (!error.empty()) ::unlink(tmp.c_str());
+    int error = 0;
+    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(tmp.c_str());
     return error;
 }
 
 }  // namespace
 
 void WriteFileAtomically(const std::string& path, const std::string& contents) {
-    const std::string reason = TryWriteFileAtomically(path, contents);
-    if (!reason.empty()) throw OutputError("cannot write " + Quoted(path, SIZE_MAX) + ": " + reason);
+    if (const int error = TryWriteFileAtomically(path, contents); error != 0)
+        throw std::system_error(error, std::generic_category(), path);
 }
 
 }  // namespace molvana

@@ -1,0 +1,20 @@
+#include "tools/output_file.h"
+
+#include <cstdint>
+#include <system_error>
+
+#include "pane/atomic_file.h"
+#include "tools/export_error.h"
+#include "tools/quoted.h"
+
+namespace molvana {
+
+void WriteOutputFile(const std::string& path, const std::string& contents) {
+    try {
+        WriteFileAtomically(path, contents);
+    } catch (const std::system_error& e) {
+        throw OutputError("cannot write " + Quoted(path, SIZE_MAX) + ": " + e.code().message());
+    }
+}
+
+}  // namespace molvana
