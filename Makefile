@@ -1,11 +1,14 @@
 # make test: install what is missing, configure, build, run the whole suite.
 # make run:  the same set-up, then open the window (needs a display).
+# make install [PREFIX=/usr/local] [DESTDIR=...]: the programs and their desktop files.
+# make package: the Debian package $(BUILD_DIR)/molvana_VERSION_ARCH.deb.
 BUILD_DIR ?= build
 JOBS ?= 2
+PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test sanitized-test run screenshot bench memcheck fuzz clean
+.PHONY: all deps configure build test sanitized-test run install package screenshot bench memcheck fuzz clean
 
 all: build
 
@@ -28,6 +31,12 @@ sanitized-test: configure
 	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_SANITIZE=ON
 	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target render_tests
 	cd $(BUILD_DIR)-sanitize && ctest --output-on-failure -j $(JOBS) -L '^render_tests$$'
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD_DIR) && cpack
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
