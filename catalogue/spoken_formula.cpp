@@ -1,0 +1,49 @@
+#include "catalogue/spoken_formula.h"
+
+#include <cctype>
+
+#include "render/cp1252.h"
+
+namespace molvana {
+
+namespace {
+
+// Appends a word, with one blank before it unless it starts the text or
+// follows a comma's blank already.
+void AppendWord(std::string& out, std::string_view word) {
+    if (!out.empty() && out.back() != ' ') out += ' ';
+    out += word;
+}
+
+void AppendBond(std::string& out, std::string_view word) {
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    if (!out.empty()) out += ", ";
+    if (!word.empty()) out += std::string(word) + ", ";
+}
+
+}  // namespace
+
+std::string SpokenFormula(std::string_view formula) {
+    std::string spoken;
+    for (size_t i = 0; i < formula.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(formula[i]);
+        switch (byte) {
+            case '-': AppendBond(spoken, ""); continue;
+            case '=': AppendBond(spoken, "Doppelbindung"); continue;
+            case 0xF0: AppendBond(spoken, "Dreifachbindung"); continue;
+            case '(': AppendWord(spoken, "Klammer auf"); continue;
+            case ')': AppendWord(spoken, "Klammer zu"); continue;
+            default: break;
+        }
+        if (std::islower(byte) && i > 0 && std::isupper(static_cast<unsigned char>(formula[i - 1]))) {
+            spoken += static_cast<char>(byte);  // the second letter of "Cl" or "Br"
+            continue;
+        }
+        if (!spoken.empty() && spoken.back() != ' ') spoken += ' ';
+        AppendUtf8(spoken, Cp1252ToCodePoint(byte).value_or(U'\uFFFD'));
+    }
+    while (!spoken.empty() && (spoken.back() == ' ' || spoken.back() == ',')) spoken.pop_back();
+    return spoken;
+}
+
+}  // namespace molvana
