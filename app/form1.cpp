@@ -69,6 +69,8 @@ QPlainTextEdit* MakeNotes(QWidget* parent, QRect geometry) {
     memo->setGeometry(geometry);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setReadOnly(true);
+    // A caret shows when the notes have the focus; the arrow keys move it.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

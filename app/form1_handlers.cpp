@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "app/accessibility.h"
 #include "app/catalogue_list.h"
+#include "app/search_popup.h"
 #include "pane/pane.h"
 #include "pane/pane_painter.h"
 #include "pane/qt_canvas.h"
@@ -17,6 +19,8 @@ void TForm1::WireEvents() {
     PaintBox1->OnPaint = [this] { application_.RunHandler([this] { PaintBox1Paint(PaintBox1); }); };
     Listbox3->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(Listbox3); }); };
     ListBox2->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(ListBox2); }); };
+    InstallSearch(*this);
+    MakeAccessible(*this);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -53,7 +57,7 @@ std::string TForm1::SelectedFormula(const ListBox& list) const {
 }
 
 void TForm1::PaintBox1Paint(QObject*) {
-    Bitmap bitmap(PaintBox1->width(), PaintBox1->height());
+    Bitmap bitmap(PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF());
     PreparePaneCanvas(bitmap.Canvas());
     const int32_t lowerPaneTop = PaneOffset(bitmap.Height());
     DrawPane(bitmap.Canvas(), SelectedFormula(*Listbox3), 0, bitmap.Width());

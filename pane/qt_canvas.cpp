@@ -93,15 +93,19 @@ void QtCanvas::End() {
 
 namespace {
 
-QImage WhiteImage(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
+QImage WhiteImage(int width, int height, qreal devicePixelRatio) {
+    if (!(devicePixelRatio > 0)) devicePixelRatio = 1.0;
+    QImage image(static_cast<int>(std::ceil(width * devicePixelRatio)),
+                 static_cast<int>(std::ceil(height * devicePixelRatio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::white);
     return image;
 }
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height) : image_(WhiteImage(width, height)), canvas_(&image_) {}
+Bitmap::Bitmap(int width, int height, qreal devicePixelRatio)
+    : width_(width), height_(height), image_(WhiteImage(width, height, devicePixelRatio)), canvas_(&image_) {}
 
 const QImage& Bitmap::Image() {
     canvas_.End();

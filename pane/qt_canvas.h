@@ -50,17 +50,22 @@ private:
     QColor fontColor_;
 };
 
-// An off-screen bitmap, white when created, with its canvas.
+// An off-screen bitmap, white when created, with its canvas. Its size and
+// every coordinate drawn on it are logical pixels; at a device pixel ratio
+// above 1 the picture holds that many device pixels per logical one, so
+// that strokes and letters come out at the screen's own resolution.
 class Bitmap {
 public:
-    Bitmap(int width, int height);
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    Bitmap(int width, int height, qreal devicePixelRatio = 1.0);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     QtCanvas& Canvas() { return canvas_; }
     // The picture, with drawing finished.
     const QImage& Image();
 
 private:
+    int width_;
+    int height_;
     QImage image_;
     QtCanvas canvas_;
 };

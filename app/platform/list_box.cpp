@@ -1,31 +1,12 @@
 #include "app/platform/list_box.h"
 
-#include <QStyledItemDelegate>
-
 #include <stdexcept>
 
 #include "app/platform/list_index.h"
+#include "app/platform/list_item_delegate.h"
 #include "pane/qt_canvas.h"
 
 namespace molvana {
-
-namespace {
-
-class FixedRowHeightDelegate final : public QStyledItemDelegate {
-public:
-    FixedRowHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(height_);
-        return size;
-    }
-
-private:
-    int height_;
-};
-
-}  // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent), collator_(QLocale(QLocale::German, QLocale::Germany)) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
@@ -40,7 +21,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), collator_(QLocale(QLoca
 
 void ListBox::SetItemHeight(int height) {
     itemHeight_ = height;
-    setItemDelegate(new FixedRowHeightDelegate(height, this));
+    setItemDelegate(new ListItemDelegate(height, this));
 }
 
 void ListBox::Add(const std::string& item) {

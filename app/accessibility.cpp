@@ -1,0 +1,137 @@
+#include "app/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <exception>
+#include <vector>
+
+#include "app/catalogue_list.h"
+#include "app/form1.h"
+#include "catalogue/spoken_formula.h"
+#include "render/cp1252.h"
+
+namespace molvana {
+
+namespace {
+
+// Panels that only arrange other controls, filling the window one inside
+// the other; a screen reader would meet them as empty, unnamed containers.
+constexpr const char* kArrangesOnlyProperty = "molvanaArrangesOnly";
+
+bool ArrangesOnly(const QWidget* widget) { return widget->property(kArrangesOnlyProperty).toBool(); }
+
+// The children a reader meets: shown ones, with arranging panels replaced by
+// what they hold.
+void AppendExposedChildren(const QWidget* widget, std::vector<QWidget*>& exposed) {
+    for (QObject* object : widget->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child == nullptr || child->isWindow() || child->isHidden()) continue;
+        if (ArrangesOnly(child)) {
+            AppendExposedChildren(child, exposed);
+        } else {
+            exposed.push_back(child);
+        }
+    }
+}
+
+// A plain part of the window: the window itself, a panel or the drawing area.
+class WindowPartAccessible : public QAccessibleWidget {
+public:
+    WindowPartAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> children = Children();
+        if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(children[static_cast<size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        const std::vector<QWidget*> children = Children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (children[i] == child->object()) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* parent() const override {
+        if (widget()->isWindow()) return QAccessibleWidget::parent();
+        QWidget* parent = widget()->parentWidget();
+        while (parent != nullptr && ArrangesOnly(parent)) parent = parent->parentWidget();
+        return parent != nullptr ? QAccessible::queryAccessibleInterface(parent) : QAccessibleWidget::parent();
+    }
+
+private:
+    std::vector<QWidget*> Children() const {
+        std::vector<QWidget*> children;
+        AppendExposedChildren(widget(), children);
+        return children;
+    }
+};
+
+QAccessibleInterface* WindowPartFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget") || object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (dynamic_cast<TForm1*>(widget->window()) == nullptr) return nullptr;
+    if (widget->isWindow()) return new WindowPartAccessible(widget, QAccessible::Window);
+    if (dynamic_cast<PaintBox*>(widget) != nullptr) return new WindowPartAccessible(widget, QAccessible::Graphic);
+    return new WindowPartAccessible(widget, QAccessible::Grouping);
+}
+
+// "oben: Ethanol, C H 3, C H 2, O H" for one list's selection.
+std::string PaneDescription(const char* pane, TForm1& form, const ListBox& list) {
+    std::string text = std::string(pane) + ": ";
+    const int index = list.ItemIndex();
+    if (index < 0 || index >= list.Count()) return text + "keine Verbindung gew\u00e4hlt";
+    const std::string& name = list.Item(index);
+    text += Cp1252ToUtf8(name);
+    try {
+        text += ", " + SpokenFormula(FindFormula(form.ListBox1->Items(), name));
+    } catch (const std::exception&) {
+        // The catalogue list is broken; the window reports that when it paints.
+    }
+    return text;
+}
+
+void UpdateDrawingDescription(TForm1& form) {
+    form.PaintBox1->setAccessibleDescription(QString::fromStdString(DrawingDescription(form)));
+    QAccessibleEvent changed(form.PaintBox1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+}  // namespace
+
+std::string DrawingDescription(TForm1& form) {
+    return PaneDescription("oben", form, *form.Listbox3) + "; " + PaneDescription("unten", form, *form.ListBox2);
+}
+
+void MakeAccessible(TForm1& form) {
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowPartFactory);
+        return true;
+    }();
+    (void)installed;
+
+    for (QWidget* panel : {form.Panel2, form.Panel3, form.Panel4}) panel->setProperty(kArrangesOnlyProperty, true);
+    form.Panel1->setAccessibleName(QStringLiteral("Auswahl der Verbindungen"));
+
+    form.Listbox3->setAccessibleName(QString::fromUtf8(kUpperListName));
+    form.ListBox2->setAccessibleName(QString::fromUtf8(kLowerListName));
+    form.Label2->setBuddy(form.Listbox3);
+    form.Label1->setBuddy(form.ListBox2);
+    form.Memo1->setAccessibleName(QString::fromUtf8(kNotesName));
+    form.PaintBox1->setAccessibleName(QString::fromUtf8(kDrawingName));
+
+    for (ListBox* list : {form.Listbox3, form.ListBox2}) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, form.PaintBox1,
+                         [&form] { UpdateDrawingDescription(form); });
+    }
+    UpdateDrawingDescription(form);
+}
+
+}  // namespace molvana

@@ -1,0 +1,230 @@
+#include "app/search_popup.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/catalogue_list.h"
+#include "app/form1.h"
+#include "app/platform/list_box.h"
+#include "catalogue/compound_search.h"
+#include "pane/qt_canvas.h"
+#include "render/cp1252.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+namespace molvana {
+
+namespace {
+
+constexpr int kPopupWidth = 430;
+constexpr int kPopupHeight = 230;
+
+// A formula string as the captions show it, with "#" for the triple bond.
+QString ShownFormula(const std::string& formula) { return FromCp1252(formula).replace(QChar(0x00F0), QLatin1Char('#')); }
+
+QString MatchCountText(size_t count) {
+    if (count == 0) return QStringLiteral("Keine Treffer");
+    if (count == 1) return QStringLiteral("1 Treffer");
+    return QStringLiteral("%1 Treffer").arg(count);
+}
+
+bool IsInside(const QWidget* widget, const QWidget* container) {
+    return widget != nullptr && (widget == container || container->isAncestorOf(widget));
+}
+
+}  // namespace
+
+SearchPopup::SearchPopup(QWidget* window, std::function<std::string(const std::string&)> formulaOf)
+    : QFrame(window), formulaOf_(std::move(formulaOf)) {
+    setObjectName(QStringLiteral("searchPopup"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    setAccessibleName(QStringLiteral("Suche"));
+
+    field_ = new QLineEdit(this);
+    field_->setPlaceholderText(QStringLiteral("Name oder Formel, z. B. Essigs\u00e4ure, COOH, C#C"));
+    field_->setClearButtonEnabled(true);
+    field_->setAccessibleName(QStringLiteral("Verbindung suchen nach Name oder Formel"));
+    status_ = new QLabel(this);
+    matches_ = new QTreeWidget(this);
+    matches_->setColumnCount(2);
+    matches_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Formel")});
+    matches_->setRootIsDecorated(false);
+    matches_->setUniformRowHeights(true);
+    matches_->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
+    matches_->setAccessibleName(QStringLiteral("Treffer"));
+    matches_->header()->setStretchLastSection(true);
+    matches_->setColumnWidth(0, 220);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    layout->addWidget(field_);
+    layout->addWidget(status_);
+    layout->addWidget(matches_);
+    resize(kPopupWidth, kPopupHeight);
+    hide();
+
+    field_->installEventFilter(this);
+    connect(field_, &QLineEdit::textChanged, this, [this] { Search(); });
+    connect(matches_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        matches_->setCurrentItem(item);
+        ChooseCurrentMatch();
+    });
+    // Clicking or tabbing anywhere else closes the field, as a popup does.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (isVisible() && !IsInside(now, this)) {
+            focusBefore_ = nullptr;
+            Close();
+        }
+    });
+}
+
+void SearchPopup::Open(ListBox* list) {
+    list_ = list;
+    focusBefore_ = QApplication::focusWidget();
+    const QPoint listTopLeft = list->mapTo(parentWidget(), QPoint(0, 0));
+    move(listTopLeft);
+    raise();
+    show();
+    field_->setFocus(Qt::ShortcutFocusReason);
+    field_->selectAll();
+    Search();
+}
+
+void SearchPopup::FindNext(ListBox* list) {
+    const std::optional<std::string> query = Utf8ToCp1252(field_->text().toStdString());
+    if (!query || CompoundQuery(*query).Empty()) {
+        Open(list);
+        return;
+    }
+    const std::vector<size_t> matches = MatchingCompounds(*query, ListedCompounds(*list));
+    if (matches.empty()) return;
+    const int current = list->ItemIndex();
+    auto next = std::find_if(matches.begin(), matches.end(), [current](size_t row) { return static_cast<int>(row) > current; });
+    SelectInList(list, static_cast<int>(next != matches.end() ? *next : matches.front()));
+}
+
+void SearchPopup::Cancel() { Close(); }
+
+std::vector<Compound> SearchPopup::ListedCompounds(const ListBox& list) const {
+    std::vector<Compound> compounds;
+    compounds.reserve(list.Items().size());
+    for (const std::string& name : list.Items()) compounds.push_back({formulaOf_(name), name});
+    return compounds;
+}
+
+void SearchPopup::Search() {
+    matches_->clear();
+    matchedRows_.clear();
+    if (list_ == nullptr) return;
+    const std::optional<std::string> query = Utf8ToCp1252(field_->text().toStdString());
+    if (!query || CompoundQuery(*query).Empty()) {
+        status_->setText(query ? QStringLiteral("Tippen Sie einen Teil des Namens oder der Formel.")
+                               : MatchCountText(0));
+        return;
+    }
+    const std::vector<Compound> compounds = ListedCompounds(*list_);
+    QList<QTreeWidgetItem*> items;
+    for (size_t row : MatchingCompounds(*query, compounds)) {
+        const Compound& compound = compounds[row];
+        const QString name = FromCp1252(compound.name);
+        const QString formula = ShownFormula(compound.formula);
+        auto* item = new QTreeWidgetItem({name, formula});
+        item->setToolTip(0, name);
+        item->setToolTip(1, formula);
+        items.append(item);
+        matchedRows_.push_back(static_cast<int>(row));
+    }
+    matches_->addTopLevelItems(items);
+    if (!items.isEmpty()) matches_->setCurrentItem(items.front());
+    status_->setText(MatchCountText(matchedRows_.size()));
+}
+
+void SearchPopup::MoveCurrentMatch(int steps) {
+    const int count = matches_->topLevelItemCount();
+    if (count == 0) return;
+    const int current = matches_->indexOfTopLevelItem(matches_->currentItem());
+    const int next = std::clamp(current + steps, 0, count - 1);
+    matches_->setCurrentItem(matches_->topLevelItem(next));
+}
+
+void SearchPopup::ChooseCurrentMatch() {
+    const int index = matches_->indexOfTopLevelItem(matches_->currentItem());
+    if (index < 0 || index >= static_cast<int>(matchedRows_.size()) || list_ == nullptr) return;
+    ListBox* list = list_;
+    const int row = matchedRows_[static_cast<size_t>(index)];
+    focusBefore_ = list;
+    Close();
+    SelectInList(list, row);
+}
+
+// As a user's click: the list's click event follows and the pane redraws.
+void SearchPopup::SelectInList(ListBox* list, int row) {
+    list->scrollToItem(list->item(row));
+    list->setCurrentRow(row);
+}
+
+void SearchPopup::Close() {
+    QWidget* focusBack = focusBefore_;
+    focusBefore_ = nullptr;
+    hide();
+    if (focusBack != nullptr) focusBack->setFocus(Qt::OtherFocusReason);
+}
+
+bool SearchPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != field_ || event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+    const int page = std::max(1, matches_->viewport()->height() / std::max(1, matches_->sizeHintForRow(0)) - 1);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Escape: Cancel(); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: ChooseCurrentMatch(); return true;
+        case Qt::Key_Down: MoveCurrentMatch(1); return true;
+        case Qt::Key_Up: MoveCurrentMatch(-1); return true;
+        case Qt::Key_PageDown: MoveCurrentMatch(page); return true;
+        case Qt::Key_PageUp: MoveCurrentMatch(-page); return true;
+        default: return false;
+    }
+}
+
+SearchPopup* InstallSearch(TForm1& form) {
+    auto* popup = new SearchPopup(&form, [&form](const std::string& name) -> std::string {
+        try {
+            return FindFormula(form.ListBox1->Items(), name);
+        } catch (const std::exception&) {
+            return {};  // a broken catalogue list: the name alone can still match
+        }
+    });
+    // The list that the arrow keys move, or the upper list.
+    auto searchedList = [&form] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == form.ListBox2 ? form.ListBox2 : form.Listbox3;
+    };
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &form);
+    QObject::connect(find, &QShortcut::activated, popup, [popup, searchedList] {
+        if (popup->isVisible()) {
+            popup->Field()->selectAll();
+        } else {
+            popup->Open(searchedList());
+        }
+    });
+    auto* findNext = new QShortcut(QKeySequence(Qt::Key_F3), &form);
+    QObject::connect(findNext, &QShortcut::activated, popup, [popup, searchedList] {
+        if (popup->isVisible()) {
+            popup->NextMatch();
+        } else {
+            popup->FindNext(searchedList());
+        }
+    });
+    return popup;
+}
+
+}  // namespace molvana

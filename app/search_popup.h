@@ -1,0 +1,75 @@
+// Finding a compound by typing part of its name or formula: Ctrl+F opens a
+// small search field over the list with the focus (the upper list when
+// neither list has it), F3 goes on to the next match. The matches, each with
+// its formula string, narrow as one types; Enter or a click selects the
+// chosen compound in that list as a user's click would, Escape closes and
+// leaves everything as it was. The window's layout does not change: the
+// field lies over the list while it is open.
+#pragma once
+
+#include <QFrame>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+
+namespace molvana {
+
+class ListBox;
+class TForm1;
+
+class SearchPopup final : public QFrame {
+public:
+    // formulaOf gives the formula string of a name shown in the lists.
+    SearchPopup(QWidget* window, std::function<std::string(const std::string&)> formulaOf);
+
+    // Opens over `list` with the focus in the field and the last query
+    // selected, so that typing replaces it.
+    void Open(ListBox* list);
+    // Selects in `list` the next compound after its selection that the last
+    // query matches, starting over at the top; opens the field when there is
+    // no query yet.
+    void FindNext(ListBox* list);
+
+    // Closes without selecting; the focus goes back where it was.
+    void Cancel();
+    // With the field open: the match after the current one becomes current.
+    void NextMatch() { MoveCurrentMatch(1); }
+
+    // The list searched last, or nullptr before the first search.
+    ListBox* SearchedList() const { return list_; }
+
+    QLineEdit* Field() const { return field_; }
+    QTreeWidget* Matches() const { return matches_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Search();
+    void MoveCurrentMatch(int steps);
+    void ChooseCurrentMatch();
+    void SelectInList(ListBox* list, int row);
+    void Close();
+    // The list's names with their formula strings, in the list's order.
+    std::vector<Compound> ListedCompounds(const ListBox& list) const;
+
+    std::function<std::string(const std::string&)> formulaOf_;
+    QLineEdit* field_;
+    QLabel* status_;
+    QTreeWidget* matches_;
+    ListBox* list_ = nullptr;
+    QWidget* focusBefore_ = nullptr;
+    std::vector<int> matchedRows_;
+};
+
+// Makes the search popup of the window and its keys Ctrl+F and F3.
+SearchPopup* InstallSearch(TForm1& form);
+
+}  // namespace molvana
