@@ -1,0 +1,163 @@
+// The search field: Ctrl+F opens it over the list with the focus, the
+// matches narrow as one types, Enter or a click selects as a user's click
+// would, Escape changes nothing, F3 goes on to the next match.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "app/search_popup.h"
+#include "window_fixture.h"
+
+namespace molvana::testing {
+namespace {
+
+struct SearchWindow {
+    WindowFixture fixture;
+    TForm1& form = fixture.form();
+    SearchPopup* popup = nullptr;
+
+    SearchWindow() {
+        fixture.ShowAndWait();
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        popup = dynamic_cast<SearchPopup*>(form.findChild<QFrame*>("searchPopup"));
+        EXPECT_NE(popup, nullptr);
+    }
+
+    void Press(QKeyCombination key) { QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers()); }
+
+    void Type(const QString& text) { QTest::keyClicks(popup->Field(), text); }
+
+    QStringList MatchNames() const {
+        QStringList names;
+        for (int i = 0; i < popup->Matches()->topLevelItemCount(); ++i) names << popup->Matches()->topLevelItem(i)->text(0);
+        return names;
+    }
+
+    QString Selected(const ListBox& list) const { return list.currentItem() ? list.currentItem()->text() : QString(); }
+};
+
+TEST(Search, CtrlFOpensTheFieldOverTheFocusedListWithoutMovingAnything) {
+    SearchWindow w;
+    const QRect upperList = w.form.Listbox3->geometry();
+    const QRect lowerList = w.form.ListBox2->geometry();
+    struct Case {
+        const char* where;
+        QWidget* focus;
+        ListBox* searched;
+    };
+    for (const Case& c : {Case{"from the notes", w.form.Memo1, w.form.Listbox3},
+                          Case{"from the lower list", w.form.ListBox2, w.form.ListBox2},
+                          Case{"from the upper list", w.form.Listbox3, w.form.Listbox3}}) {
+        SCOPED_TRACE(c.where);
+        c.focus->setFocus();
+        w.Press(Qt::CTRL | Qt::Key_F);
+        ASSERT_TRUE(w.popup->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w.popup->Field());
+        EXPECT_EQ(w.popup->SearchedList(), c.searched);
+        EXPECT_EQ(w.popup->pos(), c.searched->mapTo(&w.form, QPoint(0, 0)));
+        EXPECT_EQ(w.form.Listbox3->geometry(), upperList);
+        EXPECT_EQ(w.form.ListBox2->geometry(), lowerList);
+        w.Press(Qt::Key_Escape);
+        EXPECT_FALSE(w.popup->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
+    }
+}
+
+TEST(Search, MatchesNarrowAsOneTypesAndShowTheirFormulas) {
+    SearchWindow w;
+    w.Press(Qt::CTRL | Qt::Key_F);
+    w.Type("amino");
+    const qsizetype broad = w.MatchNames().size();
+    w.Type("phenol");
+    EXPECT_LT(w.MatchNames().size(), broad);
+    EXPECT_TRUE(w.MatchNames().contains("4-Aminophenol"));
+    EXPECT_TRUE(w.MatchNames().contains("p-Aminophenol"));
+
+    w.popup->Field()->setText("C#C");
+    ASSERT_FALSE(w.MatchNames().isEmpty());
+    for (int i = 0; i < w.popup->Matches()->topLevelItemCount(); ++i) {
+        EXPECT_TRUE(w.popup->Matches()->topLevelItem(i)->text(1).contains("C#C"));
+    }
+}
+
+TEST(Search, EnterSelectsTheMatchAsAClickWouldAndRedrawsAtOnce) {
+    SearchWindow w;
+    w.form.ListBox2->setFocus();
+    const QString upperBefore = w.Selected(*w.form.Listbox3);
+    const int copies = w.form.PaintBox1->CopiesShown();
+    w.Press(Qt::CTRL | Qt::Key_F);
+    w.Type("tyrosin");
+    w.Press(Qt::Key_Return);
+    EXPECT_FALSE(w.popup->isVisible());
+    EXPECT_EQ(w.Selected(*w.form.ListBox2), "Tyrosin");
+    EXPECT_EQ(w.form.PaintBox1->CopiesShown(), copies + 1);
+    EXPECT_EQ(w.Selected(*w.form.Listbox3), upperBefore);
+    EXPECT_EQ(QApplication::focusWidget(), w.form.ListBox2);
+    EXPECT_TRUE(w.form.ListBox2->viewport()->rect().intersects(
+        w.form.ListBox2->visualItemRect(w.form.ListBox2->currentItem())));
+}
+
+TEST(Search, AClickOnAMatchSelectsIt) {
+    SearchWindow w;
+    w.Press(Qt::CTRL | Qt::Key_F);
+    w.popup->Field()->setText(QString::fromUtf8("Essigs\u00e4ure"));
+    QTreeWidget* matches = w.popup->Matches();
+    ASSERT_GE(matches->topLevelItemCount(), 2);
+    QTreeWidgetItem* second = matches->topLevelItem(1);
+    QTest::mouseClick(matches->viewport(), Qt::LeftButton, {}, matches->visualItemRect(second).center());
+    EXPECT_FALSE(w.popup->isVisible());
+    EXPECT_EQ(w.Selected(*w.form.Listbox3), second->text(0));
+}
+
+TEST(Search, EscapeLeavesEverythingAsItWas) {
+    SearchWindow w;
+    const QString upper = w.Selected(*w.form.Listbox3);
+    const QString lower = w.Selected(*w.form.ListBox2);
+    const QImage picture = w.fixture.PaintBoxPicture();
+    w.Press(Qt::CTRL | Qt::Key_F);
+    w.Type("COOH");
+    w.Press(Qt::Key_Down);
+    w.Press(Qt::Key_Escape);
+    EXPECT_FALSE(w.popup->isVisible());
+    EXPECT_EQ(w.Selected(*w.form.Listbox3), upper);
+    EXPECT_EQ(w.Selected(*w.form.ListBox2), lower);
+    EXPECT_EQ(w.fixture.PaintBoxPicture(), picture);
+}
+
+TEST(Search, F3GoesOnToTheNextMatchAndStartsOverAtTheTop) {
+    SearchWindow w;
+    w.Press(Qt::CTRL | Qt::Key_F);
+    w.Type("Aminophenol");
+    const QStringList matches = w.MatchNames();
+    ASSERT_EQ(matches.size(), 2);
+    w.Press(Qt::Key_Return);
+    EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[0]);
+    w.Press(Qt::Key_F3);
+    EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[1]);
+    w.Press(Qt::Key_F3);
+    EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[0]);
+    EXPECT_FALSE(w.popup->isVisible());
+}
+
+TEST(Search, F3WithoutAQueryOpensTheField) {
+    SearchWindow w;
+    w.Press(Qt::Key_F3);
+    EXPECT_TRUE(w.popup->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.popup->Field());
+}
+
+TEST(Search, TheFieldClosesWhenTheFocusGoesElsewhere) {
+    SearchWindow w;
+    w.Press(Qt::CTRL | Qt::Key_F);
+    w.Type("xyz");
+    EXPECT_TRUE(w.MatchNames().isEmpty());
+    w.form.ListBox2->setFocus();
+    EXPECT_FALSE(w.popup->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.form.ListBox2);
+}
+
+}  // namespace
+}  // namespace molvana::testing
