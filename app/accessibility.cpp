@@ -20,6 +20,9 @@ namespace {
 // Panels that only arrange other controls, filling the window one inside
 // the other; a screen reader would meet them as empty, unnamed containers.
 constexpr const char* kArrangesOnlyProperty = "molvanaArrangesOnly";
+// The window and its panels, whose children a reader meets as described
+// below; the inner parts of Qt's own controls keep Qt's interfaces.
+constexpr const char* kWindowPartProperty = "molvanaWindowPart";
 
 bool ArrangesOnly(const QWidget* widget) { return widget->property(kArrangesOnlyProperty).toBool(); }
 
@@ -77,10 +80,9 @@ private:
 QAccessibleInterface* WindowPartFactory(const QString& className, QObject* object) {
     if (className != QLatin1String("QWidget") || object == nullptr || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (dynamic_cast<TForm1*>(widget->window()) == nullptr) return nullptr;
-    if (widget->isWindow()) return new WindowPartAccessible(widget, QAccessible::Window);
     if (dynamic_cast<PaintBox*>(widget) != nullptr) return new WindowPartAccessible(widget, QAccessible::Graphic);
-    return new WindowPartAccessible(widget, QAccessible::Grouping);
+    if (!widget->property(kWindowPartProperty).toBool()) return nullptr;
+    return new WindowPartAccessible(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Grouping);
 }
 
 // "oben: Ethanol, C H 3, C H 2, O H" for one list's selection.
@@ -117,6 +119,9 @@ void MakeAccessible(TForm1& form) {
     }();
     (void)installed;
 
+    for (QWidget* part : {static_cast<QWidget*>(&form), form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
+        part->setProperty(kWindowPartProperty, true);
+    }
     for (QWidget* panel : {form.Panel2, form.Panel3, form.Panel4}) panel->setProperty(kArrangesOnlyProperty, true);
     form.Panel1->setAccessibleName(QStringLiteral("Auswahl der Verbindungen"));
 

@@ -8,15 +8,10 @@ namespace molvana {
 
 namespace {
 
-// Appends a word, with one blank before it unless it starts the text or
-// follows a comma's blank already.
-void AppendWord(std::string& out, std::string_view word) {
-    if (!out.empty() && out.back() != ' ') out += ' ';
-    out += word;
-}
-
+// Ends the group spoken so far with a comma (once, however many bonds and
+// brackets meet there), then says the bond's word if it has one.
 void AppendBond(std::string& out, std::string_view word) {
-    while (!out.empty() && out.back() == ' ') out.pop_back();
+    while (!out.empty() && (out.back() == ' ' || out.back() == ',')) out.pop_back();
     if (!out.empty()) out += ", ";
     if (!word.empty()) out += std::string(word) + ", ";
 }
@@ -31,8 +26,8 @@ std::string SpokenFormula(std::string_view formula) {
             case '-': AppendBond(spoken, ""); continue;
             case '=': AppendBond(spoken, "Doppelbindung"); continue;
             case 0xF0: AppendBond(spoken, "Dreifachbindung"); continue;
-            case '(': AppendWord(spoken, "Klammer auf"); continue;
-            case ')': AppendWord(spoken, "Klammer zu"); continue;
+            case '(':
+            case ')': AppendBond(spoken, ""); continue;  // a group of its own
             default: break;
         }
         if (std::islower(byte) && i > 0 && std::isupper(static_cast<unsigned char>(formula[i - 1]))) {

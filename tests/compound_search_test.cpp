@@ -99,7 +99,10 @@ TEST(SpokenFormula, ReadsGroupsLettersBondsAndBrackets) {
         {"CH3-CH2-OH", "C H 3, C H 2, O H"},
         {"CH2=CH2", "C H 2, Doppelbindung, C H 2"},
         {"CH3-CðC-COOH", "C H 3, C, Dreifachbindung, C, C O O H"},
-        {"(C6H6)-CH2-(Br)", "Klammer auf C 6 H 6 Klammer zu, C H 2, Klammer auf Br Klammer zu"},
+        {"CH3-CH2-(OH)", "C H 3, C H 2, O H"},
+        {"(C6H6)-CH2-(Br)", "C 6 H 6, C H 2, Br"},
+        {"CH3-CH(OH)-CH3", "C H 3, C H, O H, C H 3"},
+        {"CH2=C(CH3)-CH3", "C H 2, Doppelbindung, C, C H 3, C H 3"},
         {"CH2Cl2", "C H 2 Cl 2"},
         {"", ""},
     };
