@@ -46,9 +46,11 @@ run: build
 	fi
 	$(BUILD_DIR)/molvana
 
-# The window as a user first sees it, on a virtual display, as docs/screenshot.png.
+# The window as a user first sees it, on a virtual display, as docs/screenshot.png;
+# then at twice the pixel density and with the search field open.
 screenshot: build
 	bash scripts/screenshot $(BUILD_DIR) docs/screenshot.png
+	bash scripts/screenshot-views $(BUILD_DIR) docs
 
 bench: build
 	bash scripts/bench $(BUILD_DIR)

@@ -24,7 +24,7 @@ namespace molvana {
 
 namespace {
 
-constexpr int kPopupWidth = 430;
+constexpr int kPopupWidth = 480;
 constexpr int kPopupHeight = 230;
 
 // A formula string as the captions show it, with "#" for the triple bond.
@@ -62,7 +62,7 @@ SearchPopup::SearchPopup(QWidget* window, std::function<std::string(const std::s
     matches_->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
     matches_->setAccessibleName(QStringLiteral("Treffer"));
     matches_->header()->setStretchLastSection(true);
-    matches_->setColumnWidth(0, 220);
+    matches_->setColumnWidth(0, 215);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
