@@ -8,7 +8,7 @@ PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test sanitized-test run install package screenshot bench memcheck fuzz clean
+.PHONY: all deps configure build test sanitized-test run install package screenshot accessibility-tree bench memcheck fuzz clean
 
 all: build
 
@@ -51,6 +51,11 @@ run: build
 screenshot: build
 	bash scripts/screenshot $(BUILD_DIR) docs/screenshot.png
 	bash scripts/screenshot-views $(BUILD_DIR) docs
+
+# What a screen reader meets in the window, read over AT-SPI on a virtual display.
+accessibility-tree: build
+	bash scripts/install-deps accessibility
+	bash scripts/accessibility-tree $(BUILD_DIR)
 
 bench: build
 	bash scripts/bench $(BUILD_DIR)

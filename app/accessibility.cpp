@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -70,9 +71,16 @@ public:
     }
 
 private:
+    // In reading order, top to bottom, then left to right: the lists and
+    // notes on the left come before the drawing area beside them.
     std::vector<QWidget*> Children() const {
         std::vector<QWidget*> children;
         AppendExposedChildren(widget(), children);
+        std::stable_sort(children.begin(), children.end(), [this](const QWidget* a, const QWidget* b) {
+            const QPoint atA = a->mapTo(widget(), QPoint(0, 0));
+            const QPoint atB = b->mapTo(widget(), QPoint(0, 0));
+            return atA.y() != atB.y() ? atA.y() < atB.y() : atA.x() < atB.x();
+        });
         return children;
     }
 };
@@ -100,10 +108,10 @@ std::string PaneDescription(const char* pane, TForm1& form, const ListBox& list)
     return text;
 }
 
+// Setting the description sends the change event that a screen reader
+// listens for.
 void UpdateDrawingDescription(TForm1& form) {
     form.PaintBox1->setAccessibleDescription(QString::fromStdString(DrawingDescription(form)));
-    QAccessibleEvent changed(form.PaintBox1, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace
