@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/notes.h"
+#include "app/platform/memo.h"
 #include "pane/fonts.h"
 #include "app/star_icon.h"
 
@@ -65,12 +66,9 @@ ListBox* MakeListBox(QWidget* parent, QRect geometry, bool sorted) {
 }
 
 QPlainTextEdit* MakeNotes(QWidget* parent, QRect geometry) {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new Memo(parent);
     memo->setGeometry(geometry);
     memo->setFrameShape(QFrame::NoFrame);
-    memo->setReadOnly(true);
-    // A caret shows when the notes have the focus; the arrow keys move it.
-    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -67,17 +67,21 @@ TEST(Focus, TheFocusedListOutlinesItsRowAndTheOtherShowsAQuieterSelection) {
     }
 }
 
-TEST(Focus, TheNotesShowACaretWhenFocused) {
+TEST(Focus, TheNotesShowACaretAndAFocusRectangleWhenFocused) {
     FocusWindow w;
+    QWidget* notes = w.form.Memo1->viewport();
     const QRect firstLine(0, 0, 30, 16);
     w.Focus(w.form.Listbox3);
-    const QImage unfocused = Grab(w.form.Memo1->viewport(), firstLine);
+    const QImage unfocused = Grab(notes, notes->rect());
     w.Focus(w.form.Memo1);
-    EXPECT_TRUE(w.form.Memo1->hasFocus());
-    const QImage focused = Grab(w.form.Memo1->viewport(), firstLine);
-    EXPECT_NE(focused, unfocused);
-    EXPECT_EQ(Grab(w.form.Memo1->viewport(), QRect(60, 60, 100, 60)),
-              (w.Focus(w.form.Listbox3), Grab(w.form.Memo1->viewport(), QRect(60, 60, 100, 60))));
+    ASSERT_TRUE(w.form.Memo1->hasFocus());
+    const QImage focused = Grab(notes, notes->rect());
+    EXPECT_NE(focused.copy(firstLine), unfocused.copy(firstLine));  // the caret
+    EXPECT_EQ(OutlineDots(unfocused), 0);
+    EXPECT_GT(OutlineDots(focused), (focused.width() + focused.height()) / 3);
+    // The text itself is drawn as before.
+    const QRect middle(40, 40, 100, 60);
+    EXPECT_EQ(focused.copy(middle), unfocused.copy(middle));
 }
 
 // Asks the list for the tooltip of a row, as hovering does.
