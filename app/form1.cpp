@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/notes.h"
+#include "app/picture_menu.h"
 #include "app/platform/memo.h"
 #include "pane/fonts.h"
 #include "app/star_icon.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(Application& application, const std::vector<std::string>& catalog
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
     CreateControls(catalogueLines);
     WireEvents();
+    PictureActions = new PictureMenu(*this, application_);
 }
 
 void TForm1::CreateControls(const std::vector<std::string>& catalogueLines) {

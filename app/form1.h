@@ -11,11 +11,14 @@
 #include "app/platform/application.h"
 #include "app/platform/list_box.h"
 #include "app/platform/paint_box.h"
+#include "app/shown_pair.h"
 
 class QLabel;
 class QPlainTextEdit;
 
 namespace molvana {
+
+class PictureMenu;
 
 class TForm1 : public QWidget {
 public:
@@ -34,12 +37,17 @@ public:
     ListBox* ListBox1;
     ListBox* ListBox2;
     QLabel* Label1;
+    // Copy, save and print the drawing area: its context menu and keys.
+    PictureMenu* PictureActions;
 
     // Draws both structure panes; the paint handler of PaintBox1 and the
     // click handler of both lists. Sender is not used.
     void PaintBox1Paint(QObject* sender);
     // Fills both lists from the catalogue and selects their first entries.
     void FormShow(QObject* sender);
+    // The compounds the upper and the lower pane show. Throws the list's
+    // index error when a list has no selection.
+    ShownPair ShownCompounds() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -9,8 +9,7 @@
 #include "app/accessibility.h"
 #include "app/catalogue_list.h"
 #include "app/search_popup.h"
-#include "pane/pane.h"
-#include "pane/pane_painter.h"
+#include "pane/drawing_area.h"
 #include "pane/qt_canvas.h"
 
 namespace molvana {
@@ -58,10 +57,9 @@ std::string TForm1::SelectedFormula(const ListBox& list) const {
 
 void TForm1::PaintBox1Paint(QObject*) {
     Bitmap bitmap(PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF());
-    PreparePaneCanvas(bitmap.Canvas());
-    const int32_t lowerPaneTop = PaneOffset(bitmap.Height());
-    DrawPane(bitmap.Canvas(), SelectedFormula(*Listbox3), 0, bitmap.Width());
-    DrawPane(bitmap.Canvas(), SelectedFormula(*ListBox2), lowerPaneTop, bitmap.Width());
+    const std::string upper = SelectedFormula(*Listbox3);
+    const std::string lower = SelectedFormula(*ListBox2);
+    DrawDrawingArea(bitmap.Canvas(), upper, lower, bitmap.Width(), bitmap.Height());
     PaintBox1->Draw(0, 0, bitmap.Image());
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/catalogue_list.h"
 #include "app/form1.h"
+#include "app/german_translations.h"
 #include "app/platform/application.h"
 #include "app/star_icon.h"
 
@@ -12,6 +13,7 @@ namespace molvana {
 
 int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow) {
     QApplication qtApplication(argc, argv);
+    InstallGermanQtTranslations(qtApplication);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(StarIcon());
 

@@ -35,6 +35,10 @@ public:
     // Finishes drawing; the device may then be read.
     void End();
 
+    // The painter beneath, for a transform or render hints set before
+    // drawing, or a text of the page around the picture.
+    QPainter& Painter() { return painter_; }
+
 private:
     // The glyphs of a Windows-1252 text and where each starts, from the
     // left end of the text's base line; returns the text's advance.

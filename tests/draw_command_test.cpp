@@ -188,7 +188,9 @@ TEST(Exporter, HelpExplainsTheUsage) {
     const Result r = Export({"--help"});
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_NE(r.out.find("Usage: molvana-draw --formula STRING"), std::string::npos);
-    EXPECT_NE(r.out.find("molvana-draw --all DIR [--format svg|png]"), std::string::npos);
+    EXPECT_NE(r.out.find("molvana-draw --all DIR [--format svg|png|pdf]"), std::string::npos);
+    EXPECT_NE(r.out.find("molvana-draw --pair NAME1 NAME2"), std::string::npos);
+    EXPECT_NE(r.out.find("--scale N"), std::string::npos);
     EXPECT_NE(r.out.find("Exit status:"), std::string::npos);
 }
 
@@ -248,7 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ExporterRefuses,
     ::testing::Values(
         // Usage.
-        Refusal{"NothingToDo", {}, kExitUsage, "missing --formula STRING, --name NAME, --list or --all DIR"},
+        Refusal{"NothingToDo", {}, kExitUsage,
+                "missing --formula STRING, --name NAME, --pair NAME1 NAME2, --pair-formula STRING1 STRING2, --list "
+                "or --all DIR"},
         Refusal{"OnlyAnOutput", {"-o", kKeep}, kExitUsage, "missing --formula"},
         Refusal{"FormulaWithoutValue", {"--formula"}, kExitUsage, "option --formula needs a value"},
         Refusal{"OutputWithoutValue", {"--formula", "CH4", "-o"}, kExitUsage, "option -o needs a value"},
@@ -263,14 +267,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OptionTwice", {"--formula", "CH4", "--formula=CH4", "-o", kKeep}, kExitUsage,
                 "option --formula given twice"},
         Refusal{"FormulaAndName", {"--formula", "CH4", "--name", "Methan", "-o", kKeep}, kExitUsage,
-                "give only one of --formula, --name, --list and --all"},
+                "give only one of --formula, --name, --pair, --pair-formula, --list and --all"},
+        Refusal{"PairAndFormula", {"--pair", "Ethanol", "Propan", "--formula", "CH4"}, kExitUsage, "give only one of"},
+        Refusal{"PairWithOneValue", {"--pair", "Ethanol"}, kExitUsage, "option --pair needs two values"},
+        Refusal{"PairFormulaWithOneValue", {"--pair-formula", "CH4"}, kExitUsage,
+                "option --pair-formula needs two values"},
+        Refusal{"PairWithAnEmptyName", {"--pair", "Ethanol", ""}, kExitUsage, "a name of --pair is empty"},
+        Refusal{"PairWithAnUnknownName", {"--pair", "Ethanol", "Propanonn", "-o", kKeep}, kExitUsage,
+                "did you mean \"Propanon\""},
+        Refusal{"PairFormulaTooLong", {"--pair-formula", "CH4", std::string(1001, 'C')}, kExitUsage,
+                "at most 1000 are allowed"},
+        Refusal{"ScaleZero", {"--formula", "CH4", "--scale", "0", "-o", kKeep}, kExitUsage,
+                "--scale needs a whole number from 1 to 8, not \"0\""},
+        Refusal{"ScaleNine", {"--formula", "CH4", "--scale=9"}, kExitUsage, "from 1 to 8, not \"9\""},
+        Refusal{"ScaleNotANumber", {"--formula", "CH4", "--scale", "2x"}, kExitUsage, "from 1 to 8, not \"2x\""},
+        Refusal{"ScaleForTheList", {"--list", "--scale", "2"}, kExitUsage, "--list writes text and takes no --scale"},
         Refusal{"FormulaAndList", {"--formula", "CH4", "--list"}, kExitUsage, "give only one of"},
         Refusal{"ListAndAll", {"--list", "--all", "{dir}"}, kExitUsage, "give only one of"},
         Refusal{"AllWithOutput", {"--all", "{dir}", "-o", kKeep}, kExitUsage, "--all writes into its folder"},
         Refusal{"ListWithFormat", {"--list", "--format", "svg", "-o", kKeep}, kExitUsage,
                 "--list writes text and takes no --format"},
         Refusal{"UnknownFormat", {"--formula", "CH4", "--format", "gif", "-o", kKeep}, kExitUsage,
-                "unknown format \"gif\"; give svg or png"},
+                "unknown format \"gif\"; give svg, png or pdf"},
         Refusal{"UnknownFormatForAll", {"--all", "{dir}", "--format", "jpeg"}, kExitUsage, "unknown format"},
         Refusal{"EmptyOutput", {"--formula", "CH4", "-o", ""}, kExitUsage, "needs a file name"},
         Refusal{"EmptyAll", {"--all", ""}, kExitUsage, "option --all needs a folder"},

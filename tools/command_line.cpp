@@ -2,21 +2,27 @@
 
 #include "tools/export_error.h"
 #include "tools/quoted.h"
+#include "tools/window_pictures.h"
 
 namespace molvana {
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: molvana-draw --formula STRING [-o FILE] [--format svg|png]\n"
-    "       molvana-draw --name NAME [-o FILE] [--format svg|png]\n"
-    "       molvana-draw --all DIR [--format svg|png]\n"
+    "Usage: molvana-draw --formula STRING [-o FILE] [--format svg|png|pdf] [--scale N]\n"
+    "       molvana-draw --name NAME [-o FILE] [--format svg|png|pdf] [--scale N]\n"
+    "       molvana-draw --pair NAME1 NAME2 [-o FILE] [--format svg|png|pdf] [--scale N]\n"
+    "       molvana-draw --pair-formula STRING1 STRING2 [-o FILE] [--format ...] [--scale N]\n"
+    "       molvana-draw --all DIR [--format svg|png|pdf] [--scale N]\n"
     "       molvana-draw --list [-o FILE]\n"
     "\n"
     "Draws the structural formula of a condensed formula string or of a compound\n"
     "of the catalogue, as the upper structure pane of Molvana draws it, as a\n"
     "picture 710 x 346 pixels with the formula string as a caption at the top\n"
-    "right: SVG, or PNG when FILE ends in \".png\" or with --format png.\n"
+    "right: SVG, or PNG or PDF when FILE ends in \".png\" or \".pdf\" or with\n"
+    "--format. --pair and --pair-formula draw the window's whole drawing area,\n"
+    "710 x 692 pixels: the first compound in the upper pane, the second in the\n"
+    "lower one.\n"
     "\n"
     "  --formula STRING  the formula string, such as \"CH3-CH(NH2)-CN\"; \"#\" or\n"
     "                    \"\\u00f0\" (\xc3\xb0) stands for a triple bond, as in\n"
@@ -24,6 +30,10 @@ constexpr std::string_view kUsage =
     "                    Windows-1252 byte\n"
     "  --name NAME       the exact name of a compound of the catalogue, such as\n"
     "                    \"2-Butins\xc3\xa4ure\" (letter case counts)\n"
+    "  --pair NAME1 NAME2\n"
+    "                    two names of the catalogue, upper and lower pane\n"
+    "  --pair-formula STRING1 STRING2\n"
+    "                    two formula strings, upper and lower pane\n"
     "  --all DIR         draw every compound of the catalogue into the existing\n"
     "                    folder DIR, one file each, named by row and name, such\n"
     "                    as \"037-2-Butins\xc3\xa4ure.svg\" (in a name, \"_\" stands for\n"
@@ -34,9 +44,14 @@ constexpr std::string_view kUsage =
     "                    formula string (\"#\" for a triple bond) and name,\n"
     "                    separated by tabs\n"
     "  -o, --output FILE write to FILE; without it, or with \"-\", to standard\n"
-    "                    output (PNG only when that is not a terminal)\n"
-    "  --format svg|png  the picture format; without it, PNG when FILE ends in\n"
-    "                    \".png\" (in any letter case), else SVG\n"
+    "                    output (PNG and PDF only when that is not a terminal)\n"
+    "  --format svg|png|pdf\n"
+    "                    the picture format; without it, PNG or PDF when FILE\n"
+    "                    ends in \".png\" or \".pdf\" (in any letter case), else SVG;\n"
+    "                    PDF is one page the picture's size, in vectors\n"
+    "  --scale N         a PNG at N times the resolution (1 to 8), the same\n"
+    "                    picture for print: --scale 2 gives 1420 x 692 for a\n"
+    "                    pane; SVG and PDF ignore it\n"
     "  -h, --help        show this help\n"
     "\n"
     "Each file is written whole or not at all. --all stops at the first file it\n"
@@ -45,11 +60,11 @@ constexpr std::string_view kUsage =
     "Exit status:\n"
     "  0  success\n"
     "  1  the output cannot be written: a missing or unwritable folder, DIR not\n"
-    "     a folder, a full disk, no PNG picture could be made\n"
+    "     a folder, a full disk, no PNG or PDF picture could be made\n"
     "  2  bad usage or input: an unknown or conflicting option, an option\n"
-    "     without its value, an unknown format, an empty or too long formula,\n"
-    "     a character without a Windows-1252 byte, an unknown name, PNG to a\n"
-    "     terminal\n";
+    "     without its value, an unknown format, a scale outside 1 to 8, an\n"
+    "     empty or too long formula, a character without a Windows-1252 byte,\n"
+    "     an unknown name, PNG or PDF to a terminal\n";
 
 // Reads "--name VALUE" or "--name=VALUE"; returns false if args[i] is not name.
 bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::string& name,
@@ -69,6 +84,29 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
     return true;
 }
 
+// Reads "--name VALUE1 VALUE2"; returns false if args[i] is not name.
+bool TakeTwoValues(const std::vector<std::string>& args, size_t& i, const std::string& name,
+                   std::optional<std::array<std::string, 2>>& slot) {
+    if (args[i] != name) return false;
+    if (i + 2 >= args.size()) throw UsageError("option " + name + " needs two values");
+    if (slot) throw UsageError("option " + name + " given twice");
+    slot = std::array<std::string, 2>{args[i + 1], args[i + 2]};
+    i += 2;
+    return true;
+}
+
+bool HasEmptyValue(const std::optional<std::array<std::string, 2>>& values) {
+    return values && ((*values)[0].empty() || (*values)[1].empty());
+}
+
+int ScaleOf(const std::string& text) {
+    const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+    const int scale = digit ? text[0] - '0' : 0;
+    if (scale < kMinScale || scale > kMaxScale)
+        throw UsageError("--scale needs a whole number from 1 to 8, not " + Quoted(text));
+    return scale;
+}
+
 std::string Lower(std::string_view text) {
     std::string lower(text);
     for (char& c : lower)
@@ -80,6 +118,7 @@ std::string Lower(std::string_view text) {
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
     Options opts;
+    std::optional<std::string> scale;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-h" || arg == "--help") {
@@ -88,7 +127,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             opts.list = true;
         } else if (TakeValue(args, i, "--formula", opts.formula) || TakeValue(args, i, "--name", opts.name) ||
                    TakeValue(args, i, "--output", opts.output) || TakeValue(args, i, "-o", opts.output) ||
-                   TakeValue(args, i, "--all", opts.all) || TakeValue(args, i, "--format", opts.format)) {
+                   TakeValue(args, i, "--all", opts.all) || TakeValue(args, i, "--format", opts.format) ||
+                   TakeValue(args, i, "--scale", scale) || TakeTwoValues(args, i, "--pair", opts.pair) ||
+                   TakeTwoValues(args, i, "--pair-formula", opts.pairFormula)) {
             continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError("unknown option " + Quoted(arg));
@@ -99,29 +140,41 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     if (opts.help) return opts;
 
     const int jobs = int{opts.formula.has_value()} + int{opts.name.has_value()} + int{opts.list} +
-                     int{opts.all.has_value()};
-    if (jobs == 0) throw UsageError("missing --formula STRING, --name NAME, --list or --all DIR");
-    if (jobs > 1) throw UsageError("give only one of --formula, --name, --list and --all");
+                     int{opts.all.has_value()} + int{opts.pair.has_value()} + int{opts.pairFormula.has_value()};
+    if (jobs == 0)
+        throw UsageError(
+            "missing --formula STRING, --name NAME, --pair NAME1 NAME2, --pair-formula STRING1 STRING2, --list or "
+            "--all DIR");
+    if (jobs > 1) throw UsageError("give only one of --formula, --name, --pair, --pair-formula, --list and --all");
     if (opts.all && opts.output)
         throw UsageError("--all writes into its folder and takes no -o/--output");
     if (opts.list && opts.format) throw UsageError("--list writes text and takes no --format");
+    if (opts.list && scale) throw UsageError("--list writes text and takes no --scale");
+    if (scale) opts.scale = ScaleOf(*scale);
 
     if (opts.formula && opts.formula->empty()) throw UsageError("the formula is empty");
     if (opts.name && opts.name->empty()) throw UsageError("the name is empty");
     if (opts.output && opts.output->empty())
         throw UsageError("option -o/--output needs a file name, not an empty string");
     if (opts.all && opts.all->empty()) throw UsageError("option --all needs a folder, not an empty string");
-    if (opts.format && Lower(*opts.format) != "svg" && Lower(*opts.format) != "png")
-        throw UsageError("unknown format " + Quoted(*opts.format) + "; give svg or png");
+    if (opts.format && Lower(*opts.format) != "svg" && Lower(*opts.format) != "png" && Lower(*opts.format) != "pdf")
+        throw UsageError("unknown format " + Quoted(*opts.format) + "; give svg, png or pdf");
+    if (HasEmptyValue(opts.pair)) throw UsageError("a name of --pair is empty");
+    if (HasEmptyValue(opts.pairFormula)) throw UsageError("a formula of --pair-formula is empty");
     return opts;
 }
 
 std::string_view UsageText() { return kUsage; }
 
 Format ChosenFormat(const Options& opts) {
-    if (opts.format) return Lower(*opts.format) == "png" ? Format::kPng : Format::kSvg;
+    const auto named = [](std::string_view format) {
+        if (format == "png") return Format::kPng;
+        if (format == "pdf") return Format::kPdf;
+        return Format::kSvg;
+    };
+    if (opts.format) return named(Lower(*opts.format));
     const std::string& file = opts.output.value_or("");
-    if (file.size() >= 4 && Lower(std::string_view(file).substr(file.size() - 4)) == ".png") return Format::kPng;
+    if (file.size() >= 4 && file[file.size() - 4] == '.') return named(Lower(std::string_view(file).substr(file.size() - 3)));
     return Format::kSvg;
 }
 

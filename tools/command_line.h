@@ -2,6 +2,7 @@
 // format the options choose.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct Options {
     std::optional<std::string> output;
     std::optional<std::string> all;
     std::optional<std::string> format;
+    std::optional<std::array<std::string, 2>> pair;         // --pair NAME1 NAME2
+    std::optional<std::array<std::string, 2>> pairFormula;  // --pair-formula F1 F2
+    int scale = 1;                                          // --scale N, 1 to 8
     bool list = false;
     bool help = false;
 };
@@ -29,8 +33,8 @@ Options ParseCommandLine(const std::vector<std::string>& args);
 // What --help prints.
 std::string_view UsageText();
 
-// --format if given, else PNG for an output file name ending in ".png" in
-// any letter case, else SVG.
+// --format if given, else PNG or PDF for an output file name ending in
+// ".png" or ".pdf" in any letter case, else SVG.
 Format ChosenFormat(const Options& options);
 
 // Whether the output goes to standard output: no -o, or -o "-".

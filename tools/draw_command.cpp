@@ -1,22 +1,58 @@
 #include "tools/draw_command.h"
 
+#include <array>
 #include <ostream>
 
 #include "tools/output_file.h"
 #include "tools/command_line.h"
 #include "tools/export_all.h"
 #include "tools/inputs.h"
+#include "tools/window_pictures.h"
 
 namespace molvana {
 
 namespace {
 
-// The text or picture that --list, --formula or --name asks for.
+void StartGraphics(const DrawEnvironment& env) {
+    if (env.startGraphics) env.startGraphics();
+}
+
+// PNG pictures of one pane: the environment's maker at screen resolution,
+// the window's painting at a larger --scale.
+PngMaker PngMakerFor(const Options& opts, const DrawEnvironment& env) {
+    if (opts.scale == 1) return env.makePng;
+    return [&env, scale = opts.scale](std::string_view formula) {
+        StartGraphics(env);
+        return ScaledPanePng(formula, scale);
+    };
+}
+
+// The whole drawing area that --pair or --pair-formula asks for.
+std::string PairOutput(const Options& opts, Format format, const DrawEnvironment& env) {
+    const bool byName = opts.pair.has_value();
+    const std::array<std::string, 2>& values = byName ? *opts.pair : *opts.pairFormula;
+    const auto formulaOf = [byName](const std::string& value) {
+        return byName ? FormulaOfName(value) : FormulaFromArgument(value);
+    };
+    const std::string upper = formulaOf(values[0]);
+    const std::string lower = formulaOf(values[1]);
+    if (format != Format::kSvg) StartGraphics(env);
+    try {
+        return DrawingAreaBytes(upper, lower, format, opts.scale);
+    } catch (const ExportError& e) {
+        throw OutputError("cannot make the picture: " + std::string(e.what()));
+    }
+}
+
+// The text or picture that --list, --formula, --name, --pair or
+// --pair-formula asks for.
 std::string Output(const Options& opts, Format format, const DrawEnvironment& env) {
     if (opts.list) return CatalogueListing();
+    if (opts.pair || opts.pairFormula) return PairOutput(opts, format, env);
     const std::string formula = opts.name ? FormulaOfName(*opts.name) : FormulaFromArgument(*opts.formula);
+    if (format == Format::kPdf) StartGraphics(env);
     try {
-        return PictureBytes(formula, format, env.makePng);
+        return PictureBytes(formula, format, PngMakerFor(opts, env));
     } catch (const ExportError& e) {
         throw OutputError(std::string("cannot make the PNG picture: ") + e.what());
     }
@@ -30,11 +66,16 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         return;
     }
     const Format format = ChosenFormat(opts);
-    if (opts.all) return ExportAll(*opts.all, format, env.makePng, env.stderrIsTerminal, err);
+    if (opts.all) {
+        if (format == Format::kPdf) StartGraphics(env);
+        return ExportAll(*opts.all, format, PngMakerFor(opts, env), env.stderrIsTerminal, err);
+    }
 
     const bool toStdout = WritesToStandardOutput(opts);
     if (!opts.list && format == Format::kPng && toStdout && env.stdoutIsTerminal)
         throw UsageError("will not write a PNG picture to a terminal; give -o FILE.png or redirect standard output");
+    if (!opts.list && format == Format::kPdf && toStdout && env.stdoutIsTerminal)
+        throw UsageError("will not write a PDF file to a terminal; give -o FILE.pdf or redirect standard output");
     const std::string text = Output(opts, format, env);
     if (!toStdout) return WriteOutputFile(*opts.output, text);
     out << text;

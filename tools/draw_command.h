@@ -1,6 +1,7 @@
 // The exporter as one call: parses the arguments, draws, writes.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct DrawEnvironment {
     bool stdoutIsTerminal = false;
     bool stderrIsTerminal = false;
     PngMaker makePng;  // empty: PanePng
+    // Makes the graphical Qt application that PDF, --pair and --scale
+    // pictures are painted with, when there is none yet; empty: there must
+    // be one.
+    std::function<void()> startGraphics;
 };
 
 // args excludes the program name. Every failure is written to err as

@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "catalogue/catalogue.h"
-#include "render/cp1252.h"
+#include "catalogue/file_name.h"
 #include "tools/export_error.h"
 #include "tools/output_file.h"
 #include "tools/quoted.h"
@@ -64,26 +64,7 @@ std::string CatalogueFileName(size_t row, std::string_view name, std::string_vie
     std::string number = std::to_string(row);
     if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
 
-    constexpr std::string_view kAsciiMarks = ",+()'-";
-    // ä Ä ö Ö ü Ü ß; in Windows-1252 each byte is the character's code point.
-    constexpr std::string_view kGerman = "\xE4\xC4\xF6\xD6\xFC\xDC\xDF";
-
-    std::string safe;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        std::string piece = "_";
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-            kAsciiMarks.find(c) != std::string_view::npos) {
-            piece = std::string(1, c);
-        } else if (kGerman.find(c) != std::string_view::npos) {
-            piece.clear();
-            AppendUtf8(piece, byte);
-        }
-        if (safe.size() + piece.size() > kMaxNameBytes) break;
-        safe += piece;
-    }
-    if (safe.empty()) safe = "_";
-    return number + "-" + safe + "." + std::string(extension);
+    return number + "-" + FileNameSafe(name, kMaxNameBytes) + "." + std::string(extension);
 }
 
 }  // namespace molvana

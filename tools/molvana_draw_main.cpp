@@ -1,5 +1,5 @@
 // molvana-draw: structural formulas of the catalogue or of any formula
-// string as SVG or PNG files.
+// string as SVG, PNG or PDF files.
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
         application.Ensure();
         return molvana::PanePng(formula);
     };
+    env.startGraphics = [&application] { application.Ensure(); };
     const int status = molvana::RunDrawCommand(args, std::cout, std::cerr, env);
     std::cout.flush();
     if (!std::cout && status == molvana::kExitOk) {

@@ -6,10 +6,18 @@
 #include "pane/pane_svg.h"
 #include "pane/png_file.h"
 #include "tools/export_error.h"
+#include "tools/window_pictures.h"
 
 namespace molvana {
 
-std::string_view Extension(Format format) { return format == Format::kPng ? "png" : "svg"; }
+std::string_view Extension(Format format) {
+    switch (format) {
+        case Format::kPng: return "png";
+        case Format::kPdf: return "pdf";
+        case Format::kSvg: break;
+    }
+    return "svg";
+}
 
 std::string PanePng(std::string_view formula) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
@@ -23,6 +31,7 @@ std::string PanePng(std::string_view formula) {
 
 std::string PictureBytes(std::string_view formula, Format format, const PngMaker& makePng) {
     if (format == Format::kSvg) return PaneSvg(formula);
+    if (format == Format::kPdf) return PanePdf(formula);
     try {
         return makePng ? makePng(formula) : PanePng(formula);
     } catch (const std::runtime_error& e) {

@@ -7,9 +7,9 @@
 
 namespace molvana {
 
-enum class Format { kSvg, kPng };
+enum class Format { kSvg, kPng, kPdf };
 
-// "svg" or "png".
+// "svg", "png" or "pdf".
 std::string_view Extension(Format format);
 
 // Makes the PNG file of a formula string; throws std::runtime_error (an
@@ -22,7 +22,8 @@ using PngMaker = std::function<std::string(std::string_view formula)>;
 std::string PanePng(std::string_view formula);
 
 // The picture file of a formula string (Windows-1252 bytes) in `format`;
-// PNG through makePng, or PanePng when it is empty. Throws an output
+// PNG through makePng, or PanePng when it is empty; PDF needs a
+// QGuiApplication. Throws an output
 // ExportError with the reason when the picture cannot be made.
 std::string PictureBytes(std::string_view formula, Format format, const PngMaker& makePng = {});
 

@@ -1,0 +1,18 @@
+// The drawing area's picture for the clipboard, in the forms other programs
+// paste: PNG, Qt's image, SVG and the compounds as text.
+#pragma once
+
+#include <QMimeData>
+
+#include <memory>
+
+#include "app/shown_pair.h"
+
+namespace molvana {
+
+// image/png and Qt's image type at `deviceScale` times the resolution (the
+// screen's device pixel ratio), image/svg+xml as the SVG canvas writes it,
+// and the names with their formula strings as text.
+std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceScale);
+
+}  // namespace molvana

@@ -1,0 +1,113 @@
+#include "app/picture_menu.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/form1.h"
+#include "app/picture_clipboard.h"
+#include "app/picture_files.h"
+#include "app/picture_printing.h"
+#include "app/platform/application.h"
+
+namespace molvana {
+
+namespace {
+
+struct FileFilter {
+    const char* text;
+    PictureFormat format;
+};
+
+constexpr FileFilter kFileFilters[] = {
+    {"PNG-Bild (*.png)", PictureFormat::kPng},
+    {"SVG-Grafik (*.svg)", PictureFormat::kSvg},
+    {"PDF-Dokument (*.pdf)", PictureFormat::kPdf},
+};
+
+}  // namespace
+
+PictureMenu::PictureMenu(TForm1& form, Application& application)
+    : QObject(&form), form_(form), application_(application), menu_(new QMenu(&form)), lastFolder_(QDir::homePath()) {
+    copy_ = AddAction(QStringLiteral("Bild kopieren"), QKeySequence(QKeySequence::Copy), &PictureMenu::Copy);
+    save_ = AddAction(QStringLiteral("Bild speichern unter \u2026"), QKeySequence(QKeySequence::Save),
+                      &PictureMenu::Save);
+    print_ = AddAction(QStringLiteral("Drucken \u2026"), QKeySequence(QKeySequence::Print), &PictureMenu::Print);
+    form.PaintBox1->installEventFilter(this);
+    form.Listbox3->installEventFilter(this);
+    form.ListBox2->installEventFilter(this);
+}
+
+QAction* PictureMenu::AddAction(const QString& text, const QKeySequence& keys, void (PictureMenu::*handler)()) {
+    auto* action = new QAction(text, &form_);
+    action->setShortcut(keys);
+    // The whole window, the lists included, reaches the action by its keys.
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, this,
+                     [this, handler] { application_.RunHandler([this, handler] { (this->*handler)(); }); });
+    form_.addAction(action);
+    menu_->addAction(action);
+    return action;
+}
+
+bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu) return false;
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    // A list opens the menu by the menu key only; a right click on it keeps
+    // its own meaning.
+    if (watched != form_.PaintBox1 && request->reason() != QContextMenuEvent::Keyboard) return false;
+    menu_->popup(request->globalPos());
+    return true;
+}
+
+void PictureMenu::Copy() {
+    std::unique_ptr<QMimeData> data = PictureMimeData(form_.ShownCompounds(), form_.devicePixelRatioF());
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void PictureMenu::Save() {
+    const ShownPair pair = form_.ShownCompounds();
+    const QString suggested = QDir(lastFolder_).filePath(PairFileName(pair, PictureExtension(PictureFormat::kPng)));
+    const QString chosen = AskFileName ? AskFileName(suggested) : AskFileNameByDialog(suggested);
+    if (chosen.isEmpty()) return;
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+    SavePicture(pair, chosen);
+}
+
+void PictureMenu::Print() {
+    const ShownPair pair = form_.ShownCompounds();
+    QPrinter printer(QPrinter::HighResolution);
+    const bool accepted = AskPrinter ? AskPrinter(printer) : AskPrinterByDialog(printer);
+    if (accepted) PrintPicture(printer, pair);
+}
+
+QString PictureMenu::AskFileNameByDialog(const QString& suggestedPath) {
+    QFileDialog dialog(&form_, QStringLiteral("Bild speichern unter"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const FileFilter& filter : kFileFilters) filters << QString::fromUtf8(filter.text);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(suggestedPath);
+    // A name typed without an extension gets that of the chosen format, so
+    // the dialog's question before replacing a file names the right one.
+    dialog.setDefaultSuffix(PictureExtension(PictureFormat::kPng));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosenFilter) {
+        for (const FileFilter& filter : kFileFilters)
+            if (chosenFilter == QString::fromUtf8(filter.text)) dialog.setDefaultSuffix(PictureExtension(filter.format));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool PictureMenu::AskPrinterByDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer, &form_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace molvana

@@ -1,0 +1,15 @@
+// The drawing area's picture on a printer.
+#pragma once
+
+#include <QPrinter>
+
+#include "app/shown_pair.h"
+
+namespace molvana {
+
+// One page: the names as a small heading, the picture as vectors scaled to
+// the printable width and centred. Throws std::runtime_error when the
+// printer cannot be painted on.
+void PrintPicture(QPrinter& printer, const ShownPair& pair);
+
+}  // namespace molvana

@@ -1,0 +1,58 @@
+#include "tools/window_pictures.h"
+
+#include <QGuiApplication>
+
+#include <stdexcept>
+
+#include "pane/drawing_area.h"
+#include "pane/pane.h"
+#include "pane/picture_pdf.h"
+#include "pane/png_file.h"
+#include "pane/qt_canvas.h"
+#include "tools/export_error.h"
+
+namespace molvana {
+
+namespace {
+
+// Runs a drawing that needs fonts and painting; its failures become output
+// errors.
+template <typename Draw>
+std::string Painted(const char* what, Draw&& draw) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        throw OutputError(std::string(what) + " pictures need a graphical Qt application");
+    try {
+        return draw();
+    } catch (const ExportError&) {
+        throw;
+    } catch (const std::runtime_error& e) {
+        throw OutputError(e.what());
+    }
+}
+
+QString PdfTitle(std::string_view formula) { return FromCp1252(PaneCaption(formula)); }
+
+}  // namespace
+
+std::string PanePdf(std::string_view formula) {
+    return Painted("PDF", [&] { return PicturePdf(PanePicture(formula), PdfTitle(formula)); });
+}
+
+std::string ScaledPanePng(std::string_view formula, int scale) {
+    return Painted("PNG", [&] { return PngFileBytes(PictureImage(PanePicture(formula), scale)); });
+}
+
+std::string DrawingAreaBytes(std::string_view upper, std::string_view lower, Format format, int scale) {
+    switch (format) {
+        case Format::kSvg: return DrawingAreaSvg(upper, lower);
+        case Format::kPdf:
+            return Painted("PDF", [&] {
+                return PicturePdf(DrawingAreaPicture(upper, lower),
+                                  PdfTitle(upper) + QStringLiteral(" / ") + PdfTitle(lower));
+            });
+        case Format::kPng: break;
+    }
+    return Painted("PNG", [&] { return PngFileBytes(PictureImage(DrawingAreaPicture(upper, lower), scale)); });
+}
+
+}  // namespace molvana
