@@ -7,15 +7,16 @@
 
 namespace molvana {
 
-bool InstallGermanQtTranslations(QCoreApplication& application) {
+QTranslator* InstallGermanQtTranslations(QCoreApplication& application) {
     // The program speaks German whatever the system's language is.
     auto* translator = new QTranslator(&application);
     if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(translator);
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 }  // namespace molvana

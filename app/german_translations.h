@@ -3,11 +3,13 @@
 #pragma once
 
 class QCoreApplication;
+class QTranslator;
 
 namespace molvana {
 
 // Loads Qt's German translations from Qt's translation folder into the
-// application. Returns false, changing nothing, when they are not installed.
-bool InstallGermanQtTranslations(QCoreApplication& application);
+// application. Returns the translator, which the application owns, or
+// nullptr, changing nothing, when they are not installed.
+QTranslator* InstallGermanQtTranslations(QCoreApplication& application);
 
 }  // namespace molvana
