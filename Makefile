@@ -47,10 +47,12 @@ run: build
 	$(BUILD_DIR)/molvana
 
 # The window as a user first sees it, on a virtual display, as docs/screenshot.png;
-# then at twice the pixel density and with the search field open.
+# then at twice the pixel density, with the search field open, and with the
+# drawing area's context menu open as docs/context-menu.png.
 screenshot: build
 	bash scripts/screenshot $(BUILD_DIR) docs/screenshot.png
 	bash scripts/screenshot-views $(BUILD_DIR) docs
+	bash scripts/screenshot-menu $(BUILD_DIR) docs/context-menu.png
 
 # What a screen reader meets in the window, read over AT-SPI on a virtual display.
 accessibility-tree: build

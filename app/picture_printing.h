@@ -8,8 +8,8 @@
 namespace molvana {
 
 // One page: the names as a small heading, the picture as vectors scaled to
-// the printable width and centred. Throws std::runtime_error when the
-// printer cannot be painted on.
+// the printable width and centred. Throws std::runtime_error with a German
+// message naming the printer or file when it takes no page.
 void PrintPicture(QPrinter& printer, const ShownPair& pair);
 
 }  // namespace molvana

@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "catalogue/catalogue.h"
+#include "tools/command_line.h"
 #include "tools/draw_command.h"
 #include "tools/export_all.h"
 #include "pane/pane_svg.h"
@@ -350,6 +351,41 @@ TEST(Exporter, ChoosesThePictureFormatByOptionOrFileName) {
     EXPECT_EQ(ExportIn(env, {"--formula", "CH4"}).out, PaneSvg("CH4"));
     EXPECT_EQ(ExportIn(env, {"--formula", "CH4", "--format", "png"}).out, FakePng("CH4"));
     EXPECT_EQ(ExportIn(env, {"--name", "Methan", "-o", "-", "--format", "png"}).out, FakePng("CH4"));
+}
+
+TEST(Exporter, ChoosesPdfByOptionOrFileName) {
+    struct Choice {
+        std::vector<std::string> args;
+        Format format;
+    };
+    const Choice choices[] = {
+        {{"-o", "m.pdf"}, Format::kPdf},
+        {{"-o", "M.PdF"}, Format::kPdf},
+        {{"--format", "PDF"}, Format::kPdf},
+        {{"-o", "m.pdf", "--format", "svg"}, Format::kSvg},
+        {{"-o", "m.pdf.png"}, Format::kPng},
+        {{"-o", "mpdf"}, Format::kSvg},
+    };
+    for (const Choice& choice : choices) {
+        std::vector<std::string> args{"--formula", "CH4"};
+        args.insert(args.end(), choice.args.begin(), choice.args.end());
+        SCOPED_TRACE(args[3]);
+        EXPECT_EQ(ChosenFormat(ParseCommandLine(args)), choice.format);
+    }
+}
+
+TEST(Exporter, PdfWithoutAGraphicalApplicationIsAnOutputFailure) {
+    TempDir dir;
+    const Result r = Export({"--pair", "Ethanol", "Propan", "-o", (dir / "paar.pdf").string()});
+    EXPECT_EQ(r.status, kExitOutputFailed);
+    EXPECT_EQ(r.err, "molvana-draw: cannot make the picture: PDF pictures need a graphical Qt application\n");
+    EXPECT_TRUE(dir.Files().empty());
+
+    DrawEnvironment terminal;
+    terminal.stdoutIsTerminal = true;
+    const Result toTerminal = ExportIn(terminal, {"--formula", "CH4", "--format", "pdf"});
+    EXPECT_EQ(toTerminal.status, kExitUsage);
+    EXPECT_NE(toTerminal.err.find("will not write a PDF file to a terminal"), std::string::npos) << toTerminal.err;
 }
 
 TEST(Exporter, WritesPngToStandardOutputOnlyWhenItIsNoTerminal) {

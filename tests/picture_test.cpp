@@ -258,6 +258,16 @@ TEST_F(PictureWindow, PrintingGivesOnePageOfVectorsWithTheNamesAsAHeading) {
     EXPECT_NEAR(xMaxOf(QStringLiteral("CH3-C#C-COOH")), printable.right() - 20 * scale, 3 * scale);
 }
 
+TEST_F(PictureWindow, APrinterThatTakesNoPageShowsWhyInGerman) {
+    printTo = InDir("fehlt/druck.pdf");
+    menu().PrintAction()->trigger();
+    ASSERT_EQ(fixture.errors.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(fixture.errors[0].text),
+              QStringLiteral("Das Bild konnte nicht gedruckt werden: die Datei \u201E%1\u201C nimmt keine Seite an.")
+                  .arg(printTo));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 TEST(GermanQtTexts, TheDialogsButtonsSpeakGerman) {
     QTranslator* translator = InstallGermanQtTranslations(*QCoreApplication::instance());
     ASSERT_NE(translator, nullptr) << "qt6-translations-l10n is not installed";
