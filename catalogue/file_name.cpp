@@ -12,18 +12,18 @@ std::string FileNameSafe(std::string_view name, size_t maxBytes) {
     std::string safe;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        std::string piece = "_";
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-            kAsciiMarks.find(c) != std::string_view::npos) {
-            piece = std::string(1, c);
-        } else if (kGerman.find(c) != std::string_view::npos) {
-            piece.clear();
-            AppendUtf8(piece, byte);
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                           (byte >= '0' && byte <= '9') || kAsciiMarks.find(c) != std::string_view::npos;
+        const bool german = kGerman.find(c) != std::string_view::npos;
+        const size_t width = german ? 2 : 1;  // an umlaut or "ß" takes two bytes in UTF-8
+        if (safe.size() + width > maxBytes) break;
+        if (german) {
+            AppendUtf8(safe, byte);
+        } else {
+            safe += plain ? c : '_';
         }
-        if (safe.size() + piece.size() > maxBytes) break;
-        safe += piece;
     }
-    if (safe.empty()) safe = "_";
+    if (safe.empty()) safe.push_back('_');
     return safe;
 }
 
