@@ -1,5 +1,6 @@
 #include "app/picture_files.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>

@@ -1,6 +1,5 @@
-// Shared by the tests of the window's and the exporter's pictures: a
-// temporary folder, the output of the PDF tools, and what a stroke's edges
-// look like in an image.
+// Shared by the tests of the window's and the exporter's pictures: the
+// output of the PDF tools, and the soft edges of smoothed strokes.
 #pragma once
 
 #include <QImage>
@@ -8,11 +7,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <string>
-
-#include "app/catalogue_list.h"
-#include "catalogue/catalogue.h"
 
 namespace molvana::testing {
 
@@ -46,12 +40,6 @@ inline int SoftBluePixels(const QImage& image) {
             if (c.blue() == 255 && c.red() == c.green() && c.red() > 0 && c.red() < 255) ++count;
         }
     return count;
-}
-
-inline const Compound& CompoundNamed(const char* cp1252Name) {
-    const Compound* compound = FindCompound(cp1252Name);
-    EXPECT_NE(compound, nullptr) << cp1252Name;
-    return *compound;
 }
 
 }  // namespace molvana::testing
