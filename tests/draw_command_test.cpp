@@ -128,7 +128,7 @@ TEST(Exporter, WritesTheStructureThenTheCaption) {
     const SvgElement& caption = elements.back();
     EXPECT_EQ(caption.ToString(), "text x=690 y=20 CH3-CH(NH2)-CN");
     EXPECT_EQ(caption.attributes.at("text-anchor"), "end");
-    EXPECT_EQ(caption.attributes.at("dominant-baseline"), "text-before-edge");
+    EXPECT_EQ(caption.attributes.at("dy"), std::to_string(kSvgLabelAscent));
 }
 
 TEST(Exporter, HashAndEthBothStandForTheTripleBond) {
