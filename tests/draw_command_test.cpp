@@ -160,6 +160,17 @@ TEST(Exporter, DrawsACompoundByItsExactName) {
     EXPECT_EQ(Export({"--name", "Aceton"}).out, Export({"--name", "Propanon"}).out);
 }
 
+TEST(Exporter, FindsANameWrittenWithADecomposedUmlaut) {
+    // "a" followed by U+0308 COMBINING DIAERESIS, as some PDFs and systems
+    // write "ä".
+    const Result decomposed = Export({"--name", "2-Butinsa\xCC\x88ure"});
+    ASSERT_EQ(decomposed.status, kExitOk) << decomposed.err;
+    EXPECT_EQ(decomposed.out, Export({"--name", "2-Butins\xC3\xA4ure"}).out);
+    // A combining mark without a composed form in the catalogue's code page
+    // is still an unknown name.
+    EXPECT_EQ(Export({"--name", "2-Butinsa\xCC\xA3ure"}).status, kExitUsage);
+}
+
 TEST(Exporter, RefusesAnUnknownNameAndSuggestsCloseOnes) {
     const Result r = Export({"--name", "Propanonn"});
     EXPECT_EQ(r.status, kExitUsage);
