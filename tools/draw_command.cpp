@@ -15,6 +15,7 @@ namespace {
 std::string Output(const Options& opts, Format format, const DrawEnvironment& env) {
     if (opts.list) return CatalogueListing();
     const std::string formula = opts.name ? FormulaOfName(*opts.name) : FormulaFromArgument(*opts.formula);
+    if (format == Format::kPng && !env.makePng && env.startGui) env.startGui();
     try {
         return PictureBytes(formula, format, env.makePng);
     } catch (const ExportError& e) {
@@ -30,7 +31,10 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         return;
     }
     const Format format = ChosenFormat(opts);
-    if (opts.all) return ExportAll(*opts.all, format, env.makePng, env.stderrIsTerminal, err);
+    if (opts.all) {
+        if (format == Format::kPng && !env.makePng && env.startGui) env.startGui();
+        return ExportAll(*opts.all, format, env.makePng, env.stderrIsTerminal, err);
+    }
 
     const bool toStdout = WritesToStandardOutput(opts);
     if (!opts.list && format == Format::kPng && toStdout && env.stdoutIsTerminal)

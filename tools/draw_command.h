@@ -1,6 +1,7 @@
 // The exporter as one call: parses the arguments, draws, writes.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct DrawEnvironment {
     bool stdoutIsTerminal = false;
     bool stderrIsTerminal = false;
     PngMaker makePng;  // empty: PanePng
+    // Makes the graphical application that PanePng needs, when there is
+    // none yet; called before the first PNG picture is drawn.
+    std::function<void()> startGui;
 };
 
 // args excludes the program name. Every failure is written to err as
