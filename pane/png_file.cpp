@@ -29,17 +29,23 @@ struct PaletteImage {
 // The image as palette indexes, or nothing when it has transparent pixels
 // or more than 256 colours.
 std::optional<PaletteImage> ToPalette(const QImage& image) {
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    // 32-bit pixels are read as they are (RGB32 keeps its alpha byte at
+    // 0xFF); any other format is converted first.
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage pixels = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const int width = pixels.width();
+    const int height = pixels.height();
     PaletteImage out;
-    out.rows.reserve(static_cast<size_t>(pixels.height()) * (static_cast<size_t>(pixels.width()) + 1));
+    out.rows.resize(static_cast<size_t>(height) * (static_cast<size_t>(width) + 1));
+    uint8_t* next = out.rows.data();
     QHash<QRgb, uint8_t> indexes;
     QRgb lastColour = 0;
     uint8_t lastIndex = 0;
     bool haveLast = false;
-    for (int y = 0; y < pixels.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        out.rows.push_back(0);
-        for (int x = 0; x < pixels.width(); ++x) {
+        *next++ = 0;
+        for (int x = 0; x < width; ++x) {
             const QRgb colour = row[x];
             if (!haveLast || colour != lastColour) {
                 if (qAlpha(colour) != 255) return std::nullopt;
@@ -53,7 +59,7 @@ std::optional<PaletteImage> ToPalette(const QImage& image) {
                 lastIndex = *found;
                 haveLast = true;
             }
-            out.rows.push_back(lastIndex);
+            *next++ = lastIndex;
         }
     }
     return out;

@@ -1,5 +1,6 @@
 // molvana-draw: structural formulas of the catalogue or of any formula
 // string as SVG or PNG files.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -60,6 +61,12 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --all makes the same few large buffers (the pane's image, its palette
+    // rows, the deflated data) for every picture; kept in the heap when
+    // freed, they are reused instead of mapped afresh and faulted in page
+    // by page each time.
+    ::mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
     OffscreenApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     molvana::DrawEnvironment env;
