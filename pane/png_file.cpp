@@ -39,15 +39,17 @@ std::optional<PaletteImage> ToPalette(const QImage& image) {
     out.rows.resize(static_cast<size_t>(height) * (static_cast<size_t>(width) + 1));
     uint8_t* next = out.rows.data();
     QHash<QRgb, uint8_t> indexes;
-    QRgb lastColour = 0;
+    if (width == 0 || height == 0) return std::nullopt;
+    // Runs of one colour are the rule; only a change of colour is looked
+    // up. The first pixel never equals this colour.
+    QRgb lastColour = ~reinterpret_cast<const QRgb*>(pixels.constScanLine(0))[0];
     uint8_t lastIndex = 0;
-    bool haveLast = false;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         *next++ = 0;
         for (int x = 0; x < width; ++x) {
             const QRgb colour = row[x];
-            if (!haveLast || colour != lastColour) {
+            if (colour != lastColour) {
                 if (qAlpha(colour) != 255) return std::nullopt;
                 auto found = indexes.constFind(colour);
                 if (found == indexes.constEnd()) {
@@ -57,7 +59,6 @@ std::optional<PaletteImage> ToPalette(const QImage& image) {
                 }
                 lastColour = colour;
                 lastIndex = *found;
-                haveLast = true;
             }
             *next++ = lastIndex;
         }
