@@ -132,8 +132,7 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
 }
 
 std::string CatalogueFileName(size_t row, std::string_view name, std::string_view extension) {
-    // Short enough that the name with its temporary suffix stays well within
-    // the 255 bytes a file name may have.
+    // Short enough to stay well within the 255 bytes a file name may have.
     constexpr size_t kMaxNameBytes = 200;
     std::string number = std::to_string(row);
     if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
