@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <optional>
 #include <ostream>
 #include <system_error>
@@ -51,9 +52,16 @@ std::string WriteFailure(const std::system_error& e) {
 struct Drawn {
     size_t row;
     std::string path;
-    PictureJob finish;  // empty when drawing failed
+    std::future<std::string> picture;  // not valid when drawing failed
     std::string drawingError;
 };
+
+// A PNG picture is encoded on a thread of its own, started as soon as it
+// is drawn, so that both cores encode while this one draws; anything else
+// is finished by the writer when it takes it.
+std::future<std::string> Finishing(PictureJob job, Format format) {
+    return std::async(format == Format::kPng ? std::launch::async : std::launch::deferred, std::move(job));
+}
 
 }  // namespace
 
@@ -63,11 +71,12 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
     const auto compounds = Compounds();
     const size_t total = compounds.size();
 
-    // Drawing needs the fonts of this thread; encoding and writing run on a
-    // second one, so that a picture is drawn while the one before it is
-    // encoded. The files become durable together, with one sync.
+    // Drawing needs the fonts of this thread; encoding and writing run on
+    // others, so that pictures are drawn while those before them are
+    // encoded, and written in order. The queue bounds the pictures under
+    // way. The files become durable together, with one sync.
     AtomicFileBatch batch;
-    PictureQueue<Drawn> queue(16);
+    PictureQueue<Drawn> queue(4);
     size_t written = 0;
     std::optional<std::string> failure;
     std::exception_ptr unexpected;
@@ -76,13 +85,13 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
             while (std::optional<Drawn> drawn = queue.Take()) {
                 // An interrupt ends the run with the files written so far.
                 if (batch.Interrupted()) break;
-                if (!drawn->finish) {
+                if (!drawn->picture.valid()) {
                     failure = "cannot make " + Quoted(drawn->path, SIZE_MAX) + ": " + drawn->drawingError;
                     break;
                 }
                 std::string picture;
                 try {
-                    picture = drawn->finish();
+                    picture = drawn->picture.get();
                 } catch (const ExportError& e) {
                     failure = "cannot make " + Quoted(drawn->path, SIZE_MAX) + ": " + e.what();
                     break;
@@ -107,11 +116,11 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
     for (size_t row = 0; row < total; ++row) {
         Drawn drawn{row, JoinPath(dir, CatalogueFileName(row, compounds[row].name, Extension(format))), {}, {}};
         try {
-            drawn.finish = DrawRow(compounds[row].formula, format, makePng);
+            drawn.picture = Finishing(DrawRow(compounds[row].formula, format, makePng), format);
         } catch (const ExportError& e) {
             drawn.drawingError = e.what();
         }
-        const bool stop = !drawn.finish;
+        const bool stop = !drawn.picture.valid();
         if (!queue.Push(std::move(drawn)) || stop) break;
     }
     queue.Finish();
