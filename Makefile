@@ -63,6 +63,7 @@ bench: build
 	bash scripts/bench $(BUILD_DIR)
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/molvana-paint-bench
 	bash scripts/process-bench $(BUILD_DIR)
+	bash scripts/compare-bench $(BUILD_DIR)
 
 # The tests and a start-and-close of the program under valgrind's memcheck.
 memcheck: build

@@ -1,6 +1,8 @@
 #include "catalogue/catalogue.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -54,20 +56,69 @@ unsigned char FoldCase(unsigned char byte) {
     return byte;
 }
 
-size_t EditDistanceIgnoringCase(std::string_view a, std::string_view b) {
-    std::vector<size_t> previous(b.size() + 1);
-    std::vector<size_t> current(b.size() + 1);
-    std::iota(previous.begin(), previous.end(), size_t{0});
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+// The catalogue's names with their case folded, made once.
+const std::vector<std::string>& FoldedNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> folded;
+        for (const Compound& compound : Compounds()) folded.push_back(Folded(compound.name));
+        return folded;
+    }();
+    return names;
+}
+
+// Levenshtein distance between two case-folded strings, on one row of
+// costs that the caller keeps from one comparison to the next.
+size_t EditDistanceByRows(std::string_view a, std::string_view b, std::vector<size_t>& row) {
+    row.resize(b.size() + 1);
+    std::iota(row.begin(), row.end(), size_t{0});
     for (size_t i = 1; i <= a.size(); ++i) {
-        current[0] = i;
-        const unsigned char ai = FoldCase(static_cast<unsigned char>(a[i - 1]));
+        size_t diagonal = row[0];
+        row[0] = i;
+        const char ai = a[i - 1];
         for (size_t j = 1; j <= b.size(); ++j) {
-            const bool same = ai == FoldCase(static_cast<unsigned char>(b[j - 1]));
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
+            const size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (ai == b[j - 1] ? 0 : 1)});
+            diagonal = above;
         }
-        std::swap(previous, current);
     }
-    return previous[b.size()];
+    return row[b.size()];
+}
+
+// The same distance for a `pattern` of 1 to 64 bytes, a column of costs at a
+// time held as bits (Myers' bit-vector algorithm with Hyyrö's change for
+// whole strings): one pass over `text` with a few word operations a byte.
+size_t EditDistanceByBits(std::string_view text, std::string_view pattern) {
+    std::array<uint64_t, 256> matches{};
+    for (size_t k = 0; k < pattern.size(); ++k) matches[static_cast<unsigned char>(pattern[k])] |= uint64_t{1} << k;
+    const uint64_t last = uint64_t{1} << (pattern.size() - 1);
+    uint64_t plusV = ~uint64_t{0}, minusV = 0;
+    size_t distance = pattern.size();
+    for (const char c : text) {
+        const uint64_t eq = matches[static_cast<unsigned char>(c)];
+        const uint64_t xv = eq | minusV;
+        const uint64_t xh = (((eq & plusV) + plusV) ^ plusV) | eq;
+        uint64_t plusH = minusV | ~(xh | plusV);
+        uint64_t minusH = plusV & xh;
+        if (plusH & last) ++distance;
+        else if (minusH & last) --distance;
+        plusH = (plusH << 1) | 1;
+        minusH <<= 1;
+        plusV = minusH | ~(xv | plusH);
+        minusV = plusH & xv;
+    }
+    return distance;
+}
+
+size_t EditDistance(std::string_view a, std::string_view b, std::vector<size_t>& row) {
+    if (b.empty()) return a.size();
+    if (b.size() <= 64) return EditDistanceByBits(a, b);
+    return EditDistanceByRows(a, b, row);
 }
 
 }  // namespace
@@ -88,9 +139,14 @@ std::vector<std::string> CloseNames(std::string_view name, size_t max) {
         size_t distance;
         const std::string* name;
     };
+    const auto compounds = Compounds();
+    const std::vector<std::string>& foldedNames = FoldedNames();
+    const std::string folded = Folded(name);
+    std::vector<size_t> row;
     std::vector<Candidate> candidates;
-    for (const Compound& compound : Compounds())
-        candidates.push_back({EditDistanceIgnoringCase(name, compound.name), &compound.name});
+    candidates.reserve(compounds.size());
+    for (size_t i = 0; i < compounds.size(); ++i)
+        candidates.push_back({EditDistance(folded, foldedNames[i], row), &compounds[i].name});
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
 

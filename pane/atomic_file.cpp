@@ -1,83 +1,87 @@
 #include "pane/atomic_file.h"
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <set>
 #include <system_error>
-#include <vector>
+
+#include "pane/file_target.h"
 
 namespace molvana {
 
 namespace {
 
-bool WriteAll(int fd, const std::string& contents) {
-    size_t done = 0;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Holds back the signals that end a program from a terminal or a session
-// while it lives, so that an interrupt cannot strike between creating the
-// temporary file and renaming or removing it; a signal that arrives in
-// between is delivered once the file is done.
-class DeferredTermination {
-public:
-    DeferredTermination() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, sig);
-        ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
-    }
-    ~DeferredTermination() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-    DeferredTermination(const DeferredTermination&) = delete;
-    DeferredTermination& operator=(const DeferredTermination&) = delete;
-
-private:
-    sigset_t saved_;
-};
-
-// The errno value of a failed write, or 0.
-int TryWriteFileAtomically(const std::string& path, const std::string& contents) {
-    if (path.empty()) return ENOENT;
-    std::string pattern = path + ".tmpXXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const DeferredTermination deferred;
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) return errno;
-    const std::string tmp(name.data());
-    // mkstemp creates the file readable by its owner only; give it the
-    // permissions an ordinary new file would get.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-
-    int error = 0;
-    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(tmp.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) ::unlink(tmp.c_str());
-    return error;
-}
+[[noreturn]] void Fail(int error, const std::string& path) { throw std::system_error(error, std::generic_category(), path); }
 
 }  // namespace
 
+AtomicFileBatch::AtomicFileBatch() : held_(std::make_unique<TerminationHold>()) {}
+
+AtomicFileBatch::~AtomicFileBatch() {
+    for (const Pending& file : pending_) ::unlink(file.temporary.c_str());
+}
+
+void AtomicFileBatch::Add(const std::string& path, const std::string& contents) {
+    FileTarget target;
+    if (const int error = ResolveEntry(path, target); error != 0) Fail(error, path);
+    std::string temporary;
+    if (const int error = WriteTemporaryFile(target, contents, false, temporary); error != 0) Fail(error, path);
+    pending_.push_back({path, target.path, std::move(temporary)});
+}
+
+bool AtomicFileBatch::Interrupted() const { return held_->Pending(); }
+
+void AtomicFileBatch::Commit() {
+    if (pending_.empty()) return;
+    // One sync of the file system holding the temporaries writes them all;
+    // where that is not available, each is synced on its own.
+    bool synced = false;
+    if (const int fd = ::open(pending_.front().temporary.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        synced = ::syncfs(fd) == 0;
+        ::close(fd);
+    }
+    for (size_t i = 0; i < pending_.size() && !synced; ++i) {
+        const int fd = ::open(pending_[i].temporary.c_str(), O_RDONLY | O_CLOEXEC);
+        const int error = fd < 0 ? errno : (::fsync(fd) != 0 ? errno : 0);
+        if (fd >= 0) ::close(fd);
+        if (error != 0) Fail(error, pending_[i].path);
+    }
+    std::set<std::string> folders;
+    size_t renamed = 0;
+    int error = 0;
+    for (; renamed < pending_.size(); ++renamed) {
+        const Pending& file = pending_[renamed];
+        if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+            error = errno;
+            break;
+        }
+        folders.insert(FolderOf(file.target));
+    }
+    const std::string failedPath = error != 0 ? pending_[renamed].path : std::string();
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(renamed));
+    for (const std::string& folder : folders)
+        if (const int syncError = SyncFolder(folder); syncError != 0 && error == 0) Fail(syncError, folder);
+    if (error != 0) Fail(error, failedPath);
+}
+
 void WriteFileAtomically(const std::string& path, const std::string& contents) {
-    if (const int error = TryWriteFileAtomically(path, contents); error != 0)
-        throw std::system_error(error, std::generic_category(), path);
+    const TerminationHold held;
+    FileTarget target;
+    if (const int error = ResolveTarget(path, target); error != 0) Fail(error, path);
+    if (target.special) {
+        if (const int error = WriteSpecialFile(target, contents); error != 0) Fail(error, path);
+        return;
+    }
+    std::string temporary;
+    if (const int error = WriteTemporaryFile(target, contents, true, temporary); error != 0) Fail(error, path);
+    if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        Fail(error, path);
+    }
+    if (const int error = SyncFolder(FolderOf(target.path)); error != 0) Fail(error, path);
 }
 
 }  // namespace molvana

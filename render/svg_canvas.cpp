@@ -1,5 +1,6 @@
 #include "render/svg_canvas.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "render/cp1252.h"
@@ -8,27 +9,32 @@ namespace molvana {
 
 namespace {
 
-constexpr const char* kTextStyle =
-    "font-family=\"Verdana, 'DejaVu Sans', sans-serif\" font-size=\"10pt\" fill=\"#000000\" "
-    "dominant-baseline=\"text-before-edge\"";
-constexpr const char* kStrokeStyle = "stroke=\"#0000FF\" stroke-width=\"2\" fill=\"none\"";
+// A text element starts at its call's top-left corner; `dy` moves the
+// letters down by the label font's ascent onto their baseline, a form every
+// SVG reader honours. The family list ends in a generic family so that a
+// reader without Verdana or its stand-in still draws a sans-serif face at
+// the window's 13 pixels.
+constexpr std::string_view kTextStyle =
+    "\" font-family=\"Verdana, 'DejaVu Sans', sans-serif\" font-size=\"13px\" fill=\"#000000\"";
+constexpr std::string_view kStrokeStyle = "\" stroke=\"#0000FF\" stroke-width=\"2\" fill=\"none\"/>\n";
 
-std::string Num(int64_t v) { return std::to_string(v); }
+void AppendNumber(std::string& out, int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
 
-// Half-pixel values for an ellipse centre of a rectangle with odd sides.
-std::string Half(int64_t twice) {
-    std::string s = std::to_string(twice / 2);
-    if (twice % 2 != 0) {
-        if (twice < 0 && twice / 2 == 0) s = "-0";
-        s += ".5";
-    }
-    return s;
+// Half of `twice`, exact: a whole number or one ending in ".5" (the centre
+// of a rectangle with odd sides).
+void AppendHalf(std::string& out, int64_t twice) {
+    if (twice % 2 != 0 && twice < 0 && twice / 2 == 0) out += '-';
+    AppendNumber(out, twice / 2);
+    if (twice % 2 != 0) out += ".5";
 }
 
 }  // namespace
 
-std::string XmlText(std::string_view bytes) {
-    std::string out;
+void AppendXmlText(std::string& out, std::string_view bytes) {
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         switch (byte) {
@@ -39,21 +45,42 @@ std::string XmlText(std::string_view bytes) {
             case '\'': out += "&apos;"; continue;
             default: break;
         }
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+            continue;
+        }
         const bool control = byte < 0x20 || byte == 0x7F;
         AppendUtf8(out, control ? char32_t{0xFFFD} : Cp1252ToCodePoint(byte).value_or(0xFFFD));
     }
+}
+
+std::string XmlText(std::string_view bytes) {
+    std::string out;
+    AppendXmlText(out, bytes);
     return out;
 }
 
 SvgCanvas::SvgCanvas(int32_t width, int32_t height) : width_(width), height_(height) {}
 
-void SvgCanvas::Text(int32_t x, int32_t y, std::string_view text, const char* anchor) {
-    body_ += "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" " + kTextStyle;
-    if (anchor) body_ += std::string(" text-anchor=\"") + anchor + "\"";
-    body_ += ">" + XmlText(text) + "</text>\n";
+void SvgCanvas::Text(int32_t x, int32_t y, std::string_view text, std::string_view anchor) {
+    body_ += "<text x=\"";
+    AppendNumber(body_, x);
+    body_ += "\" y=\"";
+    AppendNumber(body_, y);
+    body_ += "\" dy=\"";
+    AppendNumber(body_, kSvgLabelAscent);
+    body_ += kTextStyle;
+    if (!anchor.empty()) {
+        body_ += " text-anchor=\"";
+        body_ += anchor;
+        body_ += '"';
+    }
+    body_ += '>';
+    AppendXmlText(body_, text);
+    body_ += "</text>\n";
 }
 
-void SvgCanvas::TextOut(int32_t x, int32_t y, std::string_view text) { Text(x, y, text, nullptr); }
+void SvgCanvas::TextOut(int32_t x, int32_t y, std::string_view text) { Text(x, y, text, {}); }
 
 void SvgCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text) { Text(right, y, text, "end"); }
 
@@ -63,8 +90,15 @@ void SvgCanvas::MoveTo(int32_t x, int32_t y) {
 }
 
 void SvgCanvas::LineTo(int32_t x, int32_t y) {
-    body_ += "<line x1=\"" + Num(penX_) + "\" y1=\"" + Num(penY_) + "\" x2=\"" + Num(x) + "\" y2=\"" + Num(y) +
-             "\" " + kStrokeStyle + "/>\n";
+    body_ += "<line x1=\"";
+    AppendNumber(body_, penX_);
+    body_ += "\" y1=\"";
+    AppendNumber(body_, penY_);
+    body_ += "\" x2=\"";
+    AppendNumber(body_, x);
+    body_ += "\" y2=\"";
+    AppendNumber(body_, y);
+    body_ += kStrokeStyle;
     penX_ = x;
     penY_ = y;
 }
@@ -72,22 +106,50 @@ void SvgCanvas::LineTo(int32_t x, int32_t y) {
 void SvgCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const int64_t w = std::llabs(int64_t{x2} - x1);
     const int64_t h = std::llabs(int64_t{y2} - y1);
-    const std::string cx = Half(int64_t{x1} + x2);
-    const std::string cy = Half(int64_t{y1} + y2);
+    body_ += w == h ? "<circle cx=\"" : "<ellipse cx=\"";
+    AppendHalf(body_, int64_t{x1} + x2);
+    body_ += "\" cy=\"";
+    AppendHalf(body_, int64_t{y1} + y2);
     if (w == h) {
-        body_ += "<circle cx=\"" + cx + "\" cy=\"" + cy + "\" r=\"" + Half(w) + "\" " + kStrokeStyle + "/>\n";
+        body_ += "\" r=\"";
+        AppendHalf(body_, w);
     } else {
-        body_ += "<ellipse cx=\"" + cx + "\" cy=\"" + cy + "\" rx=\"" + Half(w) + "\" ry=\"" + Half(h) + "\" " +
-                 kStrokeStyle + "/>\n";
+        body_ += "\" rx=\"";
+        AppendHalf(body_, w);
+        body_ += "\" ry=\"";
+        AppendHalf(body_, h);
     }
+    body_ += kStrokeStyle;
 }
 
 std::string SvgCanvas::Document() const {
-    const std::string w = Num(width_);
-    const std::string h = Num(height_);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w +
-           " " + h + "\" style=\"background-color:#FFFFFF\" xml:space=\"preserve\">\n" + body_ + "</svg>\n";
+    std::string size;
+    AppendNumber(size, width_);
+    const size_t widthEnd = size.size();
+    AppendNumber(size, height_);
+    const std::string_view w = std::string_view(size).substr(0, widthEnd);
+    const std::string_view h = std::string_view(size).substr(widthEnd);
+
+    std::string document;
+    document.reserve(body_.size() + 320);
+    document += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    document += w;
+    document += "\" height=\"";
+    document += h;
+    document += "\" viewBox=\"0 0 ";
+    document += w;
+    document += ' ';
+    document += h;
+    // The background is an element of its own, painted first: not every
+    // reader paints a style on the root element.
+    document += "\" xml:space=\"preserve\">\n<rect x=\"0\" y=\"0\" width=\"";
+    document += w;
+    document += "\" height=\"";
+    document += h;
+    document += "\" fill=\"#FFFFFF\"/>\n";
+    document += body_;
+    document += "</svg>\n";
+    return document;
 }
 
 }  // namespace molvana

@@ -1,6 +1,7 @@
-// A canvas that writes SVG: each text, line or ellipse becomes one element,
-// in call order. Text is Verdana 10 pt in black, drawn from its top-left
-// corner; strokes are blue, 2 pixels wide, without fill.
+// A canvas that writes SVG: a white background, then each text, line or
+// ellipse as one element, in call order. Text is Verdana 10 pt (13 pixels)
+// in black, placed by its top-left corner; strokes are blue, 2 pixels wide,
+// without fill.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include "render/structure.h"
 
 namespace molvana {
+
+// The ascent of the window's label font (13 pixels of DejaVu Sans, the
+// stand-in for Verdana): the distance from a label's top to its baseline.
+inline constexpr int32_t kSvgLabelAscent = 12;
 
 class SvgCanvas final : public Canvas {
 public:
@@ -27,7 +32,7 @@ public:
     std::string Document() const;
 
 private:
-    void Text(int32_t x, int32_t y, std::string_view text, const char* anchor);
+    void Text(int32_t x, int32_t y, std::string_view text, std::string_view anchor);
 
     int32_t width_;
     int32_t height_;
@@ -39,5 +44,6 @@ private:
 // Windows-1252 bytes as XML character data: escaped, and every control byte
 // (which XML cannot carry) and undefined byte written as U+FFFD.
 std::string XmlText(std::string_view bytes);
+void AppendXmlText(std::string& out, std::string_view bytes);
 
 }  // namespace molvana

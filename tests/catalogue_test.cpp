@@ -403,6 +403,44 @@ TEST(CloseNames, BreaksTiesInStoredOrder) {
               (std::vector<std::string>{"Pentan", "Heptan", "Butan", "Ethan", "1-Penten"}));
 }
 
+// The plain edit distance, one full table, ignoring case as the catalogue's
+// suggestions do, to rank the whole catalogue against.
+std::vector<std::string> RankedByPlainEditDistance(std::string_view typed) {
+    const auto fold = [](unsigned char c) -> unsigned char {
+        if (c >= 'A' && c <= 'Z') return c + 32;
+        if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+        return c;
+    };
+    std::vector<std::pair<size_t, size_t>> ranked;  // distance, row
+    for (size_t row = 0; row < kPairs; ++row) {
+        const std::string& name = NameAt(row);
+        std::vector<std::vector<size_t>> d(typed.size() + 1, std::vector<size_t>(name.size() + 1));
+        for (size_t i = 0; i <= typed.size(); ++i) d[i][0] = i;
+        for (size_t j = 0; j <= name.size(); ++j) d[0][j] = j;
+        for (size_t i = 1; i <= typed.size(); ++i)
+            for (size_t j = 1; j <= name.size(); ++j)
+                d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                    d[i - 1][j - 1] + (fold(typed[i - 1]) == fold(name[j - 1]) ? 0 : 1)});
+        ranked.emplace_back(d[typed.size()][name.size()], row);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (const auto& [distance, row] : ranked) names.push_back(NameAt(row));
+    return names;
+}
+
+TEST(CloseNames, RanksTheWholeCatalogueByEditDistance) {
+    std::string noise;
+    uint32_t state = 12345;
+    for (int i = 0; i < 300; ++i) {
+        state = state * 1103515245 + 12345;
+        noise += static_cast<char>(state >> 16);
+    }
+    const std::string typed[] = {"", "x", "ETHANSÄURE", Cp("2-BUTINSÄURE"), std::string(1000, 'C'),
+                                 std::string("\0\xFF\xDF\xE4", 4), noise, NameAt(352) + NameAt(169)};
+    for (const std::string& t : typed) EXPECT_EQ(CloseNames(t, kPairs), RankedByPlainEditDistance(t)) << t.size();
+}
+
 TEST(CloseNames, ReturnsAtMostTheNumberAskedFor) {
     EXPECT_EQ(CloseNames("Ethan", 3), (std::vector<std::string>{"Ethan", "Ethen", "Ethin"}));
     EXPECT_TRUE(CloseNames("Ethan", 0).empty());

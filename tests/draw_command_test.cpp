@@ -129,7 +129,7 @@ TEST(Exporter, WritesTheStructureThenTheCaption) {
     const SvgElement& caption = elements.back();
     EXPECT_EQ(caption.ToString(), "text x=690 y=20 CH3-CH(NH2)-CN");
     EXPECT_EQ(caption.attributes.at("text-anchor"), "end");
-    EXPECT_EQ(caption.attributes.at("dominant-baseline"), "text-before-edge");
+    EXPECT_EQ(caption.attributes.at("dy"), std::to_string(kSvgLabelAscent));
 }
 
 TEST(Exporter, HashAndEthBothStandForTheTripleBond) {
@@ -159,6 +159,17 @@ TEST(Exporter, DrawsACompoundByItsExactName) {
     EXPECT_EQ(byName.out, Export({"--formula", "CH3-C#C-COOH"}).out);
     // Synonyms draw the same picture.
     EXPECT_EQ(Export({"--name", "Aceton"}).out, Export({"--name", "Propanon"}).out);
+}
+
+TEST(Exporter, FindsANameWrittenWithADecomposedUmlaut) {
+    // "a" followed by U+0308 COMBINING DIAERESIS, as some PDFs and systems
+    // write "ä".
+    const Result decomposed = Export({"--name", "2-Butinsa\xCC\x88ure"});
+    ASSERT_EQ(decomposed.status, kExitOk) << decomposed.err;
+    EXPECT_EQ(decomposed.out, Export({"--name", "2-Butins\xC3\xA4ure"}).out);
+    // A combining mark without a composed form in the catalogue's code page
+    // is still an unknown name.
+    EXPECT_EQ(Export({"--name", "2-Butinsa\xCC\xA3ure"}).status, kExitUsage);
 }
 
 TEST(Exporter, RefusesAnUnknownNameAndSuggestsCloseOnes) {

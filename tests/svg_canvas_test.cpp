@@ -32,15 +32,27 @@ TEST(SvgCanvas, DrawsTextFromItsTopLeftCornerAndStrokesInBlue) {
     EXPECT_NE(svg.find("width=\"710\" height=\"346\""), std::string::npos);
     const auto elements = SvgElements(svg);
     ASSERT_EQ(elements.size(), 3u);
-    EXPECT_EQ(elements[0].attributes.at("dominant-baseline"), "text-before-edge");
-    EXPECT_EQ(elements[0].attributes.at("font-size"), "10pt");
+    EXPECT_EQ(elements[0].attributes.at("dy"), std::to_string(kSvgLabelAscent));
+    EXPECT_EQ(elements[0].attributes.count("dominant-baseline"), 0u);
+    EXPECT_EQ(elements[0].attributes.at("font-size"), "13px");
     EXPECT_EQ(elements[0].attributes.at("fill"), "#000000");
-    EXPECT_EQ(elements[0].attributes.at("font-family").rfind("Verdana", 0), 0u);
+    const std::string family = elements[0].attributes.at("font-family");
+    EXPECT_EQ(family.rfind("Verdana", 0), 0u);
+    EXPECT_TRUE(family.ends_with(", sans-serif")) << family;
     for (size_t i : {1u, 2u}) {
         EXPECT_EQ(elements[i].attributes.at("stroke"), "#0000FF");
         EXPECT_EQ(elements[i].attributes.at("stroke-width"), "2");
         EXPECT_EQ(elements[i].attributes.at("fill"), "none");
     }
+}
+
+TEST(SvgCanvas, PaintsAWhiteBackgroundBeforeTheDrawing) {
+    SvgCanvas canvas(710, 346);
+    PutLabel(canvas, 0, 0, "H");
+    const std::string svg = canvas.Document();
+    const size_t background = svg.find("<rect x=\"0\" y=\"0\" width=\"710\" height=\"346\" fill=\"#FFFFFF\"/>");
+    ASSERT_NE(background, std::string::npos);
+    EXPECT_LT(background, svg.find("<text"));
 }
 
 TEST(SvgCanvas, LineStartsWhereThePenWasMoved) {
@@ -51,6 +63,20 @@ TEST(SvgCanvas, LineStartsWhereThePenWasMoved) {
     const auto elements = SvgElements(canvas.Document());
     ASSERT_EQ(elements.size(), 2u);
     EXPECT_EQ(elements[1].ToString(), "line x1=3 y1=4 x2=5 y2=6");
+}
+
+TEST(SvgCanvas, WritesHalfPixelCentresExactly) {
+    SvgCanvas canvas(10, 10);
+    canvas.Ellipse(0, 0, 3, 3);
+    canvas.Ellipse(-1, 0, 0, 5);
+    canvas.Ellipse(-3, -3, 0, 0);
+    const std::string svg = canvas.Document();
+    for (const char* element : {
+             "<circle cx=\"1.5\" cy=\"1.5\" r=\"1.5\" stroke=",
+             "<ellipse cx=\"-0.5\" cy=\"2.5\" rx=\"0.5\" ry=\"2.5\" stroke=",
+             "<circle cx=\"-1.5\" cy=\"-1.5\" r=\"1.5\" stroke=",
+         })
+        EXPECT_NE(svg.find(element), std::string::npos) << element;
 }
 
 struct Encoding {

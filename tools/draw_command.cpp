@@ -50,7 +50,7 @@ std::string Output(const Options& opts, Format format, const DrawEnvironment& en
     if (opts.list) return CatalogueListing();
     if (opts.pair || opts.pairFormula) return PairOutput(opts, format, env);
     const std::string formula = opts.name ? FormulaOfName(*opts.name) : FormulaFromArgument(*opts.formula);
-    if (format == Format::kPdf) StartGraphics(env);
+    if (format != Format::kSvg) StartGraphics(env);
     try {
         return PictureBytes(formula, format, PngMakerFor(opts, env));
     } catch (const ExportError& e) {
@@ -67,7 +67,7 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     const Format format = ChosenFormat(opts);
     if (opts.all) {
-        if (format == Format::kPdf) StartGraphics(env);
+        if (format != Format::kSvg) StartGraphics(env);
         return ExportAll(*opts.all, format, PngMakerFor(opts, env), env.stderrIsTerminal, err);
     }
 

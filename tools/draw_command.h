@@ -18,9 +18,9 @@ struct DrawEnvironment {
     bool stdoutIsTerminal = false;
     bool stderrIsTerminal = false;
     PngMaker makePng;  // empty: PanePng
-    // Makes the graphical Qt application that PDF, --pair and --scale
-    // pictures are painted with, when there is none yet; empty: there must
-    // be one.
+    // Makes the graphical Qt application that PNG, PDF, --pair and --scale
+    // pictures are painted with, when there is none yet; called before the
+    // first such picture is drawn. Empty: there must be one.
     std::function<void()> startGraphics;
 };
 

@@ -5,12 +5,18 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <future>
+#include <optional>
 #include <ostream>
+#include <system_error>
+#include <thread>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/file_name.h"
+#include "pane/atomic_file.h"
 #include "tools/export_error.h"
-#include "tools/output_file.h"
+#include "tools/picture_queue.h"
 #include "tools/quoted.h"
 
 namespace molvana {
@@ -28,6 +34,35 @@ void RequireFolder(const std::string& dir) {
     if (!S_ISDIR(info.st_mode)) throw OutputError("cannot write into " + Quoted(dir, SIZE_MAX) + ": not a folder");
 }
 
+// The file of one row, drawn on the calling thread and finished (encoded)
+// by the returned job on the writing thread.
+PictureJob DrawRow(std::string_view formula, Format format, const PngMaker& makePng) {
+    if (format == Format::kPng && !makePng) return DrawPanePng(formula);
+    return [bytes = PictureBytes(formula, format, makePng)] { return bytes; };
+}
+
+// The file writer's errors name the file: "PATH: reason".
+std::string WriteFailure(const std::system_error& e) {
+    std::string path = e.what();
+    const std::string reason = ": " + e.code().message();
+    if (path.ends_with(reason)) path.resize(path.size() - reason.size());
+    return "cannot write " + Quoted(path, SIZE_MAX) + reason;
+}
+
+struct Drawn {
+    size_t row;
+    std::string path;
+    std::future<std::string> picture;  // not valid when drawing failed
+    std::string drawingError;
+};
+
+// A PNG picture is encoded on a thread of its own, started as soon as it
+// is drawn, so that both cores encode while this one draws; anything else
+// is finished by the writer when it takes it.
+std::future<std::string> Finishing(PictureJob job, Format format) {
+    return std::async(format == Format::kPng ? std::launch::async : std::launch::deferred, std::move(job));
+}
+
 }  // namespace
 
 void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, bool showProgress,
@@ -35,31 +70,78 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
     RequireFolder(dir);
     const auto compounds = Compounds();
     const size_t total = compounds.size();
-    for (size_t row = 0; row < total; ++row) {
-        const std::string path = JoinPath(dir, CatalogueFileName(row, compounds[row].name, Extension(format)));
+
+    // Drawing needs the fonts of this thread; encoding and writing run on
+    // others, so that pictures are drawn while those before them are
+    // encoded, and written in order. The queue bounds the pictures under
+    // way. The files become durable together, with one sync.
+    AtomicFileBatch batch;
+    PictureQueue<Drawn> queue(4);
+    size_t written = 0;
+    std::optional<std::string> failure;
+    std::exception_ptr unexpected;
+    std::thread writer([&] {
         try {
-            std::string picture;
-            try {
-                picture = PictureBytes(compounds[row].formula, format, makePng);
-            } catch (const ExportError& e) {
-                throw OutputError("cannot make " + Quoted(path, SIZE_MAX) + ": " + e.what());
+            while (std::optional<Drawn> drawn = queue.Take()) {
+                // An interrupt ends the run with the files written so far.
+                if (batch.Interrupted()) break;
+                if (!drawn->picture.valid()) {
+                    failure = "cannot make " + Quoted(drawn->path, SIZE_MAX) + ": " + drawn->drawingError;
+                    break;
+                }
+                std::string picture;
+                try {
+                    picture = drawn->picture.get();
+                } catch (const ExportError& e) {
+                    failure = "cannot make " + Quoted(drawn->path, SIZE_MAX) + ": " + e.what();
+                    break;
+                }
+                try {
+                    batch.Add(drawn->path, picture);
+                } catch (const std::system_error& e) {
+                    failure = WriteFailure(e);
+                    break;
+                }
+                written = drawn->row + 1;
+                // The count only grows, so each line is at least as long as
+                // the one it overwrites.
+                if (showProgress) progress << "\r  " << written << "/" << total << std::flush;
             }
-            WriteOutputFile(path, picture);
-        } catch (const ExportError& e) {
-            if (showProgress && row > 0) progress << "\n";
-            throw OutputError(std::string(e.what()) + " (stopped; " + std::to_string(row) + " of " +
-                              std::to_string(total) + " files written)");
+        } catch (...) {
+            unexpected = std::current_exception();
         }
-        // The count only grows, so each line is at least as long as the one
-        // it overwrites.
-        if (showProgress) progress << "\r  " << row + 1 << "/" << total << std::flush;
+        queue.Stop();
+    });
+
+    for (size_t row = 0; row < total; ++row) {
+        Drawn drawn{row, JoinPath(dir, CatalogueFileName(row, compounds[row].name, Extension(format))), {}, {}};
+        try {
+            drawn.picture = Finishing(DrawRow(compounds[row].formula, format, makePng), format);
+        } catch (const ExportError& e) {
+            drawn.drawingError = e.what();
+        }
+        const bool stop = !drawn.picture.valid();
+        if (!queue.Push(std::move(drawn)) || stop) break;
+    }
+    queue.Finish();
+    writer.join();
+    if (unexpected) std::rethrow_exception(unexpected);
+
+    try {
+        batch.Commit();
+    } catch (const std::system_error& e) {
+        if (!failure) failure = WriteFailure(e);
+    }
+    if (failure) {
+        if (showProgress && written > 0) progress << "\n";
+        throw OutputError(*failure + " (stopped; " + std::to_string(written) + " of " + std::to_string(total) +
+                          " files written)");
     }
     if (showProgress) progress << "\n" << std::flush;
 }
 
 std::string CatalogueFileName(size_t row, std::string_view name, std::string_view extension) {
-    // Short enough that the name with its temporary suffix stays well within
-    // the 255 bytes a file name may have.
+    // Short enough to stay well within the 255 bytes a file name may have.
     constexpr size_t kMaxNameBytes = 200;
     std::string number = std::to_string(row);
     if (number.size() < 3) number.insert(0, 3 - number.size(), '0');

@@ -11,9 +11,13 @@
 namespace molvana {
 
 // Writes every compound into the existing folder dir, in stored order, each
-// file whole or not at all. When showProgress, writes the count so far to
+// file whole or not at all, all made durable by one sync at the end. Draws
+// on the calling thread (which must be the one with the fonts), encodes on
+// others and writes in order on one more. When showProgress, writes the count so far to
 // progress, on one line. Stops at the first file it cannot make or write,
-// keeping those before it, with an output ExportError.
+// keeping those before it, with an output ExportError. An interrupt or
+// termination signal is held while it writes: it stops early with the
+// files so far in place, and the signal is delivered as it returns.
 void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, bool showProgress,
                std::ostream& progress);
 

@@ -1,5 +1,7 @@
 #include "tools/inputs.h"
 
+#include <QString>
+
 #include <optional>
 
 #include "catalogue/catalogue.h"
@@ -25,6 +27,16 @@ std::string UnknownNameMessage(const std::string& utf8Name, const std::optional<
     return message + " ('molvana-draw --list' lists all names)";
 }
 
+// The name in composed form (NFC): a name pasted from some documents or
+// typed on some systems writes "ä" as "a" and a combining diaeresis, which
+// the catalogue's single-byte names cannot hold. Bytes that are not UTF-8
+// stay as they are, for the message to quote.
+std::string Composed(const std::string& utf8) {
+    const QString text = QString::fromStdString(utf8);
+    if (text.toStdString() != utf8) return utf8;
+    return text.normalized(QString::NormalizationForm_C).toStdString();
+}
+
 }  // namespace
 
 std::string FormulaFromArgument(const std::string& utf8) {
@@ -43,7 +55,7 @@ std::string FormulaOfName(const std::string& utf8Name) {
     if (utf8Name.size() > kMaxFormulaBytes)
         throw UsageError("the name is " + std::to_string(utf8Name.size()) + " bytes long; at most " +
                          std::to_string(kMaxFormulaBytes) + " are allowed");
-    const std::optional<std::string> name = Utf8ToCp1252(utf8Name);
+    const std::optional<std::string> name = Utf8ToCp1252(Composed(utf8Name));
     const Compound* found = name ? FindCompound(*name) : nullptr;
     if (found == nullptr) throw UsageError(UnknownNameMessage(utf8Name, name));
     return found->formula;

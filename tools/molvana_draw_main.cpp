@@ -1,9 +1,11 @@
 // molvana-draw: structural formulas of the catalogue or of any formula
 // string as SVG, PNG or PDF files.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -17,8 +19,17 @@ namespace {
 // nothing the exporter's user can act on and would mix with its own
 // messages; only Qt's errors still reach standard error.
 QtMessageHandler qtDefaultHandler = nullptr;
+bool startingQt = false;
 
 void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // Qt ends the program when it cannot start its platform; the exporter
+    // says why and ends with its status for a picture it could not make,
+    // before anything has been written.
+    if (type == QtFatalMsg && startingQt) {
+        std::cerr << "molvana-draw: cannot make the PNG picture: Qt could not start its offscreen platform ("
+                  << message.trimmed().toStdString() << ")\n";
+        std::_Exit(molvana::kExitOutputFailed);
+    }
     if (type == QtCriticalMsg || type == QtFatalMsg) qtDefaultHandler(type, context, message);
 }
 
@@ -33,7 +44,9 @@ public:
         if (application_) return;
         qtDefaultHandler = qInstallMessageHandler(QuietQtMessages);
         args_ = {argv0_.data(), platformOption_.data(), platform_.data(), nullptr};
+        startingQt = true;
         application_ = std::make_unique<QGuiApplication>(argc_, args_.data());
+        startingQt = false;
     }
 
 private:
@@ -48,15 +61,17 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --all makes the same few large buffers (the pane's image, its palette
+    // rows, the deflated data) for every picture; kept in the heap when
+    // freed, they are reused instead of mapped afresh and faulted in page
+    // by page each time.
+    ::mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
     OffscreenApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     molvana::DrawEnvironment env;
     env.stdoutIsTerminal = ::isatty(STDOUT_FILENO) == 1;
     env.stderrIsTerminal = ::isatty(STDERR_FILENO) == 1;
-    env.makePng = [&application](std::string_view formula) {
-        application.Ensure();
-        return molvana::PanePng(formula);
-    };
     env.startGraphics = [&application] { application.Ensure(); };
     const int status = molvana::RunDrawCommand(args, std::cout, std::cerr, env);
     std::cout.flush();

@@ -19,15 +19,19 @@ std::string_view Extension(Format format) {
     return "svg";
 }
 
-std::string PanePng(std::string_view formula) {
+PictureJob DrawPanePng(std::string_view formula) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         throw OutputError("PNG pictures need a graphical Qt application");
-    try {
-        return PngFileBytes(PaneImage(formula));
-    } catch (const std::runtime_error& e) {
-        throw OutputError(e.what());
-    }
+    return [image = PaneImage(formula)] {
+        try {
+            return PngFileBytes(image);
+        } catch (const std::runtime_error& e) {
+            throw OutputError(e.what());
+        }
+    };
 }
+
+std::string PanePng(std::string_view formula) { return DrawPanePng(formula)(); }
 
 std::string PictureBytes(std::string_view formula, Format format, const PngMaker& makePng) {
     if (format == Format::kSvg) return PaneSvg(formula);

@@ -21,6 +21,12 @@ using PngMaker = std::function<std::string(std::string_view formula)>;
 // when there is none or the picture cannot be encoded.
 std::string PanePng(std::string_view formula);
 
+// A picture's file made in two steps: drawn when this is called, on the
+// thread that has the fonts; the bytes come from the returned function,
+// which may run on another thread and throws as PanePng.
+using PictureJob = std::function<std::string()>;
+PictureJob DrawPanePng(std::string_view formula);
+
 // The picture file of a formula string (Windows-1252 bytes) in `format`;
 // PNG through makePng, or PanePng when it is empty; PDF needs a
 // QGuiApplication. Throws an output

@@ -1,0 +1,106 @@
+// Clean drawings of the catalogue: in no row's picture does a bond stroke
+// cross the letters of a label, nor do two labels overlap. Label boxes come
+// from the metrics of the window's label font at its size; strokes are
+// checked along their centre line.
+#include <QFontMetrics>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "pane/fonts.h"
+#include "pane/pane.h"
+#include "pane/qt_canvas.h"
+#include "recording_canvas.h"
+
+namespace molvana::test {
+namespace {
+
+struct Label {
+    QRect letters;  // the ink of its letters
+    std::string text;
+};
+
+struct Segment {
+    int x1, y1, x2, y2;
+};
+
+// Liang-Barsky clipping: whether any point of the segment lies inside the
+// rectangle's pixels (both edges included).
+bool Crosses(const Segment& s, const QRect& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x1 - (r.left() - 0.5), (r.right() + 0.5) - s.x1, s.y1 - (r.top() - 0.5),
+                        (r.bottom() + 0.5) - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// What collides in the picture of one formula string, in words; empty
+// when the drawing is clean.
+std::vector<std::string> Collisions(const std::string& formula, const QFontMetrics& metrics) {
+    RecordingCanvas canvas;
+    DrawStructure(canvas, formula, kPaneStartX, kPaneBaseLine);
+    std::vector<Label> labels;
+    std::vector<Segment> strokes;
+    for (const Call& call : canvas.calls) {
+        if (call.kind == Call::Kind::Text) {
+            const QRect ink = metrics.tightBoundingRect(FromCp1252(call.text));
+            if (!ink.isEmpty()) labels.push_back({ink.translated(call.a, call.b + metrics.ascent()), call.text});
+        } else if (call.kind == Call::Kind::Line) {
+            strokes.push_back({call.a, call.b, call.c, call.d});
+        }
+    }
+    std::vector<std::string> found;
+    const auto where = [](const Label& l) {
+        return "\"" + l.text + "\" at " + std::to_string(l.letters.x()) + "," + std::to_string(l.letters.y());
+    };
+    for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            if (labels[i].letters.intersects(labels[j].letters))
+                found.push_back(where(labels[i]) + " overlaps " + where(labels[j]));
+        for (const Segment& s : strokes)
+            if (Crosses(s, labels[i].letters))
+                found.push_back("stroke " + std::to_string(s.x1) + "," + std::to_string(s.y1) + "-" +
+                                std::to_string(s.x2) + "," + std::to_string(s.y2) + " crosses " +
+                                where(labels[i]));
+    }
+    return found;
+}
+
+TEST(CleanDrawings, NoStrokeCrossesALabelAndNoLabelsOverlap) {
+    // Rows whose strings stand as the catalogue has always had them, faults
+    // and all, and whose drawings collide: 24 "CH3-CH2-CH(CH3)-CH(CH3)-COOH"
+    // draws the bonds beside its two side groups into their hydrogens.
+    const std::set<size_t> known = {24};
+    const QFontMetrics metrics(MakeFont(QStringLiteral("Verdana"), PointsToPixels(10)));
+    const auto compounds = Compounds();
+    for (size_t row = 0; row < compounds.size(); ++row) {
+        const std::vector<std::string> found = Collisions(compounds[row].formula, metrics);
+        if (known.contains(row)) {
+            EXPECT_FALSE(found.empty()) << "row " << row << " now draws cleanly; take it off the known list";
+            continue;
+        }
+        for (const std::string& collision : found)
+            ADD_FAILURE() << "row " << row << " " << compounds[row].formula << ": " << collision;
+    }
+}
+
+}  // namespace
+}  // namespace molvana::test
