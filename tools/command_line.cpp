@@ -1,6 +1,7 @@
 #include "tools/command_line.h"
 
 #include "tools/export_error.h"
+#include "tools/messages.h"
 #include "tools/quoted.h"
 #include "tools/window_pictures.h"
 
@@ -152,7 +153,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     if (opts.list && scale) throw UsageError("--list writes text and takes no --scale");
     if (scale) opts.scale = ScaleOf(*scale);
 
-    if (opts.formula && opts.formula->empty()) throw UsageError("the formula is empty");
+    if (opts.formula && opts.formula->empty()) throw UsageError(Tr("molvana-draw", "the formula is empty"));
     if (opts.name && opts.name->empty()) throw UsageError("the name is empty");
     if (opts.output && opts.output->empty())
         throw UsageError("option -o/--output needs a file name, not an empty string");

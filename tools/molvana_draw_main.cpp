@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/draw_command.h"
+#include "tools/messages.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     // by page each time.
     ::mallopt(M_MMAP_THRESHOLD, 16 << 20);
     ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    molvana::ChooseMessageLanguage(molvana::MessageLocaleFromEnvironment());
     OffscreenApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     molvana::DrawEnvironment env;
