@@ -16,6 +16,9 @@ int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& befor
     InstallGermanQtTranslations(qtApplication);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(StarIcon());
+    // Ties the window to its desktop entry, so that a Wayland desktop shows
+    // the entry's name and icon for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.molvana.Molvana"));
 
     Application application;
     application.SetTitle("Molvana");
