@@ -30,8 +30,8 @@ struct Options {
 // or an unknown format. With --help, nothing else is checked.
 Options ParseCommandLine(const std::vector<std::string>& args);
 
-// What --help prints.
-std::string_view UsageText();
+// What --help prints, in the user's language.
+std::string UsageText();
 
 // --format if given, else PNG or PDF for an output file name ending in
 // ".png" or ".pdf" in any letter case, else SVG.

@@ -6,6 +6,7 @@
 #include "tools/output_file.h"
 #include "tools/command_line.h"
 #include "tools/export_all.h"
+#include "tools/messages.h"
 #include "tools/inputs.h"
 #include "tools/window_pictures.h"
 
@@ -40,7 +41,7 @@ std::string PairOutput(const Options& opts, Format format, const DrawEnvironment
     try {
         return DrawingAreaBytes(upper, lower, format, opts.scale);
     } catch (const ExportError& e) {
-        throw OutputError("cannot make the picture: " + std::string(e.what()));
+        throw OutputError(Fill(Tr("molvana-draw", "cannot make the picture: %1"), {e.what()}));
     }
 }
 
@@ -54,7 +55,7 @@ std::string Output(const Options& opts, Format format, const DrawEnvironment& en
     try {
         return PictureBytes(formula, format, PngMakerFor(opts, env));
     } catch (const ExportError& e) {
-        throw OutputError(std::string("cannot make the PNG picture: ") + e.what());
+        throw OutputError(Fill(Tr("molvana-draw", "cannot make the PNG picture: %1"), {e.what()}));
     }
 }
 
@@ -62,7 +63,7 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     const Options opts = ParseCommandLine(args);
     if (opts.help) {
         out << UsageText();
-        if (!out.flush()) throw ExportError(kExitOutputFailed, "cannot write to standard output");
+        if (!out.flush()) throw OutputError(Tr("molvana-draw", "cannot write to standard output"));
         return;
     }
     const Format format = ChosenFormat(opts);
@@ -73,13 +74,15 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 
     const bool toStdout = WritesToStandardOutput(opts);
     if (!opts.list && format == Format::kPng && toStdout && env.stdoutIsTerminal)
-        throw UsageError("will not write a PNG picture to a terminal; give -o FILE.png or redirect standard output");
+        throw UsageError(
+            Tr("molvana-draw", "will not write a PNG picture to a terminal; give -o FILE.png or redirect standard output"));
     if (!opts.list && format == Format::kPdf && toStdout && env.stdoutIsTerminal)
-        throw UsageError("will not write a PDF file to a terminal; give -o FILE.pdf or redirect standard output");
+        throw UsageError(
+            Tr("molvana-draw", "will not write a PDF file to a terminal; give -o FILE.pdf or redirect standard output"));
     const std::string text = Output(opts, format, env);
     if (!toStdout) return WriteOutputFile(*opts.output, text);
     out << text;
-    if (!out.flush()) throw OutputError("cannot write to standard output");
+    if (!out.flush()) throw OutputError(Tr("molvana-draw", "cannot write to standard output"));
 }
 
 }  // namespace
@@ -91,7 +94,7 @@ int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitOk;
     } catch (const ExportError& e) {
         err << "molvana-draw: " << e.what() << "\n";
-        if (e.Status() == kExitUsage) err << "Try 'molvana-draw --help' for more information.\n";
+        if (e.Status() == kExitUsage) err << Tr("molvana-draw", "Try 'molvana-draw --help' for more information.") << "\n";
         return e.Status();
     }
 }

@@ -16,6 +16,7 @@
 #include "catalogue/file_name.h"
 #include "pane/atomic_file.h"
 #include "tools/export_error.h"
+#include "tools/messages.h"
 #include "tools/picture_queue.h"
 #include "tools/quoted.h"
 
@@ -30,8 +31,9 @@ std::string JoinPath(const std::string& dir, const std::string& file) {
 void RequireFolder(const std::string& dir) {
     struct stat info;
     if (::stat(dir.c_str(), &info) != 0)
-        throw OutputError("cannot write into " + Quoted(dir, SIZE_MAX) + ": " + std::strerror(errno));
-    if (!S_ISDIR(info.st_mode)) throw OutputError("cannot write into " + Quoted(dir, SIZE_MAX) + ": not a folder");
+        throw OutputError(Fill(Tr("molvana-draw", "cannot write into %1: %2"), {Quoted(dir, SIZE_MAX), std::strerror(errno)}));
+    if (!S_ISDIR(info.st_mode))
+        throw OutputError(Fill(Tr("molvana-draw", "cannot write into %1: not a folder"), {Quoted(dir, SIZE_MAX)}));
 }
 
 // The file of one row, drawn on the calling thread and finished (encoded)
@@ -44,9 +46,9 @@ PictureJob DrawRow(std::string_view formula, Format format, const PngMaker& make
 // The file writer's errors name the file: "PATH: reason".
 std::string WriteFailure(const std::system_error& e) {
     std::string path = e.what();
-    const std::string reason = ": " + e.code().message();
-    if (path.ends_with(reason)) path.resize(path.size() - reason.size());
-    return "cannot write " + Quoted(path, SIZE_MAX) + reason;
+    const std::string reason = e.code().message();
+    if (path.ends_with(": " + reason)) path.resize(path.size() - reason.size() - 2);
+    return Fill(Tr("molvana-draw", "cannot write %1: %2"), {Quoted(path, SIZE_MAX), reason});
 }
 
 struct Drawn {
@@ -86,14 +88,14 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
                 // An interrupt ends the run with the files written so far.
                 if (batch.Interrupted()) break;
                 if (!drawn->picture.valid()) {
-                    failure = "cannot make " + Quoted(drawn->path, SIZE_MAX) + ": " + drawn->drawingError;
+                    failure = Fill(Tr("molvana-draw", "cannot make %1: %2"), {Quoted(drawn->path, SIZE_MAX), drawn->drawingError});
                     break;
                 }
                 std::string picture;
                 try {
                     picture = drawn->picture.get();
                 } catch (const ExportError& e) {
-                    failure = "cannot make " + Quoted(drawn->path, SIZE_MAX) + ": " + e.what();
+                    failure = Fill(Tr("molvana-draw", "cannot make %1: %2"), {Quoted(drawn->path, SIZE_MAX), e.what()});
                     break;
                 }
                 try {
@@ -134,8 +136,8 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
     }
     if (failure) {
         if (showProgress && written > 0) progress << "\n";
-        throw OutputError(*failure + " (stopped; " + std::to_string(written) + " of " + std::to_string(total) +
-                          " files written)");
+        throw OutputError(Fill(Tr("molvana-draw", "%1 (stopped; %2 of %3 files written)"),
+                             {*failure, std::to_string(written), std::to_string(total)}));
     }
     if (showProgress) progress << "\n" << std::flush;
 }

@@ -40,15 +40,17 @@ std::string MessageLocaleFromEnvironment() {
     return "C";
 }
 
-std::string Tr(const char* context, const char* source, std::initializer_list<std::string_view> args) {
-    QString text = QString::fromUtf8(source);
+std::string Tr(const char* context, const char* source) {
     if (chosen != nullptr) {
         const QString translated = chosen->translate(context, source);
-        if (!translated.isEmpty()) text = translated;
+        if (!translated.isEmpty()) return translated.toStdString();
     }
+    return source;
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
     // In one pass, so that a %1 inside an argument (say, a name a user
     // typed) stays as it is.
-    const std::string pattern = text.toStdString();
     std::string result;
     for (size_t i = 0; i < pattern.size(); ++i) {
         const size_t number = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '0') : 0;

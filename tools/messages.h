@@ -16,9 +16,12 @@ void ChooseMessageLanguage(std::string_view localeName);
 // and not empty); "C" when none is.
 std::string MessageLocaleFromEnvironment();
 
-// The text `source` of the context in the chosen language, as UTF-8, with
-// %1, %2, ... replaced by args in order. The texts are collected from the
-// calls of Tr into tools/translations by lupdate.
-std::string Tr(const char* context, const char* source, std::initializer_list<std::string_view> args = {});
+// The text `source` of the context in the chosen language, as UTF-8. The
+// texts are collected from the calls of Tr into tools/translations by
+// lupdate.
+std::string Tr(const char* context, const char* source);
+
+// The pattern with %1, %2, ... (up to %9) replaced by args in order.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 }  // namespace molvana

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -27,8 +28,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
     // says why and ends with its status for a picture it could not make,
     // before anything has been written.
     if (type == QtFatalMsg && startingQt) {
-        std::cerr << "molvana-draw: cannot make the PNG picture: Qt could not start its offscreen platform ("
-                  << message.trimmed().toStdString() << ")\n";
+        std::cerr << "molvana-draw: " << molvana::GraphicsStartFailure(message.trimmed().toStdString()) << "\n";
         std::_Exit(molvana::kExitOutputFailed);
     }
     if (type == QtCriticalMsg || type == QtFatalMsg) qtDefaultHandler(type, context, message);
@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
     // by page each time.
     ::mallopt(M_MMAP_THRESHOLD, 16 << 20);
     ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // Messages in the user's language: ours by the locale's name, and the
+    // system's reasons (such as "No space left on device") from the C
+    // library's messages for that locale, where it is installed.
+    std::setlocale(LC_MESSAGES, "");
     molvana::ChooseMessageLanguage(molvana::MessageLocaleFromEnvironment());
     OffscreenApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -78,7 +82,7 @@ int main(int argc, char** argv) {
     const int status = molvana::RunDrawCommand(args, std::cout, std::cerr, env);
     std::cout.flush();
     if (!std::cout && status == molvana::kExitOk) {
-        std::cerr << "molvana-draw: cannot write to standard output\n";
+        std::cerr << "molvana-draw: " << molvana::Tr("molvana-draw", "cannot write to standard output") << "\n";
         return molvana::kExitOutputFailed;
     }
     return status;

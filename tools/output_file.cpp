@@ -5,6 +5,7 @@
 
 #include "pane/atomic_file.h"
 #include "tools/export_error.h"
+#include "tools/messages.h"
 #include "tools/quoted.h"
 
 namespace molvana {
@@ -13,7 +14,7 @@ void WriteOutputFile(const std::string& path, const std::string& contents) {
     try {
         WriteFileAtomically(path, contents);
     } catch (const std::system_error& e) {
-        throw OutputError("cannot write " + Quoted(path, SIZE_MAX) + ": " + e.code().message());
+        throw OutputError(Fill(Tr("molvana-draw", "cannot write %1: %2"), {Quoted(path, SIZE_MAX), e.code().message()}));
     }
 }
 

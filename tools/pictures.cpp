@@ -6,6 +6,7 @@
 #include "pane/pane_svg.h"
 #include "pane/png_file.h"
 #include "tools/export_error.h"
+#include "tools/messages.h"
 #include "tools/window_pictures.h"
 
 namespace molvana {
@@ -21,7 +22,7 @@ std::string_view Extension(Format format) {
 
 PictureJob DrawPanePng(std::string_view formula) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        throw OutputError("PNG pictures need a graphical Qt application");
+        throw OutputError(Tr("molvana-draw", "PNG pictures need a graphical Qt application"));
     return [image = PaneImage(formula)] {
         try {
             return PngFileBytes(image);
@@ -41,6 +42,11 @@ std::string PictureBytes(std::string_view formula, Format format, const PngMaker
     } catch (const std::runtime_error& e) {
         throw OutputError(e.what());
     }
+}
+
+std::string GraphicsStartFailure(std::string_view detail) {
+    return Fill(Tr("molvana-draw", "cannot make the PNG picture: Qt could not start its offscreen platform (%1)"),
+                {detail});
 }
 
 }  // namespace molvana

@@ -33,4 +33,8 @@ PictureJob DrawPanePng(std::string_view formula);
 // ExportError with the reason when the picture cannot be made.
 std::string PictureBytes(std::string_view formula, Format format, const PngMaker& makePng = {});
 
+// The message for a graphical application that could not start: Qt's own
+// words about its offscreen platform in `detail`.
+std::string GraphicsStartFailure(std::string_view detail);
+
 }  // namespace molvana

@@ -10,6 +10,7 @@
 #include "pane/png_file.h"
 #include "pane/qt_canvas.h"
 #include "tools/export_error.h"
+#include "tools/messages.h"
 
 namespace molvana {
 
@@ -20,7 +21,7 @@ namespace {
 template <typename Draw>
 std::string Painted(const char* what, Draw&& draw) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        throw OutputError(std::string(what) + " pictures need a graphical Qt application");
+        throw OutputError(Fill(Tr("molvana-draw", "%1 pictures need a graphical Qt application"), {what}));
     try {
         return draw();
     } catch (const ExportError&) {

@@ -1,0 +1,169 @@
+// The exporter's messages in German when the locale is German, in English
+// otherwise, with the same exit status either way.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/draw_command.h"
+#include "tools/messages.h"
+
+namespace molvana::test {
+namespace {
+
+struct Answer {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Answer ExportInLanguage(const char* locale, const std::vector<std::string>& args) {
+    ChooseMessageLanguage(locale);
+    std::ostringstream out, err;
+    const int status = RunDrawCommand(args, out, err);
+    ChooseMessageLanguage("C");
+    return {status, out.str(), err.str()};
+}
+
+TEST(ExporterLanguage, GermanLocaleGermanMessagesSameStatus) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {{"--name", "Gibtsnicht"}, kExitUsage, "no compound of the catalogue is named \"Gibtsnicht\"; did you mean",
+         "keine Verbindung des Katalogs heißt \"Gibtsnicht\"; gemeint ist vielleicht"},
+        {{"--bunt"}, kExitUsage, "unknown option \"--bunt\"", "unbekannte Option \"--bunt\""},
+        {{"--formula", ""}, kExitUsage, "the formula is empty", "die Formel ist leer"},
+        {{"--formula", "CH4", "--scale", "9"}, kExitUsage, "--scale needs a whole number from 1 to 8, not \"9\"",
+         "--scale braucht eine ganze Zahl von 1 bis 8, nicht \"9\""},
+        {{"--all", "/nonexistent-molvana-folder"}, kExitOutputFailed, "cannot write into \"/nonexistent-molvana-folder\"",
+         "in \"/nonexistent-molvana-folder\" kann nicht geschrieben werden"},
+    };
+    for (const Case& c : cases) {
+        const Answer english = ExportInLanguage("C", c.args);
+        const Answer german = ExportInLanguage("de_DE.UTF-8", c.args);
+        EXPECT_EQ(english.status, c.status) << english.err;
+        EXPECT_EQ(german.status, c.status) << german.err;
+        EXPECT_NE(english.err.find(c.english), std::string::npos) << english.err;
+        EXPECT_NE(german.err.find(c.german), std::string::npos) << german.err;
+        if (c.status == kExitUsage) {
+            EXPECT_NE(german.err.find("Mehr dazu mit 'molvana-draw --help'."), std::string::npos);
+        }
+    }
+}
+
+TEST(ExporterLanguage, HelpInGermanNamesEveryOption) {
+    const Answer german = ExportInLanguage("de", {"--help"});
+    ASSERT_EQ(german.status, kExitOk);
+    EXPECT_EQ(german.out.rfind("Aufruf: molvana-draw", 0), 0u) << german.out;
+    for (const char* option : {"--formula", "--name", "--pair", "--pair-formula", "--all", "--list", "--output",
+                               "--format", "--scale", "--help", "Rückgabewert"})
+        EXPECT_NE(german.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(ExportInLanguage("en_GB.UTF-8", {"--help"}).out.rfind("Usage: molvana-draw", 0), 0u);
+}
+
+TEST(ExporterLanguage, OnlyGermanLocalesCount) {
+    for (const char* locale : {"C", "POSIX", "en_US.UTF-8", "deu", "dex_DE", ""})
+        EXPECT_EQ(ExportInLanguage(locale, {"--formula", ""}).err.find("die Formel"), std::string::npos) << locale;
+    for (const char* locale : {"de", "de_DE", "de_AT.UTF-8", "de_CH@euro"})
+        EXPECT_NE(ExportInLanguage(locale, {"--formula", ""}).err.find("die Formel ist leer"), std::string::npos)
+            << locale;
+}
+
+TEST(ExporterLanguage, MessagesFillTheirPlaceholdersOnce) {
+    EXPECT_EQ(Fill("%1 und %2", {"a", "b"}), "a und b");
+    EXPECT_EQ(Fill("%2, %1", {"a", "b"}), "b, a");
+    EXPECT_EQ(Fill("%1!", {"%2"}), "%2!") << "an argument is not read again";
+    EXPECT_EQ(Fill("100%", {}), "100%");
+}
+
+// The program as a user starts it, with only the locale variables given.
+Answer RunWithLocale(const std::vector<std::string>& environment, const std::vector<std::string>& args) {
+    char errPath[] = "/tmp/molvana-language-XXXXXX";
+    const int errFd = ::mkstemp(errPath);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    const std::string exe = MOLVANA_DRAW_EXE;
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(errFd);
+    int wstatus = 0;
+    if (spawned == 0)
+        while (waitpid(pid, &wstatus, 0) < 0) {
+        }
+    std::ifstream err(errPath);
+    Answer answer{spawned == 0 && WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, "",
+                  {std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()}};
+    std::remove(errPath);
+    return answer;
+}
+
+TEST(ExporterLanguage, TheProgramFollowsLcAllThenLcMessagesThenLang) {
+    struct Case {
+        std::vector<std::string> environment;
+        bool german;
+    };
+    const Case cases[] = {
+        {{"LANG=de_DE.UTF-8"}, true},
+        {{"LANG=C"}, false},
+        {{}, false},
+        {{"LANG=C", "LC_MESSAGES=de_DE.UTF-8"}, true},
+        {{"LANG=de_DE.UTF-8", "LC_MESSAGES=C"}, false},
+        {{"LANG=de_DE.UTF-8", "LC_MESSAGES=de_DE.UTF-8", "LC_ALL=C"}, false},
+        {{"LANG=C", "LC_ALL=de_DE.UTF-8"}, true},
+    };
+    for (const Case& c : cases) {
+        const Answer answer = RunWithLocale(c.environment, {"--name", "Gibtsnicht"});
+        std::string shown;
+        for (const std::string& variable : c.environment) shown += variable + " ";
+        EXPECT_EQ(answer.status, kExitUsage) << shown << answer.err;
+        const char* expected = c.german ? "molvana-draw: keine Verbindung des Katalogs heißt \"Gibtsnicht\""
+                                        : "molvana-draw: no compound of the catalogue is named \"Gibtsnicht\"";
+        EXPECT_EQ(answer.err.rfind(expected, 0), 0u) << shown << answer.err;
+    }
+}
+
+// Every text of the German catalogue is translated and keeps the
+// placeholders of its source.
+TEST(ExporterLanguage, TheGermanCatalogueIsComplete) {
+    std::ifstream file(MOLVANA_GERMAN_TS);
+    const std::string ts{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(ts.empty());
+    EXPECT_EQ(ts.find("type=\"unfinished\""), std::string::npos);
+    const std::regex message(R"(<source>([^<]*)</source>\s*<translation>([^<]*)</translation>)");
+    const std::regex placeholder(R"(%[1-9])");
+    int messages = 0;
+    for (auto it = std::sregex_iterator(ts.begin(), ts.end(), message); it != std::sregex_iterator(); ++it) {
+        ++messages;
+        const std::string source = (*it)[1], translation = (*it)[2];
+        EXPECT_FALSE(translation.empty()) << source;
+        for (auto p = std::sregex_iterator(source.begin(), source.end(), placeholder); p != std::sregex_iterator(); ++p)
+            EXPECT_NE(translation.find(p->str()), std::string::npos) << source;
+    }
+    EXPECT_GT(messages, 30);
+}
+
+}  // namespace
+}  // namespace molvana::test
