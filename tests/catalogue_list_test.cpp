@@ -11,15 +11,10 @@
 #include "app/catalogue_list.h"
 #include "app/platform/list_index.h"
 #include "render/cp1252.h"
+#include "cp1252_text.h"
 
 namespace molvana::test {
 namespace {
-
-std::string Cp(std::string_view utf8) {
-    std::optional<std::string> bytes = Utf8ToCp1252(utf8);
-    if (!bytes) throw std::invalid_argument("no Windows-1252 form");
-    return *bytes;
-}
 
 TEST(FindFormula, TakesTheFirstPairWithExactlyThatName) {
     const std::vector<std::string> lines = {

@@ -14,20 +14,13 @@
 
 #include "catalogue/catalogue.h"
 #include "render/cp1252.h"
+#include "cp1252_text.h"
 
 namespace molvana::test {
 namespace {
 
 constexpr size_t kPairs = 387;
 constexpr char kTripleBond = '\xF0';
-
-// Test texts are written in UTF-8, as in app/compounds.txt ("ð" is the
-// triple bond); the catalogue holds Windows-1252 bytes.
-std::string Cp(std::string_view utf8) {
-    std::optional<std::string> bytes = Utf8ToCp1252(utf8);
-    if (!bytes) throw std::invalid_argument("no Windows-1252 form");
-    return *bytes;
-}
 
 const std::string& FormulaAt(size_t row) { return Compounds()[row].formula; }
 const std::string& NameAt(size_t row) { return Compounds()[row].name; }

@@ -11,16 +11,10 @@
 #include "catalogue/compound_search.h"
 #include "catalogue/spoken_formula.h"
 #include "render/cp1252.h"
+#include "cp1252_text.h"
 
 namespace molvana::test {
 namespace {
-
-// Test texts are UTF-8; the catalogue and the queries are Windows-1252.
-std::string Cp(std::string_view utf8) {
-    std::optional<std::string> bytes = Utf8ToCp1252(utf8);
-    if (!bytes) throw std::invalid_argument("no Windows-1252 form");
-    return *bytes;
-}
 
 std::vector<std::string> MatchedNames(std::string_view utf8Query) {
     std::vector<std::string> names;

@@ -24,6 +24,7 @@
 #include "tools/export_all.h"
 #include "pane/pane_svg.h"
 #include "svg_elements.h"
+#include "temp_folder.h"
 
 extern char** environ;
 
@@ -44,27 +45,6 @@ Result Export(std::vector<std::string> args) {
     return {status, out.str(), err.str()};
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "molvana-draw-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& path() const { return path_; }
-    // The names in the folder, sorted.
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    fs::path path_;
-};
-
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -80,7 +60,7 @@ Result ExportIn(const DrawEnvironment& env, std::vector<std::string> args) {
 // output goes to stdoutFd if given, else it is captured like standard error.
 // The status is the exit status, or -1 if the program did not exit.
 Result RunProgram(const std::vector<std::string>& args, int stdoutFd = -1) {
-    TempDir capture;
+    TempFolder capture;
     const std::string outPath = (capture / "out").string();
     const std::string errPath = (capture / "err").string();
     posix_spawn_file_actions_t actions;
@@ -207,7 +187,7 @@ TEST(Exporter, HelpExplainsTheUsage) {
 }
 
 TEST(Exporter, WritesTheFileWholeAndNothingElse) {
-    TempDir dir;
+    TempFolder dir;
     const fs::path target = dir / "ethin.svg";
     ASSERT_EQ(Export({"--formula", "CH#CH", "-o", target.string()}).status, kExitOk);
     EXPECT_EQ(ReadFile(target), Export({"--formula", "CH#CH"}).out);
@@ -239,7 +219,7 @@ std::string InDir(std::string text, const fs::path& dir) {
 class ExporterRefuses : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(ExporterRefuses, WithAMessageAndItsStatusAndLeavesTheFolderAlone) {
-    TempDir dir;
+    TempFolder dir;
     std::ofstream(dir / "keep.svg") << "old";
     fs::create_directory(dir / "taken");
     std::vector<std::string> args;
@@ -350,7 +330,7 @@ TEST(Exporter, ChoosesThePictureFormatByOptionOrFileName) {
     env.makePng = FakePng;
     for (const Choice& choice : choices) {
         SCOPED_TRACE(choice.file + (choice.more.empty() ? "" : " --format " + choice.more[1]));
-        TempDir dir;
+        TempFolder dir;
         std::vector<std::string> args{"--formula", "CH4", "-o", (dir / choice.file).string()};
         args.insert(args.end(), choice.more.begin(), choice.more.end());
         const Result r = ExportIn(env, args);
@@ -386,7 +366,7 @@ TEST(Exporter, ChoosesPdfByOptionOrFileName) {
 }
 
 TEST(Exporter, PdfWithoutAGraphicalApplicationIsAnOutputFailure) {
-    TempDir dir;
+    TempFolder dir;
     const Result r = Export({"--pair", "Ethanol", "Propan", "-o", (dir / "paar.pdf").string()});
     EXPECT_EQ(r.status, kExitOutputFailed);
     EXPECT_EQ(r.err, "molvana-draw: cannot make the picture: PDF pictures need a graphical Qt application\n");
@@ -412,7 +392,7 @@ TEST(Exporter, WritesPngToStandardOutputOnlyWhenItIsNoTerminal) {
     }
     // SVG to the terminal, and PNG to a file, are fine.
     EXPECT_EQ(ExportIn(terminal, {"--formula", "CH4"}).out, PaneSvg("CH4"));
-    TempDir dir;
+    TempFolder dir;
     EXPECT_EQ(ExportIn(terminal, {"--formula", "CH4", "-o", (dir / "m.png").string()}).status, kExitOk);
 }
 
@@ -433,7 +413,7 @@ TEST(ExporterProgram, AsksTheTerminalWhetherStandardOutputIsOne) {
 TEST(Exporter, APngThatCannotBeMadeIsAnOutputFailureAndWritesNothing) {
     DrawEnvironment env;
     env.makePng = [](std::string_view) -> std::string { throw std::runtime_error("no PNG here"); };
-    TempDir dir;
+    TempFolder dir;
     std::ofstream(dir / "keep.png") << "old";
 
     const Result toFile = ExportIn(env, {"--formula", "CH4", "-o", (dir / "keep.png").string()});
@@ -476,7 +456,7 @@ TEST(Exporter, FileNamesForTheCatalogueStayInsideTheFolder) {
 }
 
 TEST(ExporterProgram, AllWritesEveryCompoundWholeIntoItsOwnFile) {
-    TempDir dir;
+    TempFolder dir;
     const Result r = RunProgram({"--all", dir.path().string()});
     ASSERT_EQ(r.status, kExitOk) << r.err;
     EXPECT_EQ(r.out, "");
@@ -496,7 +476,7 @@ TEST(ExporterProgram, AllWritesEveryCompoundWholeIntoItsOwnFile) {
 }
 
 TEST(ExporterProgram, AllReplacesFilesOfItsNamesWithoutFollowingLinks) {
-    TempDir outside;
+    TempFolder outside;
     const fs::path dir = outside / "pictures";
     fs::create_directory(dir);
     std::ofstream(outside / "elsewhere.svg") << "old";
@@ -514,7 +494,7 @@ TEST(ExporterProgram, AllReplacesFilesOfItsNamesWithoutFollowingLinks) {
 }
 
 TEST(ExporterProgram, AllStopsAtTheFirstFileItCannotWriteAndKeepsThoseBefore) {
-    TempDir dir;
+    TempFolder dir;
     const std::string blocked = "005-1,4-Benzoldicarbons\xC3\xA4ure.svg";
     fs::create_directory(dir / blocked);
 
@@ -530,7 +510,7 @@ TEST(ExporterProgram, AllStopsAtTheFirstFileItCannotWriteAndKeepsThoseBefore) {
 }
 
 TEST(ExporterProgram, AllEndedByASignalLeavesOnlyWholeFiles) {
-    TempDir dir;
+    TempFolder dir;
     const std::string exe = MOLVANA_DRAW_EXE;
     const std::string folder = dir.path().string();
     posix_spawn_file_actions_t actions;
@@ -565,7 +545,7 @@ TEST(ExporterProgram, AllEndedByASignalLeavesOnlyWholeFiles) {
 }
 
 TEST(Exporter, AllShowsItsProgressOnATerminal) {
-    TempDir dir;
+    TempFolder dir;
     DrawEnvironment terminal;
     terminal.stderrIsTerminal = true;
     const Result r = ExportIn(terminal, {"--all", dir.path().string()});
@@ -577,7 +557,7 @@ TEST(Exporter, AllShowsItsProgressOnATerminal) {
 }
 
 TEST(Exporter, AllInPngStopsAtThePictureThatCannotBeMade) {
-    TempDir dir;
+    TempFolder dir;
     DrawEnvironment env;
     env.stderrIsTerminal = true;
     int made = 0;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 extern char** environ;
 
 namespace molvana::test {
@@ -26,21 +28,8 @@ struct ProcessEnd {
     std::string err;
 };
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "molvana-process-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
 // Runs exe with args, standard output to stdoutPath, in folder.
-ProcessEnd RunIn(const ScratchFolder& folder, const std::string& exe, const std::vector<std::string>& args,
+ProcessEnd RunIn(const TempFolder& folder, const std::string& exe, const std::vector<std::string>& args,
           const std::string& stdoutPath) {
     const std::string errPath = (folder / "stderr").string();
     posix_spawn_file_actions_t actions;
@@ -64,7 +53,7 @@ ProcessEnd RunIn(const ScratchFolder& folder, const std::string& exe, const std:
 TEST(ExporterProcess, SaysSoWhenQtCannotStartItsPlatform) {
     // A copy of the program beside a qt.conf that points Qt at a folder
     // without platform plugins.
-    ScratchFolder folder;
+    TempFolder folder;
     const fs::path exe = folder / "molvana-draw";
     fs::copy_file(MOLVANA_DRAW_EXE, exe);
     std::ofstream(folder / "qt.conf") << "[Paths]\nPlugins=" << (folder / "no-plugins").string() << "\n";
@@ -77,7 +66,7 @@ TEST(ExporterProcess, SaysSoWhenQtCannotStartItsPlatform) {
 }
 
 TEST(ExporterProcess, SaysSoWhenStandardOutputIsFull) {
-    ScratchFolder folder;
+    TempFolder folder;
     for (const char* mode : {"--help", "--list"}) {
         const ProcessEnd run = RunIn(folder, MOLVANA_DRAW_EXE, {mode}, "/dev/full");
         EXPECT_EQ(run.status, 1) << mode;

@@ -25,6 +25,7 @@
 
 #include "pane/pane_svg.h"
 #include "tools/draw_command.h"
+#include "temp_folder.h"
 
 extern char** environ;
 
@@ -32,26 +33,6 @@ namespace molvana::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "molvana-target-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~Folder() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -78,10 +59,10 @@ struct TargetCase {
     const char* name;
     const char* target;  // in the folder
     bool needsRoot;
-    std::function<void(const Folder&)> prepare;
+    std::function<void(const TempFolder&)> prepare;
     int status;
     const char* message;  // part of the error, if any
-    std::function<void(const Folder&)> check;
+    std::function<void(const TempFolder&)> check;
     std::vector<std::string> namesAfter;
 };
 
@@ -98,13 +79,13 @@ class OutputTarget : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(OutputTarget, IsWrittenAsACarefulToolWould) {
     const TargetCase& c = GetParam();
     if (c.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "making a device needs root";
-    Folder folder;
+    TempFolder folder;
     if (c.prepare) c.prepare(folder);
     const Outcome outcome = WriteMethane(folder / c.target);
     EXPECT_EQ(outcome.status, c.status) << outcome.err;
     EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
     if (c.check) c.check(folder);
-    EXPECT_EQ(folder.Names(), c.namesAfter);
+    EXPECT_EQ(folder.Files(), c.namesAfter);
 }
 
 const std::string kLongestName = std::string(251, 'n') + ".svg";  // 255 bytes
@@ -112,13 +93,13 @@ const std::string kLongestName = std::string(251, 'n') + ".svg";  // 255 bytes
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutputTarget,
     ::testing::Values(
-        TargetCase{"NullDevice", "null", true, [](const Folder& f) { MakeDevice(f / "null", 3); }, 0, "",
-                   [](const Folder& f) { EXPECT_TRUE(IsCharDevice(f / "null")); }, {"null"}},
-        TargetCase{"FullDevice", "full", true, [](const Folder& f) { MakeDevice(f / "full", 7); }, 1,
-                   "No space left on device", [](const Folder& f) { EXPECT_TRUE(IsCharDevice(f / "full")); },
+        TargetCase{"NullDevice", "null", true, [](const TempFolder& f) { MakeDevice(f / "null", 3); }, 0, "",
+                   [](const TempFolder& f) { EXPECT_TRUE(IsCharDevice(f / "null")); }, {"null"}},
+        TargetCase{"FullDevice", "full", true, [](const TempFolder& f) { MakeDevice(f / "full", 7); }, 1,
+                   "No space left on device", [](const TempFolder& f) { EXPECT_TRUE(IsCharDevice(f / "full")); },
                    {"full"}},
         TargetCase{"Socket", "socket", false,
-                   [](const Folder& f) {
+                   [](const TempFolder& f) {
                        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
                        sockaddr_un address{};
                        address.sun_family = AF_UNIX;
@@ -129,62 +110,62 @@ INSTANTIATE_TEST_SUITE_P(
                        ::close(fd);
                    },
                    1, "No such device or address",
-                   [](const Folder& f) { EXPECT_TRUE(fs::is_socket(f / "socket")); }, {"socket"}},
+                   [](const TempFolder& f) { EXPECT_TRUE(fs::is_socket(f / "socket")); }, {"socket"}},
         TargetCase{"PrivateFile", "private.svg", false,
-                   [](const Folder& f) {
+                   [](const TempFolder& f) {
                        std::ofstream(f / "private.svg") << "old";
                        fs::permissions(f / "private.svg", fs::perms::owner_read | fs::perms::owner_write);
                    },
                    0, "",
-                   [](const Folder& f) {
+                   [](const TempFolder& f) {
                        EXPECT_EQ(ReadFile(f / "private.svg"), Methane());
                        EXPECT_EQ(fs::status(f / "private.svg").permissions(),
                                  fs::perms::owner_read | fs::perms::owner_write);
                    },
                    {"private.svg"}},
         TargetCase{"ExecutableFile", "shared.svg", false,
-                   [](const Folder& f) {
+                   [](const TempFolder& f) {
                        std::ofstream(f / "shared.svg") << "old";
                        fs::permissions(f / "shared.svg", fs::perms::all);
                    },
                    0, "",
-                   [](const Folder& f) { EXPECT_EQ(fs::status(f / "shared.svg").permissions(), fs::perms::all); },
+                   [](const TempFolder& f) { EXPECT_EQ(fs::status(f / "shared.svg").permissions(), fs::perms::all); },
                    {"shared.svg"}},
         TargetCase{"Link", "link.svg", false,
-                   [](const Folder& f) {
+                   [](const TempFolder& f) {
                        std::ofstream(f / "real.svg") << "old";
                        fs::create_symlink("real.svg", f / "link.svg");
                    },
                    0, "",
-                   [](const Folder& f) {
+                   [](const TempFolder& f) {
                        EXPECT_TRUE(fs::is_symlink(f / "link.svg"));
                        EXPECT_EQ(ReadFile(f / "real.svg"), Methane());
                    },
                    {"link.svg", "real.svg"}},
         TargetCase{"LinkToALinkToANewFile", "link.svg", false,
-                   [](const Folder& f) {
+                   [](const TempFolder& f) {
                        fs::create_symlink("middle.svg", f / "link.svg");
                        fs::create_symlink(f / "new.svg", f / "middle.svg");
                    },
-                   0, "", [](const Folder& f) { EXPECT_EQ(ReadFile(f / "new.svg"), Methane()); },
+                   0, "", [](const TempFolder& f) { EXPECT_EQ(ReadFile(f / "new.svg"), Methane()); },
                    {"link.svg", "middle.svg", "new.svg"}},
         TargetCase{"LinkLoop", "loop.svg", false,
-                   [](const Folder& f) { fs::create_symlink("loop.svg", f / "loop.svg"); }, 1,
+                   [](const TempFolder& f) { fs::create_symlink("loop.svg", f / "loop.svg"); }, 1,
                    "Too many levels of symbolic links", nullptr, {"loop.svg"}},
         TargetCase{"LongestLegalName", kLongestName.c_str(), false, nullptr, 0, "",
-                   [](const Folder& f) { EXPECT_EQ(ReadFile(f / kLongestName), Methane()); }, {kLongestName}}),
+                   [](const TempFolder& f) { EXPECT_EQ(ReadFile(f / kLongestName), Methane()); }, {kLongestName}}),
     [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
 TEST(OutputFile, NameTooLongIsRefused) {
-    Folder folder;
+    TempFolder folder;
     const Outcome outcome = WriteMethane(folder / (std::string(252, 'n') + ".svg"));
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.err.find("File name too long"), std::string::npos) << outcome.err;
-    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(folder.Files().empty());
 }
 
 TEST(OutputFile, FifoReaderGetsThePicture) {
-    Folder folder;
+    TempFolder folder;
     const fs::path fifo = folder / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto reader = std::async(std::launch::async, [&] { return ReadFile(fifo); });
@@ -192,7 +173,7 @@ TEST(OutputFile, FifoReaderGetsThePicture) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(reader.get(), Methane());
     EXPECT_TRUE(fs::is_fifo(fifo));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"pipe"});
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"pipe"});
 }
 
 }  // namespace
