@@ -2,19 +2,10 @@
 
 #include "pane/pane.h"
 #include "pane/pane_painter.h"
-#include "render/structure.h"
+#include "pane/pane_svg.h"
 #include "render/svg_canvas.h"
 
 namespace molvana {
-
-namespace {
-
-void DrawSvgPane(SvgCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width) {
-    DrawStructure(canvas, formula, kPaneStartX, paneTop + kPaneBaseLine);
-    canvas.RightAlignedText(width - kCaptionRightMargin, paneTop + kCaptionTop, PaneCaption(formula));
-}
-
-}  // namespace
 
 void DrawDrawingArea(QtCanvas& canvas, std::string_view upper, std::string_view lower, int width, int height) {
     PreparePaneCanvas(canvas);

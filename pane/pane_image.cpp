@@ -1,16 +1,10 @@
 #include "pane/pane_image.h"
 
-#include "pane/pane.h"
-#include "pane/pane_painter.h"
-#include "pane/qt_canvas.h"
+#include "pane/drawing_area.h"
+#include "pane/picture.h"
 
 namespace molvana {
 
-QImage PaneImage(std::string_view formula) {
-    Bitmap bitmap(kPaneWidth, kPaneHeight);
-    PreparePaneCanvas(bitmap.Canvas());
-    DrawPane(bitmap.Canvas(), formula, 0, bitmap.Width());
-    return bitmap.Image();
-}
+QImage PaneImage(std::string_view formula) { return PictureImage(PanePicture(formula)); }
 
 }  // namespace molvana

@@ -6,10 +6,14 @@
 
 namespace molvana {
 
+void DrawSvgPane(SvgCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width) {
+    DrawStructure(canvas, formula, kPaneStartX, paneTop + kPaneBaseLine);
+    canvas.RightAlignedText(width - kCaptionRightMargin, paneTop + kCaptionTop, PaneCaption(formula));
+}
+
 std::string PaneSvg(std::string_view formula) {
     SvgCanvas canvas(kPaneWidth, kPaneHeight);
-    DrawStructure(canvas, formula, kPaneStartX, kPaneBaseLine);
-    canvas.RightAlignedText(kPaneWidth - kCaptionRightMargin, kCaptionTop, PaneCaption(formula));
+    DrawSvgPane(canvas, formula, 0, kPaneWidth);
     return canvas.Document();
 }
 
