@@ -8,7 +8,7 @@ PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test sanitized-test run install package screenshot accessibility-tree bench memcheck fuzz clean
+.PHONY: all deps configure build test core-test sanitized-test run install package screenshot accessibility-tree bench memcheck fuzz clean
 
 all: build
 
@@ -23,7 +23,15 @@ build: configure
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory core-test
 	$(MAKE) --no-print-directory sanitized-test
+
+# The core alone, configured without Qt, so that it can never grow a Qt
+# include unnoticed.
+core-test: configure
+	cmake -S . -B $(BUILD_DIR)-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_GUI=OFF
+	cmake --build $(BUILD_DIR)-core -j $(JOBS)
+	cd $(BUILD_DIR)-core && ctest --output-on-failure -j $(JOBS)
 
 # The renderer's tests once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a tree of their own.
@@ -75,4 +83,4 @@ fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash scripts/fuzz $(BUILD_DIR)-fuzz
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-core $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz

@@ -11,8 +11,8 @@
 
 #include "app/catalogue_list.h"
 #include "app/form1.h"
-#include "catalogue/spoken_formula.h"
-#include "render/cp1252.h"
+#include "core/catalogue/spoken_formula.h"
+#include "core/text/cp1252.h"
 
 namespace molvana {
 

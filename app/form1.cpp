@@ -9,7 +9,7 @@
 #include "app/notes.h"
 #include "app/picture_menu.h"
 #include "app/platform/memo.h"
-#include "pane/fonts.h"
+#include "qt/fonts.h"
 #include "app/star_icon.h"
 
 namespace molvana {

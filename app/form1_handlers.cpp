@@ -9,8 +9,8 @@
 #include "app/accessibility.h"
 #include "app/catalogue_list.h"
 #include "app/search_popup.h"
-#include "pane/drawing_area.h"
-#include "pane/qt_canvas.h"
+#include "core/scene/scene.h"
+#include "qt/qt_canvas.h"
 
 namespace molvana {
 

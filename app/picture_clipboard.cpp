@@ -1,7 +1,7 @@
 #include "app/picture_clipboard.h"
 
-#include "pane/drawing_area.h"
-#include "pane/png_file.h"
+#include "core/scene/svg_pictures.h"
+#include "export/png_file.h"
 
 namespace molvana {
 

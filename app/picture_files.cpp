@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "pane/atomic_file.h"
-#include "pane/drawing_area.h"
-#include "pane/picture_pdf.h"
-#include "pane/png_file.h"
+#include "io/atomic_file.h"
+#include "core/scene/svg_pictures.h"
+#include "qt/picture_pdf.h"
+#include "export/png_file.h"
 
 namespace molvana {
 

@@ -1,6 +1,6 @@
 #include "app/picture_printing.h"
 
-#include "pane/picture_pdf.h"
+#include "qt/picture_pdf.h"
 
 #include <stdexcept>
 

@@ -12,9 +12,10 @@
 #include "app/catalogue_list.h"
 #include "app/form1.h"
 #include "app/platform/list_box.h"
-#include "catalogue/compound_search.h"
-#include "pane/qt_canvas.h"
-#include "render/cp1252.h"
+#include "core/catalogue/compound_search.h"
+#include "qt/qt_canvas.h"
+#include "core/text/cp1252.h"
+#include "core/text/notation.h"
 
 #include <algorithm>
 #include <exception>
@@ -28,7 +29,7 @@ constexpr int kPopupWidth = 480;
 constexpr int kPopupHeight = 230;
 
 // A formula string as the captions show it, with "#" for the triple bond.
-QString ShownFormula(const std::string& formula) { return FromCp1252(formula).replace(QChar(0x00F0), QLatin1Char('#')); }
+QString ShownFormula(const std::string& formula) { return FromCp1252(TripleBondsAsHash(formula)); }
 
 QString MatchCountText(size_t count) {
     if (count == 0) return QStringLiteral("Keine Treffer");

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 
 class QLabel;
 class QLineEdit;

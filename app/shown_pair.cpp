@@ -1,9 +1,9 @@
 #include "app/shown_pair.h"
 
-#include "catalogue/file_name.h"
-#include "pane/drawing_area.h"
-#include "pane/pane.h"
-#include "pane/qt_canvas.h"
+#include "core/catalogue/file_name.h"
+#include "qt/scene_pictures.h"
+#include "core/scene/pane.h"
+#include "qt/qt_canvas.h"
 
 namespace molvana {
 

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "catalogue/catalogue.h"
-#include "pane/picture.h"
+#include "core/catalogue/catalogue.h"
+#include "qt/picture.h"
 
 namespace molvana {
 

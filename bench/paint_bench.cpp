@@ -13,8 +13,8 @@
 #include "app/form1.h"
 #include "app/platform/application.h"
 #include "app/platform/paint_box.h"
-#include "pane/qt_canvas.h"
-#include "tools/pictures.h"
+#include "qt/qt_canvas.h"
+#include "export/pictures.h"
 
 namespace {
 

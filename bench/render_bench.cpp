@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "pane/pane_svg.h"
+#include "core/catalogue/catalogue.h"
+#include "core/scene/svg_pictures.h"
 #include "recording_canvas.h"
-#include "render/structure.h"
-#include "render/svg_canvas.h"
+#include "core/render/structure.h"
+#include "core/scene/svg_canvas.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "pane/atomic_file.h"
+#include "io/atomic_file.h"
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;

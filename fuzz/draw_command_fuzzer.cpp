@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/utf8.h"
 #include "tools/draw_command.h"
 
 namespace {
@@ -33,36 +34,12 @@ bool EndsWith(std::string_view text, std::string_view end) {
 
 // Well-formed UTF-8 with no control character but '\n', as XML needs it.
 bool IsXmlSafeUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            length = 1;
-            cp = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            cp = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            cp = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            cp = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            const auto cont = static_cast<unsigned char>(text[i + k]);
-            if ((cont & 0xC0) != 0x80) return false;
-            cp = cp << 6 | (cont & 0x3F);
-        }
-        static constexpr char32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMinForLength[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    for (size_t i = 0; i < text.size();) {
+        const auto character = molvana::DecodeUtf8At(text, i);
+        if (!character) return false;
+        const char32_t cp = character->codePoint;
         if ((cp < 0x20 && cp != '\n') || (cp >= 0x7F && cp < 0xA0)) return false;
-        i += length;
+        i += character->length;
     }
     return true;
 }

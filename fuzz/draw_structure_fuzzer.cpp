@@ -23,8 +23,8 @@
 #include <string>
 #include <string_view>
 
-#include "render/structure.h"
-#include "render/svg_canvas.h"
+#include "core/render/structure.h"
+#include "core/scene/svg_canvas.h"
 
 namespace {
 

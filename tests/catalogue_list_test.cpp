@@ -10,7 +10,7 @@
 
 #include "app/catalogue_list.h"
 #include "app/platform/list_index.h"
-#include "render/cp1252.h"
+#include "core/text/cp1252.h"
 #include "cp1252_text.h"
 
 namespace molvana::test {

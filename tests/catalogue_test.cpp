@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "render/cp1252.h"
+#include "core/catalogue/catalogue.h"
+#include "core/text/cp1252.h"
 #include "cp1252_text.h"
 
 namespace molvana::test {

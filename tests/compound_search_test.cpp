@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/compound_search.h"
-#include "catalogue/spoken_formula.h"
-#include "render/cp1252.h"
+#include "core/catalogue/compound_search.h"
+#include "core/catalogue/spoken_formula.h"
+#include "core/text/cp1252.h"
 #include "cp1252_text.h"
 
 namespace molvana::test {

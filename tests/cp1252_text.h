@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/cp1252.h"
+#include "core/text/cp1252.h"
 
 namespace molvana::test {
 

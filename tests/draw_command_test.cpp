@@ -18,11 +18,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 #include "tools/command_line.h"
 #include "tools/draw_command.h"
 #include "tools/export_all.h"
-#include "pane/pane_svg.h"
+#include "core/scene/svg_pictures.h"
 #include "svg_elements.h"
 #include "temp_folder.h"
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "pane/fonts.h"
-#include "pane/pane.h"
-#include "pane/qt_canvas.h"
+#include "core/catalogue/catalogue.h"
+#include "qt/fonts.h"
+#include "core/scene/pane.h"
+#include "qt/qt_canvas.h"
 #include "recording_canvas.h"
 
 namespace molvana::test {

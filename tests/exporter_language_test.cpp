@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "tools/draw_command.h"
-#include "tools/messages.h"
+#include "export/messages.h"
 
 namespace molvana::test {
 namespace {

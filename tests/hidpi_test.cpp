@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "app/catalogue_list.h"
-#include "pane/pane.h"
-#include "pane/pane_painter.h"
-#include "pane/qt_canvas.h"
+#include "core/scene/pane.h"
+#include "core/scene/scene.h"
+#include "qt/qt_canvas.h"
 #include "recording_canvas.h"
 #include "window_fixture.h"
 
@@ -69,10 +69,9 @@ TEST(HiDpi, TheDrawingIsMadeAtDeviceResolutionNotBlownUp) {
     // The same panes drawn at 1x and doubled pixel for pixel, as the window
     // used to show them.
     Bitmap lowResolution(710, 692);
-    PreparePaneCanvas(lowResolution.Canvas());
-    DrawPane(lowResolution.Canvas(), FindFormula(w.form.ListBox1->Items(), w.form.Listbox3->Item(w.form.Listbox3->ItemIndex())), 0, 710);
-    DrawPane(lowResolution.Canvas(), FindFormula(w.form.ListBox1->Items(), w.form.ListBox2->Item(w.form.ListBox2->ItemIndex())),
-             PaneOffset(692), 710);
+    DrawDrawingArea(lowResolution.Canvas(),
+                    FindFormula(w.form.ListBox1->Items(), w.form.Listbox3->Item(w.form.Listbox3->ItemIndex())),
+                    FindFormula(w.form.ListBox1->Items(), w.form.ListBox2->Item(w.form.ListBox2->ItemIndex())), 710, 692);
     const QImage doubled = lowResolution.Image().scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     EXPECT_NE(picture, doubled);
     EXPECT_DOUBLE_EQ(UniformInkedBlockShare(doubled, doubled.rect()), 1.0);

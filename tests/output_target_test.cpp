@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "pane/pane_svg.h"
+#include "core/scene/svg_pictures.h"
 #include "tools/draw_command.h"
 #include "temp_folder.h"
 

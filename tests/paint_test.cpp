@@ -8,10 +8,10 @@
 #include <cmath>
 #include <optional>
 
-#include "pane/pane.h"
-#include "tools/pictures.h"
+#include "core/scene/pane.h"
+#include "export/pictures.h"
 #include "app/catalogue_list.h"
-#include "pane/fonts.h"
+#include "qt/fonts.h"
 #include "recording_canvas.h"
 #include "window_fixture.h"
 

@@ -7,9 +7,9 @@
 
 #include <sstream>
 
-#include "pane/drawing_area.h"
-#include "pane/pane.h"
-#include "pane/pane_svg.h"
+#include "core/scene/pane.h"
+#include "core/scene/pane.h"
+#include "core/scene/svg_pictures.h"
 #include "picture_test_support.h"
 #include "svg_elements.h"
 #include "tools/draw_command.h"

@@ -15,8 +15,8 @@
 
 #include "app/german_translations.h"
 #include "app/picture_menu.h"
-#include "pane/pane.h"
-#include "pane/pane_svg.h"
+#include "core/scene/pane.h"
+#include "core/scene/svg_pictures.h"
 #include "picture_test_support.h"
 #include "svg_elements.h"
 #include "window_fixture.h"

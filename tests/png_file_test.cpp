@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "catalogue/catalogue.h"
-#include "pane/pane_image.h"
-#include "pane/png_file.h"
+#include "core/catalogue/catalogue.h"
+#include "qt/scene_pictures.h"
+#include "export/png_file.h"
 
 namespace molvana::test {
 namespace {
@@ -28,7 +28,7 @@ bool SamePixels(const QImage& a, const QImage& b) {
 TEST(PngFile, EveryCataloguePictureDecodesToItsExactPixelsFromAPalette) {
     const auto compounds = Compounds();
     for (size_t row = 0; row < compounds.size(); ++row) {
-        const QImage image = PaneImage(compounds[row].formula);
+        const QImage image = PictureImage(PanePicture(compounds[row].formula));
         const std::string png = PngFileBytes(image);
         ASSERT_EQ(ColourType(png), 3) << "row " << row;
         ASSERT_TRUE(SamePixels(Decoded(png), image)) << "row " << row;

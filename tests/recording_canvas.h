@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "render/primitives.h"
-#include "render/structure.h"
+#include "core/render/primitives.h"
+#include "core/render/structure.h"
 
 namespace molvana::test {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "render/structure.h"
-#include "render/svg_canvas.h"
+#include "core/catalogue/catalogue.h"
+#include "core/render/structure.h"
+#include "core/scene/svg_canvas.h"
 
 namespace {
 

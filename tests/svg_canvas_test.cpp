@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recording_canvas.h"
-#include "render/svg_canvas.h"
+#include "core/scene/svg_canvas.h"
 #include "svg_elements.h"
 
 namespace molvana::test {

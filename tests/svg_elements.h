@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "recording_canvas.h"
-#include "render/svg_canvas.h"
+#include "core/scene/svg_canvas.h"
 
 namespace molvana::test {
 

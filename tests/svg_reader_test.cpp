@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue.h"
-#include "pane/fonts.h"
-#include "pane/pane_svg.h"
-#include "render/cp1252.h"
-#include "render/svg_canvas.h"
-#include "tools/pictures.h"
+#include "core/catalogue/catalogue.h"
+#include "qt/fonts.h"
+#include "core/scene/svg_pictures.h"
+#include "core/text/cp1252.h"
+#include "core/scene/svg_canvas.h"
+#include "export/pictures.h"
 
 namespace molvana::test {
 namespace {

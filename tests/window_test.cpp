@@ -11,8 +11,8 @@
 
 #include <set>
 
-#include "pane/fonts.h"
-#include "pane/qt_canvas.h"
+#include "qt/fonts.h"
+#include "qt/qt_canvas.h"
 #include "app/star_icon.h"
 #include "window_fixture.h"
 

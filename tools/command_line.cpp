@@ -1,9 +1,9 @@
 #include "tools/command_line.h"
 
-#include "tools/export_error.h"
-#include "tools/messages.h"
+#include "export/export_error.h"
+#include "export/messages.h"
 #include "tools/quoted.h"
-#include "tools/window_pictures.h"
+#include "export/window_pictures.h"
 
 namespace molvana {
 

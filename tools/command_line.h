@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/pictures.h"
+#include "export/pictures.h"
 
 namespace molvana {
 

@@ -6,9 +6,9 @@
 #include "tools/output_file.h"
 #include "tools/command_line.h"
 #include "tools/export_all.h"
-#include "tools/messages.h"
+#include "export/messages.h"
 #include "tools/inputs.h"
-#include "tools/window_pictures.h"
+#include "export/window_pictures.h"
 
 namespace molvana {
 

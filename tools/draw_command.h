@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/export_error.h"
-#include "tools/pictures.h"
+#include "export/export_error.h"
+#include "export/pictures.h"
 
 namespace molvana {
 

@@ -12,11 +12,11 @@
 #include <system_error>
 #include <thread>
 
-#include "catalogue/catalogue.h"
-#include "catalogue/file_name.h"
-#include "pane/atomic_file.h"
-#include "tools/export_error.h"
-#include "tools/messages.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/file_name.h"
+#include "io/atomic_file.h"
+#include "export/export_error.h"
+#include "export/messages.h"
 #include "tools/picture_queue.h"
 #include "tools/quoted.h"
 

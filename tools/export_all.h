@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/pictures.h"
+#include "export/pictures.h"
 
 namespace molvana {
 

@@ -4,12 +4,12 @@
 
 #include <optional>
 
-#include "catalogue/catalogue.h"
-#include "pane/pane.h"
-#include "render/cp1252.h"
-#include "render/structure.h"
-#include "tools/export_error.h"
-#include "tools/messages.h"
+#include "core/catalogue/catalogue.h"
+#include "core/scene/pane.h"
+#include "core/text/cp1252.h"
+#include "core/text/notation.h"
+#include "export/export_error.h"
+#include "export/messages.h"
 #include "tools/quoted.h"
 
 namespace molvana {
@@ -43,8 +43,7 @@ std::string FormulaFromArgument(const std::string& utf8) {
     std::optional<std::string> bytes = Utf8ToCp1252(utf8);
     if (!bytes)
         throw UsageError(Tr("molvana-draw", "the formula has a character without a Windows-1252 byte (or is not valid UTF-8)"));
-    for (char& c : *bytes)
-        if (c == '#') c = static_cast<char>(TripleBond);
+    bytes = HashAsTripleBonds(*bytes);
     if (bytes->size() > kMaxFormulaBytes)
         throw UsageError(Fill(Tr("molvana-draw", "the formula is %1 characters long; at most %2 are allowed"),
                             {std::to_string(bytes->size()), std::to_string(kMaxFormulaBytes)}));

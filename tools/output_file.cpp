@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <system_error>
 
-#include "pane/atomic_file.h"
-#include "tools/export_error.h"
-#include "tools/messages.h"
+#include "io/atomic_file.h"
+#include "export/export_error.h"
+#include "export/messages.h"
 #include "tools/quoted.h"
 
 namespace molvana {

@@ -4,7 +4,7 @@
 
 #include "app/platform/list_index.h"
 #include "app/platform/list_item_delegate.h"
-#include "pane/qt_canvas.h"
+#include "qt/qt_canvas.h"
 
 namespace molvana {
 

@@ -1,0 +1,119 @@
+// Rules at a bond character: the stroke of a single bond, the short stroke
+// before a final hydrogen, a substituent in parentheses after a single bond
+// (drawn whole here from the bytes that follow), the bond into a benzene
+// ring, the two strokes of a double bond and a triple bond near the end.
+// None of them moves the cursor.
+#include "core/render/scan.h"
+
+namespace molvana {
+
+namespace {
+
+void SingleBondStroke(Scan& s) { s.line(s.col(-28), s.row(54), s.col(12), s.row(54)); }
+
+// A stroke before every '-' except where another rule draws that bond: before
+// '(', after a leading "H" (p = 2), before the last byte, and after a
+// leading halogen (p = 4 after "(I)", p = 5 after "(Br)" or "(Cl)").
+bool NeedsSingleBondStroke(const Scan& s) {
+    const int64_t p = s.p;
+    const bool afterLeadingHalogen = (p == 4 || p == 5) && IsHalogenLetter(s.at(p - 2));
+    return s.at(p + 1) != '(' && p != 2 && s.n != p + 1 && !afterLeadingHalogen;
+}
+
+// "-H" ending the string.
+void TerminalHydrogenStroke(Scan& s) { s.line(s.col(-30), s.row(54), s.col(-15), s.row(54)); }
+
+// "-(NH2)": N with its two hydrogens (text S[p+3]) up and down to the right.
+void SideNitrogen(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(20), s.row(40), s.text(p + 2));  // N
+    s.label(s.col(58), s.row(70), s.text(p + 3));  // lower H
+    s.label(s.col(58), s.row(10), s.text(p + 3));  // upper H
+    s.line(s.col(32), s.row(48), s.col(52), s.row(28));
+    s.line(s.col(32), s.row(61), s.col(52), s.row(81));
+    SingleBondStroke(s);
+}
+
+// "-(OH)": O with its lone-pair strokes, then H.
+void SideOxygen(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(-5), s.row(40), s.text(p + 2));  // O
+    s.label(s.col(25), s.row(40), s.text(p + 3));  // H
+    s.line(s.col(20), s.row(54), s.col(9), s.row(54));
+    s.line(s.col(-27), s.row(54), s.col(-11), s.row(54));
+    s.line(s.col(-4), s.row(45), s.col(3), s.row(45));
+    s.line(s.col(-4), s.row(65), s.col(3), s.row(65));
+}
+
+// "-(Br)" and "-(Cl)".
+void SideTwoLetterHalogen(Scan& s) {
+    s.label(s.col(-5), s.row(40), s.text2(s.p + 2));
+    s.line(s.col(-26), s.row(54), s.col(-11), s.row(54));
+}
+
+// "-(I)" and "-(F)".
+void SideOneLetterHalogen(Scan& s) {
+    s.label(s.col(-5), s.row(40), s.text(s.p + 2));
+    s.line(s.col(-26), s.row(54), s.col(-11), s.row(54));
+}
+
+// "-(C6H6)" after a group that the ring's bond stroke belongs to: "CH3",
+// "COOH" or "(CH2)", "(C6H6)", an oxygen group, "(NH2)".
+bool RingBondDrawn(const Scan& s) {
+    const int64_t p = s.p;
+    return s.at(p - 1) == '3' || s.at(p - 4) == 'C' || s.at(p - 2) == '6' || s.at(p - 1) == 'O' ||
+           s.at(p - 4) == 'N';
+}
+
+void SideSubstituent(Scan& s) {
+    const int64_t p = s.p;
+    switch (s.at(p + 2)) {
+        case 'N': SideNitrogen(s); break;
+        case 'O': SideOxygen(s); break;
+        case 'B': SideTwoLetterHalogen(s); break;
+        case 'C':
+            if (s.at(p + 3) == 'l') SideTwoLetterHalogen(s);
+            if (s.at(p + 3) == '6' && RingBondDrawn(s)) SingleBondStroke(s);
+            break;
+        case 'I':
+        case 'F': SideOneLetterHalogen(s); break;
+        default: break;
+    }
+}
+
+void SingleBond(Scan& s) {
+    const int64_t p = s.p;
+    if (NeedsSingleBondStroke(s)) SingleBondStroke(s);
+    if (s.at(p + 1) == 'H' && s.n == p + 1) TerminalHydrogenStroke(s);
+    if (s.at(p + 1) == '(') SideSubstituent(s);
+}
+
+void DoubleBond(Scan& s) {
+    s.line(s.col(-28), s.row(52), s.col(12), s.row(52));
+    s.line(s.col(-28), s.row(56), s.col(12), s.row(56));
+}
+
+// "ðCH" ending the string: the last two bytes and the triple bond.
+void TerminalTripleBond(Scan& s) {
+    const int64_t p = s.p;
+    if (s.n != p + 2) return;
+    s.label(s.col(80), s.row(40), s.text(p + 2));  // H
+    s.label(s.col(40), s.row(40), s.text(p + 1));  // C
+    s.line(s.col(55), s.row(54), s.col(70), s.row(54));
+    s.line(s.col(-6), s.row(52), s.col(34), s.row(52));
+    s.line(s.col(-6), s.row(55), s.col(34), s.row(55));
+    s.line(s.col(-6), s.row(58), s.col(34), s.row(58));
+}
+
+}  // namespace
+
+void BondCharRules(Scan& s) {
+    switch (s.at(s.p)) {
+        case '-': SingleBond(s); break;
+        case '=': DoubleBond(s); break;
+        case TripleBond: TerminalTripleBond(s); break;
+        default: break;
+    }
+}
+
+}  // namespace molvana

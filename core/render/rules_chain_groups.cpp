@@ -1,0 +1,164 @@
+// A CH group followed by 'O', '-', '=', 0xF0 or a hydrogen count: "CHO",
+// "CH-", "CH=", "CHð", "CH2", "CH3", "CH4". The digit is never drawn: it
+// decides how many hydrogens stand around the carbon. A group that starts
+// the string has its hydrogens on the left, one that ends it on the right.
+#include "core/render/scan.h"
+
+namespace molvana {
+
+namespace {
+
+bool IsFirst(const Scan& s) { return s.p == 1; }
+bool IsLast(const Scan& s) { return s.n == s.p + 2; }  // the digit ends the string
+bool IsInner(const Scan& s) { return s.p > 1 && s.n > s.p + 2; }
+
+// "CHO" at the start: H upper left, C, O lower left with a double bond.
+void LeadingAldehyde(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.fromX(0), s.row(5), s.text(p + 1));    // H
+    s.label(s.fromX(35), s.row(40), s.text(p));      // C
+    s.label(s.fromX(0), s.row(78), s.text(p + 2));   // O
+    s.line(s.fromX(11), s.row(21), s.fromX(31), s.row(41));
+    s.line(s.fromX(11), s.row(83), s.fromX(31), s.row(61));
+    s.line(s.fromX(14), s.row(87), s.fromX(34), s.row(65));
+    s.line(s.fromX(1), s.row(105), s.fromX(9), s.row(105));
+    s.line(s.fromX(-4), s.row(90), s.fromX(-4), s.row(100));
+}
+
+// "CHO" anywhere else: the mirror image, H upper right, O lower right.
+void TrailingAldehyde(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(35), s.row(0), s.text(p + 1));    // H
+    s.label(s.col(0), s.row(40), s.text(p));        // C
+    s.label(s.col(35), s.row(80), s.text(p + 2));   // O
+    s.line(s.col(12), s.row(41), s.col(29), s.row(21));
+    s.line(s.col(12), s.row(61), s.col(32), s.row(83));
+    s.line(s.col(9), s.row(65), s.col(29), s.row(87));
+    s.line(s.col(36), s.row(105), s.col(44), s.row(105));
+    s.line(s.col(48), s.row(90), s.col(48), s.row(100));
+}
+
+// "CH-" or "CH=": the chain carbon with its hydrogen above.
+void Methine(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(0), s.row(0), s.text(p + 1));   // H
+    s.label(s.col(0), s.row(40), s.text(p));      // C
+    s.line(s.col(4), s.row(26), s.col(4), s.row(41));
+    s.moveX(5);
+}
+
+// "CHð" at the start: H, C and the three strokes of the triple bond.
+void LeadingAlkyne(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.fromX(20), s.row(40), s.text(p + 1));  // H
+    s.label(s.fromX(60), s.row(40), s.text(p));      // C
+    s.line(s.fromX(38), s.row(55), s.fromX(53), s.row(55));
+    s.line(s.fromX(75), s.row(52), s.fromX(115), s.row(52));
+    s.line(s.fromX(75), s.row(55), s.fromX(115), s.row(55));
+    s.line(s.fromX(75), s.row(58), s.fromX(115), s.row(58));
+    s.moveX(20);
+}
+
+// "CH2" at the start: hydrogens upper and lower left.
+void LeadingMethylene(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.fromX(0), s.row(0), s.text(p + 1));   // upper H
+    s.label(s.fromX(35), s.row(40), s.text(p));     // C
+    s.label(s.fromX(0), s.row(80), s.text(p + 1));  // lower H
+    s.line(s.fromX(14), s.row(21), s.fromX(31), s.row(41));
+    s.line(s.fromX(14), s.row(86), s.fromX(31), s.row(66));
+}
+
+// "CH2" inside the chain: hydrogens above and below.
+void InnerMethylene(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(0), s.row(40), s.text(p));       // C
+    s.label(s.col(0), s.row(0), s.text(p + 1));    // upper H
+    s.label(s.col(0), s.row(80), s.text(p + 1));   // lower H
+    s.line(s.col(4), s.row(66), s.col(4), s.row(81));
+    s.line(s.col(4), s.row(26), s.col(4), s.row(41));
+    s.moveX(-18);
+}
+
+// "CH2" at the end: the cursor moves first; hydrogens upper and lower right.
+void TrailingMethylene(Scan& s) {
+    const int64_t p = s.p;
+    s.moveX(-18);
+    s.label(s.col(20), s.row(40), s.text(p));      // C
+    s.label(s.col(55), s.row(0), s.text(p + 1));   // upper H
+    s.label(s.col(55), s.row(80), s.text(p + 1));  // lower H
+    s.line(s.col(35), s.row(65), s.col(52), s.row(85));
+    s.line(s.col(35), s.row(45), s.col(52), s.row(25));
+}
+
+// "CH3" at the start: hydrogens above, left and below.
+void LeadingMethyl(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.fromX(35), s.row(0), s.text(p + 1));   // upper H
+    s.label(s.fromX(35), s.row(40), s.text(p));      // C
+    s.label(s.fromX(0), s.row(40), s.text(p + 1));   // left H
+    s.label(s.fromX(35), s.row(80), s.text(p + 1));  // lower H
+    s.line(s.fromX(39), s.row(25), s.fromX(39), s.row(40));
+    s.line(s.fromX(15), s.row(54), s.fromX(30), s.row(54));
+    s.line(s.fromX(39), s.row(86), s.fromX(39), s.row(71));
+}
+
+// "CH3" at the end: hydrogens right, above and below.
+void TrailingMethyl(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(0), s.row(40), s.text(p));       // C
+    s.label(s.col(35), s.row(40), s.text(p + 1));  // right H
+    s.label(s.col(0), s.row(0), s.text(p + 1));    // upper H
+    s.label(s.col(0), s.row(80), s.text(p + 1));   // lower H
+    s.line(s.col(4), s.row(25), s.col(4), s.row(40));
+    s.line(s.col(15), s.row(54), s.col(30), s.row(54));
+    s.line(s.col(4), s.row(86), s.col(4), s.row(71));
+}
+
+// "CH4": four hydrogens; the left one is placed from the cursor alone.
+void Methane(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(20), s.row(40), s.text(p));       // C
+    s.label(s.fromX(0), s.row(40), s.text(p + 1));  // left H
+    s.label(s.col(55), s.row(40), s.text(p + 1));   // right H
+    s.label(s.col(20), s.row(0), s.text(p + 1));    // upper H
+    s.label(s.col(20), s.row(80), s.text(p + 1));   // lower H
+    s.line(s.col(24), s.row(25), s.col(24), s.row(40));
+    s.line(s.fromX(15), s.row(54), s.fromX(30), s.row(54));
+    s.line(s.col(35), s.row(54), s.col(50), s.row(54));
+    s.line(s.col(24), s.row(86), s.col(24), s.row(71));
+}
+
+}  // namespace
+
+void ChainGroupRules(Scan& s) {
+    switch (s.at(s.p + 2)) {
+        case 'O':
+            if (IsFirst(s)) LeadingAldehyde(s);
+            else TrailingAldehyde(s);
+            break;
+        case '-':
+        case '=':
+            Methine(s);
+            break;
+        case TripleBond:
+            if (IsFirst(s)) LeadingAlkyne(s);
+            break;
+        case '2':
+            if (IsFirst(s)) LeadingMethylene(s);
+            if (IsInner(s)) InnerMethylene(s);
+            if (IsLast(s)) TrailingMethylene(s);
+            break;
+        case '3':
+            if (IsFirst(s)) LeadingMethyl(s);
+            if (IsLast(s)) TrailingMethyl(s);
+            break;
+        case '4':
+            Methane(s);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace molvana

@@ -1,0 +1,74 @@
+// The state of one DrawStructure call, shared by the rule groups.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/render/primitives.h"
+#include "core/render/structure.h"
+
+namespace molvana {
+
+// A label's text: one or two bytes, held in the object itself, so that
+// drawing a label never allocates.
+class LabelText {
+public:
+    explicit LabelText(unsigned char first) : bytes_{static_cast<char>(first), 0}, size_(1) {}
+    LabelText(unsigned char first, unsigned char second)
+        : bytes_{static_cast<char>(first), static_cast<char>(second)}, size_(2) {}
+
+    operator std::string_view() const { return {bytes_, size_}; }
+
+private:
+    char bytes_[2];
+    size_t size_;
+};
+
+class Scan {
+public:
+    Scan(Canvas& canvas, std::string_view formula, int32_t x, int32_t y)
+        : n(static_cast<int64_t>(formula.size())), X(x), Y(y), canvas_(canvas), S_(formula) {}
+
+    const int64_t n;  // length of the formula string
+    int64_t p = 1;    // current position, 1-based
+    int32_t X;        // the cursor; carries over between positions
+    const int32_t Y;  // the base line
+
+    // The byte at position k; 0 outside 1..n.
+    unsigned char at(int64_t k) const {
+        return (k >= 1 && k <= n) ? static_cast<unsigned char>(S_[static_cast<size_t>(k - 1)]) : 0;
+    }
+    // The one-character label text made of the byte at position k.
+    LabelText text(int64_t k) const { return LabelText(at(k)); }
+    // The two-character label text made of the bytes at k and k + 1.
+    LabelText text2(int64_t k) const { return LabelText(at(k), at(k + 1)); }
+
+    // Coordinates in the rule tables' terms: col(k) = X + 20p + k,
+    // fromX(k) = X + k, row(k) = Y + k.
+    int64_t col(int64_t k) const { return int64_t{X} + 20 * p + k; }
+    int64_t fromX(int64_t k) const { return int64_t{X} + k; }
+    int64_t row(int64_t k) const { return int64_t{Y} + k; }
+
+    // Moves the cursor; wraps at 32 bits like the rest of the arithmetic.
+    void moveX(int32_t delta) {
+        X = static_cast<int32_t>(static_cast<uint32_t>(X) + static_cast<uint32_t>(delta));
+    }
+
+    void label(int64_t x, int64_t y, std::string_view t) { PutLabel(canvas_, x, y, t); }
+    void line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) { PutLine(canvas_, x1, y1, x2, y2); }
+    void circle(int64_t x, int64_t y, int64_t r) { PutCircle(canvas_, x, y, r); }
+
+private:
+    Canvas& canvas_;
+    std::string_view S_;
+};
+
+// The rule groups, in the order DrawStructure tries them at a position.
+void BranchRules(Scan& s);           // CH followed by '('
+void ChainGroupRules(Scan& s);       // CH followed by a bond, digit, 'O' or 0xF0
+void CarbonRules(Scan& s);           // ring, nitrile, carbonyl and bonded carbons
+void TerminalHydrogenRule(Scan& s);  // a final 'H' after '-'
+void LeadingGroupRules(Scan& s);     // 'H' or '(' at position 1
+void BondCharRules(Scan& s);         // '-', '=', 0xF0
+
+}  // namespace molvana

@@ -1,0 +1,156 @@
+#include "core/scene/svg_canvas.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "core/text/cp1252.h"
+#include "core/text/utf8.h"
+
+namespace molvana {
+
+namespace {
+
+// A text element starts at its call's top-left corner; `dy` moves the
+// letters down by the label font's ascent onto their baseline, a form every
+// SVG reader honours. The family list ends in a generic family so that a
+// reader without Verdana or its stand-in still draws a sans-serif face at
+// the window's 13 pixels.
+constexpr std::string_view kTextStyle =
+    "\" font-family=\"Verdana, 'DejaVu Sans', sans-serif\" font-size=\"13px\" fill=\"#000000\"";
+constexpr std::string_view kStrokeStyle = "\" stroke=\"#0000FF\" stroke-width=\"2\" fill=\"none\"/>\n";
+
+void AppendNumber(std::string& out, int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+// Half of `twice`, exact: a whole number or one ending in ".5" (the centre
+// of a rectangle with odd sides).
+void AppendHalf(std::string& out, int64_t twice) {
+    if (twice % 2 != 0 && twice < 0 && twice / 2 == 0) out += '-';
+    AppendNumber(out, twice / 2);
+    if (twice % 2 != 0) out += ".5";
+}
+
+}  // namespace
+
+void AppendXmlText(std::string& out, std::string_view bytes) {
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (byte) {
+            case '&': out += "&amp;"; continue;
+            case '<': out += "&lt;"; continue;
+            case '>': out += "&gt;"; continue;
+            case '"': out += "&quot;"; continue;
+            case '\'': out += "&apos;"; continue;
+            default: break;
+        }
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+            continue;
+        }
+        const bool control = byte < 0x20 || byte == 0x7F;
+        AppendUtf8(out, control ? char32_t{0xFFFD} : Cp1252ToCodePoint(byte).value_or(0xFFFD));
+    }
+}
+
+std::string XmlText(std::string_view bytes) {
+    std::string out;
+    AppendXmlText(out, bytes);
+    return out;
+}
+
+SvgCanvas::SvgCanvas(int32_t width, int32_t height) : width_(width), height_(height) {}
+
+void SvgCanvas::Text(int32_t x, int32_t y, std::string_view text, std::string_view anchor) {
+    body_ += "<text x=\"";
+    AppendNumber(body_, x);
+    body_ += "\" y=\"";
+    AppendNumber(body_, y);
+    body_ += "\" dy=\"";
+    AppendNumber(body_, kSvgLabelAscent);
+    body_ += kTextStyle;
+    if (!anchor.empty()) {
+        body_ += " text-anchor=\"";
+        body_ += anchor;
+        body_ += '"';
+    }
+    body_ += '>';
+    AppendXmlText(body_, text);
+    body_ += "</text>\n";
+}
+
+void SvgCanvas::TextOut(int32_t x, int32_t y, std::string_view text) { Text(x, y, text, {}); }
+
+void SvgCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text) { Text(right, y, text, "end"); }
+
+void SvgCanvas::MoveTo(int32_t x, int32_t y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void SvgCanvas::LineTo(int32_t x, int32_t y) {
+    body_ += "<line x1=\"";
+    AppendNumber(body_, penX_);
+    body_ += "\" y1=\"";
+    AppendNumber(body_, penY_);
+    body_ += "\" x2=\"";
+    AppendNumber(body_, x);
+    body_ += "\" y2=\"";
+    AppendNumber(body_, y);
+    body_ += kStrokeStyle;
+    penX_ = x;
+    penY_ = y;
+}
+
+void SvgCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int64_t w = std::llabs(int64_t{x2} - x1);
+    const int64_t h = std::llabs(int64_t{y2} - y1);
+    body_ += w == h ? "<circle cx=\"" : "<ellipse cx=\"";
+    AppendHalf(body_, int64_t{x1} + x2);
+    body_ += "\" cy=\"";
+    AppendHalf(body_, int64_t{y1} + y2);
+    if (w == h) {
+        body_ += "\" r=\"";
+        AppendHalf(body_, w);
+    } else {
+        body_ += "\" rx=\"";
+        AppendHalf(body_, w);
+        body_ += "\" ry=\"";
+        AppendHalf(body_, h);
+    }
+    body_ += kStrokeStyle;
+}
+
+std::string SvgCanvas::Document() const {
+    std::string size;
+    AppendNumber(size, width_);
+    const size_t widthEnd = size.size();
+    AppendNumber(size, height_);
+    const std::string_view w = std::string_view(size).substr(0, widthEnd);
+    const std::string_view h = std::string_view(size).substr(widthEnd);
+
+    std::string document;
+    document.reserve(body_.size() + 320);
+    document += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
+    document += w;
+    document += "\" height=\"";
+    document += h;
+    document += "\" viewBox=\"0 0 ";
+    document += w;
+    document += ' ';
+    document += h;
+    // The background is an element of its own, painted first: not every
+    // reader paints a style on the root element.
+    document += "\" xml:space=\"preserve\">\n<rect x=\"0\" y=\"0\" width=\"";
+    document += w;
+    document += "\" height=\"";
+    document += h;
+    document += "\" fill=\"#FFFFFF\"/>\n";
+    document += body_;
+    document += "</svg>\n";
+    return document;
+}
+
+}  // namespace molvana

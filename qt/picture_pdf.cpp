@@ -1,0 +1,68 @@
+#include "qt/picture_pdf.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "qt/fonts.h"
+
+namespace molvana {
+
+namespace {
+
+constexpr int kScreenDpi = 96;
+constexpr qreal kPointsPerPixel = 72.0 / kScreenDpi;
+constexpr qreal kHeadingPoints = 9;
+
+}  // namespace
+
+std::string PicturePdf(const Picture& picture, const QString& title) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Molvana"));
+        writer.setTitle(title);
+        writer.setResolution(kScreenDpi);
+        const QSizeF points = QSizeF(picture.size) * kPointsPerPixel;
+        writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QtCanvas canvas(&writer);
+        if (!canvas.Painter().isActive()) throw std::runtime_error("the PDF page cannot be painted");
+        picture.draw(canvas);
+        canvas.End();
+    }
+    const QByteArray& bytes = buffer.data();
+    if (bytes.isEmpty()) throw std::runtime_error("the PDF file is empty");
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+void DrawPrintedPage(QPaintDevice* page, const Picture& picture, const QString& heading) {
+    QtCanvas canvas(page);
+    QPainter& painter = canvas.Painter();
+    if (!painter.isActive()) throw std::runtime_error("the page cannot be painted");
+    const qreal width = page->width();
+    const qreal height = page->height();
+
+    QFont headingFont(InstalledFamilyOr(QStringLiteral("Verdana")));
+    headingFont.setPointSizeF(kHeadingPoints);
+    painter.setFont(headingFont);
+    painter.setPen(kWindowTextColor);
+    const QRectF headingBox(0, 0, width, height);
+    const QRectF headingUsed = painter.boundingRect(headingBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, heading);
+    painter.drawText(headingBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, heading);
+
+    // A gap of one heading line between the heading and the picture.
+    const qreal top = headingUsed.height() * 2;
+    const qreal scale = std::min(width / picture.size.width(), (height - top) / picture.size.height());
+    if (scale <= 0) throw std::runtime_error("the page is too small for the picture");
+    painter.translate((width - picture.size.width() * scale) / 2, top);
+    painter.scale(scale, scale);
+    picture.draw(canvas);
+    canvas.End();
+}
+
+}  // namespace molvana

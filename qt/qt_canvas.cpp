@@ -1,0 +1,135 @@
+#include "qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QGlyphRun>
+
+#include <cmath>
+
+#include "core/text/cp1252.h"
+#include "qt/fonts.h"
+
+namespace molvana {
+
+namespace {
+
+const QColor kStructureBlue{0, 0, 255};
+constexpr int kStructurePenWidth = 2;
+constexpr int kLabelFontPoints = 10;
+
+}  // namespace
+
+QString FromCp1252(std::string_view bytes) {
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (unsigned char byte : bytes) {
+        *out++ = byte < 0x80 ? QChar(byte) : QChar(static_cast<char16_t>(Cp1252ToCodePoint(byte).value_or(U'\uFFFD')));
+    }
+    return text;
+}
+
+QtCanvas::QtCanvas(QPaintDevice* device) : painter_(device) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    SetPen(1, Qt::black);
+    SetBrushClear();
+    fontColor_ = Qt::black;
+}
+
+void QtCanvas::SetFont(const QFont& font, QColor color) {
+    painter_.setFont(font);
+    rawFont_ = QRawFont::fromFont(font);
+    ascent_ = painter_.fontMetrics().ascent();
+    fontColor_ = color;
+}
+
+void QtCanvas::SetBrushClear() { painter_.setBrush(Qt::NoBrush); }
+
+void QtCanvas::SetPen(int width, QColor color) {
+    // Wide pens have round ends and joins, as the platform's geometric pens do.
+    pen_ = QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
+    painter_.setPen(pen_);
+}
+
+// Labels and captions are short runs of Latin letters, digits and signs that
+// need no shaping: each character's glyph follows the one before it by its
+// advance. This skips the text layout engine, which costs more than the
+// drawing itself.
+qreal QtCanvas::LayOut(std::string_view text) {
+    const QString characters = FromCp1252(text);
+    glyphs_ = rawFont_.glyphIndexesForString(characters);
+    const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs_);
+    positions_.resize(glyphs_.size());
+    qreal pen = 0;
+    for (qsizetype i = 0; i < glyphs_.size(); ++i) {
+        positions_[i] = QPointF(pen, 0);
+        pen += advances[i].x();
+    }
+    return pen;
+}
+
+int QtCanvas::TextWidth(std::string_view text) {
+    return static_cast<int>(std::lround(LayOut(text)));
+}
+
+void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+    if (!rawFont_.isValid()) return;
+    LayOut(text);
+    QGlyphRun run;
+    run.setRawFont(rawFont_);
+    run.setGlyphIndexes(glyphs_);
+    run.setPositions(positions_);
+    // Qt draws text with the pen and from the base line; the canvas draws it
+    // in the font colour from the top of the character cell.
+    painter_.setPen(fontColor_);
+    painter_.drawGlyphRun(QPointF(x, y + ascent_), run);
+    painter_.setPen(pen_);
+}
+
+void QtCanvas::UseLabelFont() {
+    SetFont(MakeFont(QStringLiteral("Verdana"), PointsToPixels(kLabelFontPoints)), kWindowTextColor);
+    SetBrushClear();
+}
+
+void QtCanvas::UseStructurePen() { SetPen(kStructurePenWidth, kStructureBlue); }
+
+void QtCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text) {
+    TextOut(right - TextWidth(text), y, text);
+}
+
+void QtCanvas::MoveTo(int32_t x, int32_t y) { penPosition_ = QPoint(x, y); }
+
+void QtCanvas::LineTo(int32_t x, int32_t y) {
+    const QPoint to(x, y);
+    painter_.drawLine(penPosition_, to);
+    penPosition_ = to;
+}
+
+void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void QtCanvas::End() {
+    if (painter_.isActive()) painter_.end();
+}
+
+namespace {
+
+QImage WhiteImage(int width, int height, qreal devicePixelRatio) {
+    if (!(devicePixelRatio > 0)) devicePixelRatio = 1.0;
+    QImage image(static_cast<int>(std::ceil(width * devicePixelRatio)),
+                 static_cast<int>(std::ceil(height * devicePixelRatio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, qreal devicePixelRatio)
+    : width_(width), height_(height), image_(WhiteImage(width, height, devicePixelRatio)), canvas_(&image_) {}
+
+const QImage& Bitmap::Image() {
+    canvas_.End();
+    return image_;
+}
+
+}  // namespace molvana

@@ -1,0 +1,84 @@
+// The scene's canvas on a QPainter, with the settings of a bitmap canvas:
+// font and font colour, a clear brush, a pen of width and colour. Text is
+// placed by its top left corner, lines run from the pen position.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRawFont>
+
+#include "core/scene/scene_canvas.h"
+
+namespace molvana {
+
+class QtCanvas final : public SceneCanvas {
+public:
+    explicit QtCanvas(QPaintDevice* device);
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    void SetFont(const QFont& font, QColor color);
+    void SetBrushClear();
+    void SetPen(int width, QColor color);
+
+    // Width of a Windows-1252 text in the current font, in pixels.
+    int TextWidth(std::string_view text);
+
+    void TextOut(int32_t x, int32_t y, std::string_view text) override;
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+
+    void UseLabelFont() override;
+    void UseStructurePen() override;
+    void RightAlignedText(int32_t right, int32_t y, std::string_view text) override;
+
+    // Finishes drawing; the device may then be read.
+    void End();
+
+    // The painter beneath, for a transform or render hints set before
+    // drawing, or a text of the page around the picture.
+    QPainter& Painter() { return painter_; }
+
+private:
+    // The glyphs of a Windows-1252 text and where each starts, from the
+    // left end of the text's base line; returns the text's advance.
+    qreal LayOut(std::string_view text);
+
+    QPainter painter_;
+    QRawFont rawFont_;
+    int ascent_ = 0;
+    QList<quint32> glyphs_;
+    QList<QPointF> positions_;
+    QPoint penPosition_;
+    QPen pen_;
+    QColor fontColor_;
+};
+
+// An off-screen bitmap, white when created, with its canvas. Its size and
+// every coordinate drawn on it are logical pixels; at a device pixel ratio
+// above 1 the picture holds that many device pixels per logical one, so
+// that strokes and letters come out at the screen's own resolution.
+class Bitmap {
+public:
+    Bitmap(int width, int height, qreal devicePixelRatio = 1.0);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    QtCanvas& Canvas() { return canvas_; }
+    // The picture, with drawing finished.
+    const QImage& Image();
+
+private:
+    int width_;
+    int height_;
+    QImage image_;
+    QtCanvas canvas_;
+};
+
+// A Windows-1252 byte string as a QString.
+QString FromCp1252(std::string_view bytes);
+
+}  // namespace molvana

@@ -1,0 +1,19 @@
+// The scene's pictures for Qt: the window's whole drawing area and one pane
+// alone, each as a Picture that a bitmap, a PDF page or a printed page draws
+// through the same scene as the window's paint handler.
+#pragma once
+
+#include <string_view>
+
+#include "qt/picture.h"
+
+namespace molvana {
+
+// The drawing area as the window shows it, kDrawingAreaWidth x
+// kDrawingAreaHeight, with `upper` and `lower` (Windows-1252 formula strings).
+Picture DrawingAreaPicture(std::string_view upper, std::string_view lower);
+
+// One pane alone, as the upper pane: kPaneWidth x kPaneHeight.
+Picture PanePicture(std::string_view formula);
+
+}  // namespace molvana
