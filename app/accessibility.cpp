@@ -7,12 +7,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
-#include "app/catalogue_list.h"
 #include "app/form1.h"
-#include "core/catalogue/spoken_formula.h"
-#include "core/text/cp1252.h"
+#include "core/catalogue/pair_texts.h"
 
 namespace molvana {
 
@@ -93,19 +92,17 @@ QAccessibleInterface* WindowPartFactory(const QString& className, QObject* objec
     return new WindowPartAccessible(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Grouping);
 }
 
-// "oben: Ethanol, C H 3, C H 2, O H" for one list's selection.
-std::string PaneDescription(const char* pane, TForm1& form, const ListBox& list) {
-    std::string text = std::string(pane) + ": ";
+// The compound a list's selection shows: none without a selection, the
+// name alone when the catalogue list is broken (the window reports that
+// when it paints).
+std::optional<Compound> SelectedCompound(const TForm1& form, const ListBox& list) {
     const int index = list.ItemIndex();
-    if (index < 0 || index >= list.Count()) return text + "keine Verbindung gew\u00e4hlt";
-    const std::string& name = list.Item(index);
-    text += Cp1252ToUtf8(name);
+    if (index < 0 || index >= list.Count()) return std::nullopt;
     try {
-        text += ", " + SpokenFormula(FindFormula(form.ListBox1->Items(), name));
+        return form.CatalogueCompound(form.ShownRow(list));
     } catch (const std::exception&) {
-        // The catalogue list is broken; the window reports that when it paints.
+        return Compound{{}, list.Item(index)};
     }
-    return text;
 }
 
 // Setting the description sends the change event that a screen reader
@@ -117,7 +114,9 @@ void UpdateDrawingDescription(TForm1& form) {
 }  // namespace
 
 std::string DrawingDescription(TForm1& form) {
-    return PaneDescription("oben", form, *form.Listbox3) + "; " + PaneDescription("unten", form, *form.ListBox2);
+    const std::optional<Compound> upper = SelectedCompound(form, *form.Listbox3);
+    const std::optional<Compound> lower = SelectedCompound(form, *form.ListBox2);
+    return DrawingDescription(upper ? &*upper : nullptr, lower ? &*lower : nullptr);
 }
 
 void MakeAccessible(TForm1& form) {

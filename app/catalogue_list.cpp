@@ -14,18 +14,21 @@ std::vector<std::string> CatalogueListItems(std::span<const Compound> compounds)
     return items;
 }
 
-std::string FindFormula(std::span<const std::string> items, std::string_view selectedName) {
+size_t FindRow(std::span<const std::string> items, std::string_view selectedName) {
     // At least one pair is read, so a list without lines fails on line 0;
-    // when no name matches, the last pair read supplies the formula string.
-    std::string formula;
+    // when no name matches, the last pair read is the answer.
     std::ptrdiff_t i = 0;
     do {
-        formula = LineAt(items, i);
+        LineAt(items, i);
         const std::string& name = LineAt(items, i + 1);
         i += 2;
         if (name == selectedName) break;
     } while (i <= std::ssize(items) - 1);
-    return formula;
+    return static_cast<size_t>(i / 2 - 1);
+}
+
+std::string FindFormula(std::span<const std::string> items, std::string_view selectedName) {
+    return items[2 * FindRow(items, selectedName)];
 }
 
 }  // namespace molvana

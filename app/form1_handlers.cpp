@@ -7,7 +7,6 @@
 #include <QShowEvent>
 
 #include "app/accessibility.h"
-#include "app/catalogue_list.h"
 #include "app/search_popup.h"
 #include "core/scene/scene.h"
 #include "qt/qt_canvas.h"
@@ -15,6 +14,10 @@
 namespace molvana {
 
 void TForm1::WireEvents() {
+    // A change of selection, by the user or the program, is resolved to its
+    // catalogue row when the row is next needed.
+    QObject::connect(Listbox3, &QListWidget::itemSelectionChanged, this, [this] { upperRow_.reset(); });
+    QObject::connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] { lowerRow_.reset(); });
     PaintBox1->OnPaint = [this] { application_.RunHandler([this] { PaintBox1Paint(PaintBox1); }); };
     Listbox3->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(Listbox3); }); };
     ListBox2->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(ListBox2); }); };
@@ -51,15 +54,10 @@ void TForm1::FormShow(QObject*) {
     ListBox2->SetItemIndex(1);
 }
 
-std::string TForm1::SelectedFormula(const ListBox& list) const {
-    return FindFormula(ListBox1->Items(), list.Item(list.ItemIndex()));
-}
-
 void TForm1::PaintBox1Paint(QObject*) {
     Bitmap bitmap(PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF());
-    const std::string upper = SelectedFormula(*Listbox3);
-    const std::string lower = SelectedFormula(*ListBox2);
-    DrawDrawingArea(bitmap.Canvas(), upper, lower, bitmap.Width(), bitmap.Height());
+    const ShownPair shown = ShownCompounds();
+    DrawDrawingArea(bitmap.Canvas(), shown.upper.formula, shown.lower.formula, bitmap.Width(), bitmap.Height());
     PaintBox1->Draw(0, 0, bitmap.Image());
 }
 

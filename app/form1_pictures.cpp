@@ -1,15 +1,22 @@
-// What the drawing area shows, for its pictures on the clipboard, in files
-// and on paper.
+// What the drawing area shows: the catalogue rows of both selections, for
+// its painting and its pictures on the clipboard, in files and on paper.
 #include "app/catalogue_list.h"
 #include "app/form1.h"
 
 namespace molvana {
 
+size_t TForm1::CatalogueRowOf(const std::string& name) const { return FindRow(ListBox1->Items(), name); }
+
+Compound TForm1::CatalogueCompound(size_t row) const { return {ListBox1->Item(2 * row), ListBox1->Item(2 * row + 1)}; }
+
+size_t TForm1::ShownRow(const ListBox& list) const {
+    std::optional<size_t>& row = &list == ListBox2 ? lowerRow_ : upperRow_;
+    if (!row) row = CatalogueRowOf(list.Item(list.ItemIndex()));
+    return *row;
+}
+
 ShownPair TForm1::ShownCompounds() const {
-    const std::string& upperName = Listbox3->Item(Listbox3->ItemIndex());
-    const std::string& lowerName = ListBox2->Item(ListBox2->ItemIndex());
-    return {{FindFormula(ListBox1->Items(), upperName), upperName},
-            {FindFormula(ListBox1->Items(), lowerName), lowerName}};
+    return {CatalogueCompound(ShownRow(*Listbox3)), CatalogueCompound(ShownRow(*ListBox2))};
 }
 
 }  // namespace molvana

@@ -1,6 +1,5 @@
 #include "app/picture_clipboard.h"
 
-#include "core/scene/svg_pictures.h"
 #include "export/png_file.h"
 
 namespace molvana {
@@ -12,12 +11,14 @@ QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), stati
 }  // namespace
 
 std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceScale) {
+    // The image serves Qt's own image form too, so it is drawn once here
+    // rather than through a PNG request.
     const QImage image = PictureImage(ShownPicture(pair), deviceScale);
     auto data = std::make_unique<QMimeData>();
     data->setImageData(image);
     data->setData(QStringLiteral("image/png"), Bytes(PngFileBytes(image)));
-    data->setData(QStringLiteral("image/svg+xml"), Bytes(DrawingAreaSvg(pair.upper.formula, pair.lower.formula)));
-    data->setText(PairText(pair));
+    data->setData(QStringLiteral("image/svg+xml"), Bytes(PictureBytes(ShownPictureRequest(pair, Format::kSvg))));
+    data->setText(QString::fromStdString(PairText(pair)));
     return data;
 }
 

@@ -1,25 +1,36 @@
 #include "app/picture_files.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QFileDialog>
 
 #include <cerrno>
 #include <stdexcept>
-#include <system_error>
 
+#include "core/error/error.h"
+#include "export/messages.h"
 #include "io/atomic_file.h"
-#include "core/scene/svg_pictures.h"
-#include "qt/picture_pdf.h"
-#include "export/png_file.h"
 
 namespace molvana {
 
 namespace {
 
+struct FileFilter {
+    const char* text;
+    Format format;
+};
+
+constexpr FileFilter kFileFilters[] = {
+    {"PNG-Bild (*.png)", Format::kPng},
+    {"SVG-Grafik (*.svg)", Format::kSvg},
+    {"PDF-Dokument (*.pdf)", Format::kPdf},
+};
+
+QString ExtensionOf(Format format) { return QString::fromLatin1(Extension(format)); }
+
 // The reasons a user can act on, in the program's language; any other in
 // the system's words.
-QString GermanReason(const std::error_code& code) {
-    switch (code.value()) {
+QString GermanReason(int error) {
+    switch (error) {
         case EACCES:
         case EPERM: return QStringLiteral("keine Berechtigung zum Schreiben");
         case ENOENT: return QStringLiteral("der Ordner existiert nicht");
@@ -30,54 +41,42 @@ QString GermanReason(const std::error_code& code) {
         case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
         case ENAMETOOLONG: return QStringLiteral("der Dateiname ist zu lang");
         case EIO: return QStringLiteral("Ein-/Ausgabefehler");
-        default: return QString::fromStdString(code.message());
+        default: return QString::fromStdString(std::generic_category().message(error));
     }
 }
 
-QString CannotSave(const QString& path, const QString& reason) {
-    return QStringLiteral("Das Bild konnte nicht als \u201E%1\u201C gespeichert werden: %2").arg(path, reason);
+[[noreturn]] void CannotSave(const QString& path, const QString& reason) {
+    throw std::runtime_error(
+        QStringLiteral("Das Bild konnte nicht als \u201E%1\u201C gespeichert werden: %2").arg(path, reason).toStdString());
 }
 
 }  // namespace
 
-QString PictureExtension(PictureFormat format) {
-    switch (format) {
-        case PictureFormat::kPng: return QStringLiteral("png");
-        case PictureFormat::kSvg: return QStringLiteral("svg");
-        case PictureFormat::kPdf: return QStringLiteral("pdf");
-    }
-    return {};
-}
-
-std::optional<PictureFormat> FormatOfFileName(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    for (PictureFormat format : {PictureFormat::kPng, PictureFormat::kSvg, PictureFormat::kPdf})
-        if (suffix == PictureExtension(format)) return format;
-    return std::nullopt;
-}
-
-std::string PictureFileBytes(const ShownPair& pair, PictureFormat format) {
-    switch (format) {
-        case PictureFormat::kSvg: return DrawingAreaSvg(pair.upper.formula, pair.lower.formula);
-        case PictureFormat::kPdf: return PicturePdf(ShownPicture(pair), PairHeading(pair));
-        case PictureFormat::kPng: break;
-    }
-    return PngFileBytes(PictureImage(ShownPicture(pair)));
+QString AskPictureFileName(QWidget* parent, const QString& suggestedPath) {
+    QFileDialog dialog(parent, QStringLiteral("Bild speichern unter"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const FileFilter& filter : kFileFilters) filters << QString::fromUtf8(filter.text);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(suggestedPath);
+    // A name typed without an extension gets that of the chosen format, so
+    // the dialog's question before replacing a file names the right one.
+    dialog.setDefaultSuffix(ExtensionOf(Format::kPng));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosenFilter) {
+        for (const FileFilter& filter : kFileFilters)
+            if (chosenFilter == QString::fromUtf8(filter.text)) dialog.setDefaultSuffix(ExtensionOf(filter.format));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void SavePicture(const ShownPair& pair, const QString& path) {
-    const std::optional<PictureFormat> format = FormatOfFileName(path);
-    if (!format) throw std::runtime_error(CannotSave(path, QStringLiteral("nur PNG, SVG und PDF sind möglich")).toStdString());
-    std::string bytes;
+    const std::optional<Format> format = FormatOfFileName(path.toStdString());
+    if (!format) CannotSave(path, QStringLiteral("nur PNG, SVG und PDF sind möglich"));
     try {
-        bytes = PictureFileBytes(pair, *format);
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error(CannotSave(path, QString::fromStdString(e.what())).toStdString());
-    }
-    try {
-        WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
-    } catch (const std::system_error& e) {
-        throw std::runtime_error(CannotSave(path, GermanReason(e.code())).toStdString());
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), PictureBytes(ShownPictureRequest(pair, *format)));
+    } catch (const Error& e) {
+        CannotSave(path, e.SystemError() != 0 ? GermanReason(e.SystemError()) : QString::fromStdString(GermanErrorText(e)));
     }
 }
 

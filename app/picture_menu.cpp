@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -17,21 +16,6 @@
 #include "app/platform/application.h"
 
 namespace molvana {
-
-namespace {
-
-struct FileFilter {
-    const char* text;
-    PictureFormat format;
-};
-
-constexpr FileFilter kFileFilters[] = {
-    {"PNG-Bild (*.png)", PictureFormat::kPng},
-    {"SVG-Grafik (*.svg)", PictureFormat::kSvg},
-    {"PDF-Dokument (*.pdf)", PictureFormat::kPdf},
-};
-
-}  // namespace
 
 PictureMenu::PictureMenu(TForm1& form, Application& application)
     : QObject(&form), form_(form), application_(application), menu_(new QMenu(&form)), lastFolder_(QDir::homePath()) {
@@ -73,7 +57,8 @@ void PictureMenu::Copy() {
 
 void PictureMenu::Save() {
     const ShownPair pair = form_.ShownCompounds();
-    const QString suggested = QDir(lastFolder_).filePath(PairFileName(pair, PictureExtension(PictureFormat::kPng)));
+    const QString suggested =
+        QDir(lastFolder_).filePath(QString::fromStdString(PairFileName(pair, Extension(Format::kPng))));
     const QString chosen = AskFileName ? AskFileName(suggested) : AskFileNameByDialog(suggested);
     if (chosen.isEmpty()) return;
     lastFolder_ = QFileInfo(chosen).absolutePath();
@@ -87,23 +72,7 @@ void PictureMenu::Print() {
     if (accepted) PrintPicture(printer, pair);
 }
 
-QString PictureMenu::AskFileNameByDialog(const QString& suggestedPath) {
-    QFileDialog dialog(&form_, QStringLiteral("Bild speichern unter"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    QStringList filters;
-    for (const FileFilter& filter : kFileFilters) filters << QString::fromUtf8(filter.text);
-    dialog.setNameFilters(filters);
-    dialog.selectFile(suggestedPath);
-    // A name typed without an extension gets that of the chosen format, so
-    // the dialog's question before replacing a file names the right one.
-    dialog.setDefaultSuffix(PictureExtension(PictureFormat::kPng));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosenFilter) {
-        for (const FileFilter& filter : kFileFilters)
-            if (chosenFilter == QString::fromUtf8(filter.text)) dialog.setDefaultSuffix(PictureExtension(filter.format));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
-}
+QString PictureMenu::AskFileNameByDialog(const QString& suggestedPath) { return AskPictureFileName(&form_, suggestedPath); }
 
 bool PictureMenu::AskPrinterByDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, &form_);

@@ -1,16 +1,18 @@
 #include "app/picture_printing.h"
 
-#include "qt/picture_pdf.h"
-
 #include <stdexcept>
+
+#include "core/error/error.h"
+#include "qt/picture_pdf.h"
 
 namespace molvana {
 
 void PrintPicture(QPrinter& printer, const ShownPair& pair) {
-    printer.setDocName(PairHeading(pair));
+    const QString heading = QString::fromStdString(PairHeading(pair));
+    printer.setDocName(heading);
     try {
-        DrawPrintedPage(&printer, ShownPicture(pair), PairHeading(pair));
-    } catch (const std::runtime_error&) {
+        DrawPrintedPage(&printer, ShownPicture(pair), heading);
+    } catch (const Error&) {
         const QString target = printer.outputFileName().isEmpty()
                                    ? QStringLiteral("der Drucker \u201E%1\u201C").arg(printer.printerName())
                                    : QStringLiteral("die Datei \u201E%1\u201C").arg(printer.outputFileName());

@@ -9,7 +9,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/catalogue_list.h"
 #include "app/form1.h"
 #include "app/platform/list_box.h"
 #include "core/catalogue/compound_search.h"
@@ -199,7 +198,7 @@ bool SearchPopup::eventFilter(QObject* watched, QEvent* event) {
 SearchPopup* InstallSearch(TForm1& form) {
     auto* popup = new SearchPopup(&form, [&form](const std::string& name) -> std::string {
         try {
-            return FindFormula(form.ListBox1->Items(), name);
+            return form.CatalogueCompound(form.CatalogueRowOf(name)).formula;
         } catch (const std::exception&) {
             return {};  // a broken catalogue list: the name alone can still match
         }

@@ -1,32 +1,19 @@
-// The two compounds the drawing area shows, and the texts that go with its
-// picture: names and formula strings for the clipboard, a heading for the
-// printed page, a file name.
+// The two compounds the drawing area shows, and its picture.
 #pragma once
 
-#include <QString>
-
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/pair_texts.h"
+#include "export/picture_bytes.h"
 #include "qt/picture.h"
 
 namespace molvana {
 
-// Names and formula strings as Windows-1252 bytes.
-struct ShownPair {
-    Compound upper;
-    Compound lower;
-};
+using ShownPair = CompoundPair;
 
 // The whole drawing area as the window draws it.
 Picture ShownPicture(const ShownPair& pair);
 
-// One line for each pane, "name: formula" with "#" for the triple bond.
-QString PairText(const ShownPair& pair);
-
-// "<upper name> (oben), <lower name> (unten)".
-QString PairHeading(const ShownPair& pair);
-
-// Both names joined by "und", made safe as a file name the way the
-// exporter names its files, then "." and the extension.
-QString PairFileName(const ShownPair& pair, const QString& extension);
+// A request for the drawing area's picture in `format`; a PDF is titled by
+// both names.
+PictureRequest ShownPictureRequest(const ShownPair& pair, Format format, double scale = 1);
 
 }  // namespace molvana

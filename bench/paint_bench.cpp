@@ -14,7 +14,7 @@
 #include "app/platform/application.h"
 #include "app/platform/paint_box.h"
 #include "qt/qt_canvas.h"
-#include "export/pictures.h"
+#include "export/picture_bytes.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ BENCHMARK(BM_ClickHandler);
 void BM_CataloguePanePng(benchmark::State& state) {
     const auto compounds = molvana::Compounds();
     for (auto _ : state) {
-        for (const molvana::Compound& compound : compounds) benchmark::DoNotOptimize(molvana::PanePng(compound.formula));
+        for (const molvana::Compound& compound : compounds) benchmark::DoNotOptimize(molvana::PictureBytes({compound.formula, {}, molvana::Format::kPng}));
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * compounds.size()));
 }

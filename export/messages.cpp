@@ -9,6 +9,9 @@ namespace molvana {
 
 namespace {
 
+// Every message of the program is in this context of the translations.
+constexpr const char* kContext = "molvana-draw";
+
 // The German texts, built into the program from translations/*.ts.
 QTranslator* German() {
     static QTranslator* translator = [] {
@@ -23,6 +26,14 @@ QTranslator* German() {
 }
 
 const QTranslator* chosen = nullptr;
+
+std::string Translated(const QTranslator* translator, const char* context, const char* source) {
+    if (translator != nullptr) {
+        const QString translated = translator->translate(context, source);
+        if (!translated.isEmpty()) return translated.toStdString();
+    }
+    return source;
+}
 
 }  // namespace
 
@@ -40,28 +51,14 @@ std::string MessageLocaleFromEnvironment() {
     return "C";
 }
 
-std::string Tr(const char* context, const char* source) {
-    if (chosen != nullptr) {
-        const QString translated = chosen->translate(context, source);
-        if (!translated.isEmpty()) return translated.toStdString();
-    }
-    return source;
+std::string Tr(const char* context, const char* source) { return Translated(chosen, context, source); }
+
+std::string ErrorText(const Error& error) {
+    return Fill(Translated(chosen, kContext, error.Message().c_str()), error.Args());
 }
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    // In one pass, so that a %1 inside an argument (say, a name a user
-    // typed) stays as it is.
-    std::string result;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const size_t number = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '0') : 0;
-        if (pattern[i] == '%' && number >= 1 && number <= args.size() && number <= 9) {
-            result += args.begin()[number - 1];
-            ++i;
-        } else {
-            result += pattern[i];
-        }
-    }
-    return result;
+std::string GermanErrorText(const Error& error) {
+    return Fill(Translated(German(), kContext, error.Message().c_str()), error.Args());
 }
 
 }  // namespace molvana

@@ -1,10 +1,12 @@
-// The exporter's messages in the user's language: German when the locale
-// names German, English (the texts as written in the code) otherwise.
+// Messages in the user's language: German when the locale names German,
+// English (the texts as written in the code) otherwise. The window always
+// speaks German.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "core/error/error.h"
 
 namespace molvana {
 
@@ -17,11 +19,14 @@ void ChooseMessageLanguage(std::string_view localeName);
 std::string MessageLocaleFromEnvironment();
 
 // The text `source` of the context in the chosen language, as UTF-8. The
-// texts are collected from the calls of Tr into export/translations by
-// lupdate.
+// texts are collected from the calls of Tr and Msg into
+// export/translations by lupdate.
 std::string Tr(const char* context, const char* source);
 
-// The pattern with %1, %2, ... (up to %9) replaced by args in order.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+// An error's message in the chosen language, its arguments filled in.
+std::string ErrorText(const Error& error);
+
+// An error's message in German, whatever language is chosen.
+std::string GermanErrorText(const Error& error);
 
 }  // namespace molvana

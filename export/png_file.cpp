@@ -1,5 +1,7 @@
 #include "export/png_file.h"
 
+#include "core/error/error.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QHash>
@@ -9,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -81,10 +82,10 @@ void AppendChunk(std::string& out, std::string_view type, std::string_view data)
 std::string Deflated(const std::vector<uint8_t>& data) {
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(kDeflateLevel), &libdeflate_free_compressor);
-    if (!compressor) throw std::runtime_error("the PNG picture could not be encoded: out of memory");
+    if (!compressor) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: there is not enough memory to encode it"));
     std::string out(libdeflate_zlib_compress_bound(compressor.get(), data.size()), '\0');
     const size_t size = libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size());
-    if (size == 0) throw std::runtime_error("the PNG picture could not be encoded");
+    if (size == 0) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: it could not be encoded"));
     out.resize(size);
     return out;
 }
@@ -115,14 +116,14 @@ std::string FullColourPng(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw std::runtime_error("the PNG picture could not be encoded");
+    if (!image.save(&buffer, "PNG")) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: it could not be encoded"));
     return bytes.toStdString();
 }
 
 }  // namespace
 
 std::string PngFileBytes(const QImage& image) {
-    if (image.isNull()) throw std::runtime_error("the PNG picture could not be encoded: the image is empty");
+    if (image.isNull()) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: the image is empty"));
     if (const std::optional<PaletteImage> indexed = ToPalette(image)) return PalettePng(image, *indexed);
     return FullColourPng(image);
 }

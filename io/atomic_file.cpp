@@ -4,16 +4,22 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <set>
 #include <system_error>
 
+#include "core/error/error.h"
+#include "core/text/quoted.h"
 #include "io/file_target.h"
 
 namespace molvana {
 
 namespace {
 
-[[noreturn]] void Fail(int error, const std::string& path) { throw std::system_error(error, std::generic_category(), path); }
+[[noreturn]] void Fail(int error, const std::string& path) {
+    throw OutputError(Msg("molvana-draw", "cannot write %1: %2"),
+                      {Quoted(path, SIZE_MAX), std::generic_category().message(error)}, error);
+}
 
 }  // namespace
 

@@ -12,8 +12,8 @@
 
 namespace molvana {
 
-// Throws std::system_error with the reason (an errno value) and the path
-// when the file cannot be written; the target is then as it was.
+// Throws an output Error, "cannot write <path>: <reason>" with the errno
+// value, when the file cannot be written; the target is then as it was.
 void WriteFileAtomically(const std::string& path, const std::string& contents);
 
 class TerminationHold;
@@ -33,12 +33,12 @@ public:
     AtomicFileBatch(const AtomicFileBatch&) = delete;
     AtomicFileBatch& operator=(const AtomicFileBatch&) = delete;
 
-    // Throws std::system_error as WriteFileAtomically.
+    // Throws an Error as WriteFileAtomically.
     void Add(const std::string& path, const std::string& contents);
     // Whether a held signal waits to end the program: the caller should
     // commit what it has and end the batch.
     bool Interrupted() const;
-    // Throws std::system_error naming the first file it could not rename;
+    // Throws an Error naming the first file it could not rename;
     // the files before it are in place.
     void Commit();
 

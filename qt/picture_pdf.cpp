@@ -5,8 +5,8 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "core/error/error.h"
 #include "qt/fonts.h"
 
 namespace molvana {
@@ -31,19 +31,19 @@ std::string PicturePdf(const Picture& picture, const QString& title) {
         writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QtCanvas canvas(&writer);
-        if (!canvas.Painter().isActive()) throw std::runtime_error("the PDF page cannot be painted");
+        if (!canvas.Painter().isActive()) throw OutputError(Msg("molvana-draw", "cannot make the PDF picture: its page cannot be painted"));
         picture.draw(canvas);
         canvas.End();
     }
     const QByteArray& bytes = buffer.data();
-    if (bytes.isEmpty()) throw std::runtime_error("the PDF file is empty");
+    if (bytes.isEmpty()) throw OutputError(Msg("molvana-draw", "cannot make the PDF picture: the PDF file came out empty"));
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 void DrawPrintedPage(QPaintDevice* page, const Picture& picture, const QString& heading) {
     QtCanvas canvas(page);
     QPainter& painter = canvas.Painter();
-    if (!painter.isActive()) throw std::runtime_error("the page cannot be painted");
+    if (!painter.isActive()) throw OutputError(Msg("molvana-draw", "the page cannot be painted"));
     const qreal width = page->width();
     const qreal height = page->height();
 
@@ -58,7 +58,7 @@ void DrawPrintedPage(QPaintDevice* page, const Picture& picture, const QString& 
     // A gap of one heading line between the heading and the picture.
     const qreal top = headingUsed.height() * 2;
     const qreal scale = std::min(width / picture.size.width(), (height - top) / picture.size.height());
-    if (scale <= 0) throw std::runtime_error("the page is too small for the picture");
+    if (scale <= 0) throw OutputError(Msg("molvana-draw", "the page is too small for the picture"));
     painter.translate((width - picture.size.width() * scale) / 2, top);
     painter.scale(scale, scale);
     picture.draw(canvas);

@@ -11,7 +11,7 @@
 namespace molvana {
 
 // A PDF file of one page exactly the picture's size at 96 dpi. Needs a
-// QGuiApplication for its fonts; throws std::runtime_error when the PDF
+// QGuiApplication for its fonts; throws an output Error when the PDF
 // cannot be made.
 std::string PicturePdf(const Picture& picture, const QString& title);
 

@@ -87,6 +87,9 @@ Result RunProgram(const std::vector<std::string>& args, int stdoutFd = -1) {
 // be tested without graphics: the "picture" names the formula it was given.
 std::string FakePng(std::string_view formula) { return "PNG:" + std::string(formula); }
 
+// What a PNG maker throws when it cannot make a picture.
+Error NoPngHere() { return OutputError(Msg("test", "cannot make the PNG picture: %1"), {"no PNG here"}); }
+
 std::string Formula(size_t row) { return Compounds()[row].formula; }
 constexpr size_t kCompounds = 387;
 
@@ -369,7 +372,7 @@ TEST(Exporter, PdfWithoutAGraphicalApplicationIsAnOutputFailure) {
     TempFolder dir;
     const Result r = Export({"--pair", "Ethanol", "Propan", "-o", (dir / "paar.pdf").string()});
     EXPECT_EQ(r.status, kExitOutputFailed);
-    EXPECT_EQ(r.err, "molvana-draw: cannot make the picture: PDF pictures need a graphical Qt application\n");
+    EXPECT_EQ(r.err, "molvana-draw: cannot make the PDF picture: PDF pictures need a graphical Qt application\n");
     EXPECT_TRUE(dir.Files().empty());
 
     DrawEnvironment terminal;
@@ -412,7 +415,7 @@ TEST(ExporterProgram, AsksTheTerminalWhetherStandardOutputIsOne) {
 
 TEST(Exporter, APngThatCannotBeMadeIsAnOutputFailureAndWritesNothing) {
     DrawEnvironment env;
-    env.makePng = [](std::string_view) -> std::string { throw std::runtime_error("no PNG here"); };
+    env.makePng = [](std::string_view) -> std::string { throw NoPngHere(); };
     TempFolder dir;
     std::ofstream(dir / "keep.png") << "old";
 
@@ -562,15 +565,14 @@ TEST(Exporter, AllInPngStopsAtThePictureThatCannotBeMade) {
     env.stderrIsTerminal = true;
     int made = 0;
     env.makePng = [&made](std::string_view formula) {
-        if (++made == 3) throw std::runtime_error("no PNG here");
+        if (++made == 3) throw NoPngHere();
         return FakePng(formula);
     };
     const Result r = ExportIn(env, {"--all", dir.path().string(), "--format", "png"});
     EXPECT_EQ(r.status, kExitOutputFailed);
     // The progress line is ended before the message.
-    EXPECT_EQ(r.err, "\r  1/387\r  2/387\nmolvana-draw: cannot make \"" +
-                         (dir / "002-p-Hydroxymethyl-phenol.png").string() +
-                         "\": no PNG here (stopped; 2 of 387 files written)\n");
+    EXPECT_EQ(r.err, "\r  1/387\r  2/387\nmolvana-draw: \"" + (dir / "002-p-Hydroxymethyl-phenol.png").string() +
+                         "\": cannot make the PNG picture: no PNG here (stopped; 2 of 387 files written)\n");
     EXPECT_EQ(dir.Files(), (std::vector<std::string>{"000-4-Hydroxymethyl-phenol.png", "001-Brommethylbenzol.png"}));
     EXPECT_EQ(ReadFile(dir / "001-Brommethylbenzol.png"), FakePng(Formula(1)));
 }

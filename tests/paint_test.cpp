@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/scene/pane.h"
-#include "export/pictures.h"
+#include "export/picture_bytes.h"
 #include "app/catalogue_list.h"
 #include "qt/fonts.h"
 #include "recording_canvas.h"
@@ -253,7 +253,7 @@ TEST(Painting, ThePngPictureHasTheUpperPanesPixels) {
         ClickRow(*f.Listbox3, row);
         const QImage window = fixture.PaintBoxPicture();
         const std::string formula = FindFormula(f.ListBox1->Items(), f.Listbox3->Item(row));
-        const std::string png = PanePng(formula);
+        const std::string png = PictureBytes({formula, {}, Format::kPng});
         const QImage exported =
             QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
                 .convertToFormat(QImage::Format_RGB32);

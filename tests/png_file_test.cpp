@@ -9,6 +9,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "qt/scene_pictures.h"
+#include "core/error/error.h"
 #include "export/png_file.h"
 
 namespace molvana::test {
@@ -59,7 +60,7 @@ TEST(PngFile, FallsBackToFullColourBeyond256ColoursOrWithTransparency) {
     }
 }
 
-TEST(PngFile, RefusesAnEmptyImage) { EXPECT_THROW(PngFileBytes(QImage()), std::runtime_error); }
+TEST(PngFile, RefusesAnEmptyImage) { EXPECT_THROW(PngFileBytes(QImage()), Error); }
 
 }  // namespace
 }  // namespace molvana::test

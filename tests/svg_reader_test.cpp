@@ -18,7 +18,7 @@
 #include "core/scene/svg_pictures.h"
 #include "core/text/cp1252.h"
 #include "core/scene/svg_canvas.h"
-#include "export/pictures.h"
+#include "export/picture_bytes.h"
 
 namespace molvana::test {
 namespace {
@@ -86,7 +86,7 @@ TEST_P(DrawnByLibrsvg, MatchesTheExportersPng) {
     ASSERT_TRUE(dir.isValid());
     const QImage drawn = RenderedByLibrsvg(dir, PaneSvg(compound->formula));
     ASSERT_FALSE(drawn.isNull());
-    const std::string png = PanePng(compound->formula);
+    const std::string png = PictureBytes({compound->formula, {}, Format::kPng});
     const QImage expected =
         QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
             .convertToFormat(QImage::Format_ARGB32);

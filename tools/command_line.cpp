@@ -1,9 +1,8 @@
 #include "tools/command_line.h"
 
-#include "export/export_error.h"
+#include "core/error/error.h"
 #include "export/messages.h"
-#include "tools/quoted.h"
-#include "export/window_pictures.h"
+#include "core/text/quoted.h"
 
 namespace molvana {
 
@@ -15,14 +14,14 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
     const std::string& arg = args[i];
     std::string value;
     if (arg == name) {
-        if (i + 1 >= args.size()) throw UsageError(Fill(Tr("molvana-draw", "option %1 needs a value"), {name}));
+        if (i + 1 >= args.size()) throw UsageError(Msg("molvana-draw", "option %1 needs a value"), {name});
         value = args[++i];
     } else if (arg.rfind(name + "=", 0) == 0 && name.rfind("--", 0) == 0) {
         value = arg.substr(name.size() + 1);
     } else {
         return false;
     }
-    if (slot) throw UsageError(Fill(Tr("molvana-draw", "option %1 given twice"), {name}));
+    if (slot) throw UsageError(Msg("molvana-draw", "option %1 given twice"), {name});
     slot = value;
     return true;
 }
@@ -31,8 +30,8 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
 bool TakeTwoValues(const std::vector<std::string>& args, size_t& i, const std::string& name,
                    std::optional<std::array<std::string, 2>>& slot) {
     if (args[i] != name) return false;
-    if (i + 2 >= args.size()) throw UsageError(Fill(Tr("molvana-draw", "option %1 needs two values"), {name}));
-    if (slot) throw UsageError(Fill(Tr("molvana-draw", "option %1 given twice"), {name}));
+    if (i + 2 >= args.size()) throw UsageError(Msg("molvana-draw", "option %1 needs two values"), {name});
+    if (slot) throw UsageError(Msg("molvana-draw", "option %1 given twice"), {name});
     slot = std::array<std::string, 2>{args[i + 1], args[i + 2]};
     i += 2;
     return true;
@@ -42,19 +41,15 @@ bool HasEmptyValue(const std::optional<std::array<std::string, 2>>& values) {
     return values && ((*values)[0].empty() || (*values)[1].empty());
 }
 
+constexpr int kMinScale = 1;
+constexpr int kMaxScale = 8;
+
 int ScaleOf(const std::string& text) {
     const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
     const int scale = digit ? text[0] - '0' : 0;
     if (scale < kMinScale || scale > kMaxScale)
-        throw UsageError(Fill(Tr("molvana-draw", "--scale needs a whole number from 1 to 8, not %1"), {Quoted(text)}));
+        throw UsageError(Msg("molvana-draw", "--scale needs a whole number from 1 to 8, not %1"), {Quoted(text)});
     return scale;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
 }
 
 }  // namespace
@@ -75,9 +70,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
                    TakeTwoValues(args, i, "--pair-formula", opts.pairFormula)) {
             continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError(Fill(Tr("molvana-draw", "unknown option %1"), {Quoted(arg)}));
+            throw UsageError(Msg("molvana-draw", "unknown option %1"), {Quoted(arg)});
         } else {
-            throw UsageError(Fill(Tr("molvana-draw", "unexpected argument %1"), {Quoted(arg)}));
+            throw UsageError(Msg("molvana-draw", "unexpected argument %1"), {Quoted(arg)});
         }
     }
     if (opts.help) return opts;
@@ -85,25 +80,25 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     const int jobs = int{opts.formula.has_value()} + int{opts.name.has_value()} + int{opts.list} +
                      int{opts.all.has_value()} + int{opts.pair.has_value()} + int{opts.pairFormula.has_value()};
     if (jobs == 0)
-        throw UsageError(Tr("molvana-draw", 
+        throw UsageError(Msg("molvana-draw", 
                             "missing --formula STRING, --name NAME, --pair NAME1 NAME2, --pair-formula STRING1 "
                             "STRING2, --list or --all DIR"));
-    if (jobs > 1) throw UsageError(Tr("molvana-draw", "give only one of --formula, --name, --pair, --pair-formula, --list and --all"));
+    if (jobs > 1) throw UsageError(Msg("molvana-draw", "give only one of --formula, --name, --pair, --pair-formula, --list and --all"));
     if (opts.all && opts.output)
-        throw UsageError(Tr("molvana-draw", "--all writes into its folder and takes no -o/--output"));
-    if (opts.list && opts.format) throw UsageError(Tr("molvana-draw", "--list writes text and takes no --format"));
-    if (opts.list && scale) throw UsageError(Tr("molvana-draw", "--list writes text and takes no --scale"));
+        throw UsageError(Msg("molvana-draw", "--all writes into its folder and takes no -o/--output"));
+    if (opts.list && opts.format) throw UsageError(Msg("molvana-draw", "--list writes text and takes no --format"));
+    if (opts.list && scale) throw UsageError(Msg("molvana-draw", "--list writes text and takes no --scale"));
     if (scale) opts.scale = ScaleOf(*scale);
 
-    if (opts.formula && opts.formula->empty()) throw UsageError(Tr("molvana-draw", "the formula is empty"));
-    if (opts.name && opts.name->empty()) throw UsageError(Tr("molvana-draw", "the name is empty"));
+    if (opts.formula && opts.formula->empty()) throw UsageError(Msg("molvana-draw", "the formula is empty"));
+    if (opts.name && opts.name->empty()) throw UsageError(Msg("molvana-draw", "the name is empty"));
     if (opts.output && opts.output->empty())
-        throw UsageError(Tr("molvana-draw", "option -o/--output needs a file name, not an empty string"));
-    if (opts.all && opts.all->empty()) throw UsageError(Tr("molvana-draw", "option --all needs a folder, not an empty string"));
-    if (opts.format && Lower(*opts.format) != "svg" && Lower(*opts.format) != "png" && Lower(*opts.format) != "pdf")
-        throw UsageError(Fill(Tr("molvana-draw", "unknown format %1; give svg, png or pdf"), {Quoted(*opts.format)}));
-    if (HasEmptyValue(opts.pair)) throw UsageError(Tr("molvana-draw", "a name of --pair is empty"));
-    if (HasEmptyValue(opts.pairFormula)) throw UsageError(Tr("molvana-draw", "a formula of --pair-formula is empty"));
+        throw UsageError(Msg("molvana-draw", "option -o/--output needs a file name, not an empty string"));
+    if (opts.all && opts.all->empty()) throw UsageError(Msg("molvana-draw", "option --all needs a folder, not an empty string"));
+    if (opts.format && !FormatNamed(*opts.format))
+        throw UsageError(Msg("molvana-draw", "unknown format %1; give svg, png or pdf"), {Quoted(*opts.format)});
+    if (HasEmptyValue(opts.pair)) throw UsageError(Msg("molvana-draw", "a name of --pair is empty"));
+    if (HasEmptyValue(opts.pairFormula)) throw UsageError(Msg("molvana-draw", "a formula of --pair-formula is empty"));
     return opts;
 }
 
@@ -168,15 +163,8 @@ std::string UsageText() {
 }
 
 Format ChosenFormat(const Options& opts) {
-    const auto named = [](std::string_view format) {
-        if (format == "png") return Format::kPng;
-        if (format == "pdf") return Format::kPdf;
-        return Format::kSvg;
-    };
-    if (opts.format) return named(Lower(*opts.format));
-    const std::string& file = opts.output.value_or("");
-    if (file.size() >= 4 && file[file.size() - 4] == '.') return named(Lower(std::string_view(file).substr(file.size() - 3)));
-    return Format::kSvg;
+    if (opts.format) return FormatNamed(*opts.format).value_or(Format::kSvg);
+    return FormatOfFileName(opts.output.value_or("")).value_or(Format::kSvg);
 }
 
 bool WritesToStandardOutput(const Options& options) { return !options.output || *options.output == "-"; }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/pictures.h"
+#include "export/formats.h"
 
 namespace molvana {
 
@@ -25,7 +25,7 @@ struct Options {
     bool help = false;
 };
 
-// args excludes the program name. Throws an ExportError of status kExitUsage
+// args excludes the program name. Throws an Error of status kExitUsage
 // for an unknown, repeated or conflicting option, a missing or empty value,
 // or an unknown format. With --help, nothing else is checked.
 Options ParseCommandLine(const std::vector<std::string>& args);

@@ -4,23 +4,26 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "export/export_error.h"
-#include "export/pictures.h"
+#include "core/error/error.h"
 
 namespace molvana {
 
 // What the command needs to know about its surroundings. The program fills
-// in the terminal flags from isatty and the PNG maker with one that has a
-// graphical Qt application; tests set them as they need.
+// in the terminal flags from isatty and the graphics starter; tests set
+// them as they need.
 struct DrawEnvironment {
     bool stdoutIsTerminal = false;
     bool stderrIsTerminal = false;
-    PngMaker makePng;  // empty: PanePng
-    // Makes the graphical Qt application that PNG, PDF, --pair and --scale
-    // pictures are painted with, when there is none yet; called before the
-    // first such picture is drawn. Empty: there must be one.
+    // For tests without a graphical application: when set, makes the PNG
+    // picture of one pane at the screen's resolution in place of the
+    // window's painting. Throws an Error when it cannot.
+    std::function<std::string(std::string_view formula)> makePng;
+    // Makes the graphical Qt application that PNG and PDF pictures are
+    // painted with, when there is none yet; called before the first such
+    // picture is drawn. Empty: there must be one.
     std::function<void()> startGraphics;
 };
 

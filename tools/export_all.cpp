@@ -9,16 +9,15 @@
 #include <future>
 #include <optional>
 #include <ostream>
-#include <system_error>
 #include <thread>
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/file_name.h"
 #include "io/atomic_file.h"
-#include "export/export_error.h"
+#include "core/error/error.h"
 #include "export/messages.h"
 #include "tools/picture_queue.h"
-#include "tools/quoted.h"
+#include "core/text/quoted.h"
 
 namespace molvana {
 
@@ -31,31 +30,19 @@ std::string JoinPath(const std::string& dir, const std::string& file) {
 void RequireFolder(const std::string& dir) {
     struct stat info;
     if (::stat(dir.c_str(), &info) != 0)
-        throw OutputError(Fill(Tr("molvana-draw", "cannot write into %1: %2"), {Quoted(dir, SIZE_MAX), std::strerror(errno)}));
+        throw OutputError(Msg("molvana-draw", "cannot write into %1: %2"), {Quoted(dir, SIZE_MAX), std::strerror(errno)});
     if (!S_ISDIR(info.st_mode))
-        throw OutputError(Fill(Tr("molvana-draw", "cannot write into %1: not a folder"), {Quoted(dir, SIZE_MAX)}));
+        throw OutputError(Msg("molvana-draw", "cannot write into %1: not a folder"), {Quoted(dir, SIZE_MAX)});
 }
 
-// The file of one row, drawn on the calling thread and finished (encoded)
-// by the returned job on the writing thread.
-PictureJob DrawRow(std::string_view formula, Format format, const PngMaker& makePng) {
-    if (format == Format::kPng && !makePng) return DrawPanePng(formula);
-    return [bytes = PictureBytes(formula, format, makePng)] { return bytes; };
-}
-
-// The file writer's errors name the file: "PATH: reason".
-std::string WriteFailure(const std::system_error& e) {
-    std::string path = e.what();
-    const std::string reason = e.code().message();
-    if (path.ends_with(": " + reason)) path.resize(path.size() - reason.size() - 2);
-    return Fill(Tr("molvana-draw", "cannot write %1: %2"), {Quoted(path, SIZE_MAX), reason});
-}
+// Why a file could not be made, after its name, in the user's language.
+std::string CannotMake(const std::string& path, const Error& e) { return Quoted(path, SIZE_MAX) + ": " + ErrorText(e); }
 
 struct Drawn {
     size_t row;
     std::string path;
     std::future<std::string> picture;  // not valid when drawing failed
-    std::string drawingError;
+    std::optional<Error> drawingError;
 };
 
 // A PNG picture is encoded on a thread of its own, started as soon as it
@@ -67,7 +54,7 @@ std::future<std::string> Finishing(PictureJob job, Format format) {
 
 }  // namespace
 
-void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, bool showProgress,
+void ExportAll(const std::string& dir, Format format, double scale, const PictureMaker& draw, bool showProgress,
                std::ostream& progress) {
     RequireFolder(dir);
     const auto compounds = Compounds();
@@ -88,20 +75,20 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
                 // An interrupt ends the run with the files written so far.
                 if (batch.Interrupted()) break;
                 if (!drawn->picture.valid()) {
-                    failure = Fill(Tr("molvana-draw", "cannot make %1: %2"), {Quoted(drawn->path, SIZE_MAX), drawn->drawingError});
+                    failure = CannotMake(drawn->path, *drawn->drawingError);
                     break;
                 }
                 std::string picture;
                 try {
                     picture = drawn->picture.get();
-                } catch (const ExportError& e) {
-                    failure = Fill(Tr("molvana-draw", "cannot make %1: %2"), {Quoted(drawn->path, SIZE_MAX), e.what()});
+                } catch (const Error& e) {
+                    failure = CannotMake(drawn->path, e);
                     break;
                 }
                 try {
                     batch.Add(drawn->path, picture);
-                } catch (const std::system_error& e) {
-                    failure = WriteFailure(e);
+                } catch (const Error& e) {
+                    failure = ErrorText(e);
                     break;
                 }
                 written = drawn->row + 1;
@@ -118,9 +105,9 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
     for (size_t row = 0; row < total; ++row) {
         Drawn drawn{row, JoinPath(dir, CatalogueFileName(row, compounds[row].name, Extension(format))), {}, {}};
         try {
-            drawn.picture = Finishing(DrawRow(compounds[row].formula, format, makePng), format);
-        } catch (const ExportError& e) {
-            drawn.drawingError = e.what();
+            drawn.picture = Finishing(draw({compounds[row].formula, std::nullopt, format, scale, {}}), format);
+        } catch (const Error& e) {
+            drawn.drawingError = e;
         }
         const bool stop = !drawn.picture.valid();
         if (!queue.Push(std::move(drawn)) || stop) break;
@@ -131,13 +118,13 @@ void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, b
 
     try {
         batch.Commit();
-    } catch (const std::system_error& e) {
-        if (!failure) failure = WriteFailure(e);
+    } catch (const Error& e) {
+        if (!failure) failure = ErrorText(e);
     }
     if (failure) {
         if (showProgress && written > 0) progress << "\n";
-        throw OutputError(Fill(Tr("molvana-draw", "%1 (stopped; %2 of %3 files written)"),
-                             {*failure, std::to_string(written), std::to_string(total)}));
+        throw OutputError(Msg("molvana-draw", "%1 (stopped; %2 of %3 files written)"),
+                          {*failure, std::to_string(written), std::to_string(total)});
     }
     if (showProgress) progress << "\n" << std::flush;
 }

@@ -6,19 +6,20 @@
 #include <string>
 #include <string_view>
 
-#include "export/pictures.h"
+#include "export/picture_bytes.h"
 
 namespace molvana {
 
 // Writes every compound into the existing folder dir, in stored order, each
 // file whole or not at all, all made durable by one sync at the end. Draws
-// on the calling thread (which must be the one with the fonts), encodes on
-// others and writes in order on one more. When showProgress, writes the count so far to
-// progress, on one line. Stops at the first file it cannot make or write,
-// keeping those before it, with an output ExportError. An interrupt or
+// each one pane alone in `format` at `scale` through `draw` on the calling
+// thread (which must be the one with the fonts), encodes on others and
+// writes in order on one more. When showProgress, writes the count so far
+// to progress, on one line. Stops at the first file it cannot make or
+// write, keeping those before it, with an output Error. An interrupt or
 // termination signal is held while it writes: it stops early with the
 // files so far in place, and the signal is delivered as it returns.
-void ExportAll(const std::string& dir, Format format, const PngMaker& makePng, bool showProgress,
+void ExportAll(const std::string& dir, Format format, double scale, const PictureMaker& draw, bool showProgress,
                std::ostream& progress);
 
 // The file name --all gives the compound in row `row` of the catalogue: the

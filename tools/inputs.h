@@ -11,13 +11,13 @@ namespace molvana {
 inline constexpr size_t kMaxFormulaBytes = 1000;
 
 // The formula as the renderer reads it: Windows-1252 bytes, with "#" and
-// "ð" both standing for the triple-bond byte. Throws a usage ExportError
+// "ð" both standing for the triple-bond byte. Throws a usage Error
 // for a character without a Windows-1252 byte or more than
 // kMaxFormulaBytes bytes.
 std::string FormulaFromArgument(const std::string& utf8);
 
 // The formula string of the compound with exactly this name. Throws a usage
-// ExportError for a name that is too long or unknown; the message suggests
+// Error for a name that is too long or unknown; the message suggests
 // close names.
 std::string FormulaOfName(const std::string& utf8Name);
 

@@ -28,7 +28,10 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
     // says why and ends with its status for a picture it could not make,
     // before anything has been written.
     if (type == QtFatalMsg && startingQt) {
-        std::cerr << "molvana-draw: " << molvana::GraphicsStartFailure(message.trimmed().toStdString()) << "\n";
+        const molvana::Error failure = molvana::OutputError(
+            molvana::Msg("molvana-draw", "cannot make the PNG picture: Qt could not start its offscreen platform (%1)"),
+            {message.trimmed().toStdString()});
+        std::cerr << "molvana-draw: " << molvana::ErrorText(failure) << "\n";
         std::_Exit(molvana::kExitOutputFailed);
     }
     if (type == QtCriticalMsg || type == QtFatalMsg) qtDefaultHandler(type, context, message);
@@ -82,7 +85,9 @@ int main(int argc, char** argv) {
     const int status = molvana::RunDrawCommand(args, std::cout, std::cerr, env);
     std::cout.flush();
     if (!std::cout && status == molvana::kExitOk) {
-        std::cerr << "molvana-draw: " << molvana::Tr("molvana-draw", "cannot write to standard output") << "\n";
+        std::cerr << "molvana-draw: "
+                  << molvana::ErrorText(molvana::OutputError(molvana::Msg("molvana-draw", "cannot write to standard output")))
+                  << "\n";
         return molvana::kExitOutputFailed;
     }
     return status;

@@ -197,14 +197,6 @@ Rückgabewert:
 </translation>
     </message>
     <message>
-        <source>cannot make the picture: %1</source>
-        <translation>das Bild kann nicht erstellt werden: %1</translation>
-    </message>
-    <message>
-        <source>cannot make the PNG picture: %1</source>
-        <translation>das PNG-Bild kann nicht erstellt werden: %1</translation>
-    </message>
-    <message>
         <source>cannot write to standard output</source>
         <translation>die Standardausgabe kann nicht geschrieben werden</translation>
     </message>
@@ -233,10 +225,6 @@ Rückgabewert:
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>cannot make %1: %2</source>
-        <translation>%1 kann nicht erstellt werden: %2</translation>
-    </message>
-    <message>
         <source>%1 (stopped; %2 of %3 files written)</source>
         <translation>%1 (abgebrochen; %2 von %3 Dateien geschrieben)</translation>
     </message>
@@ -261,16 +249,40 @@ Rückgabewert:
         <translation>der Name ist %1 Bytes lang; höchstens %2 sind erlaubt</translation>
     </message>
     <message>
-        <source>PNG pictures need a graphical Qt application</source>
-        <translation>PNG-Bilder brauchen eine grafische Qt-Anwendung</translation>
-    </message>
-    <message>
         <source>cannot make the PNG picture: Qt could not start its offscreen platform (%1)</source>
         <translation>das PNG-Bild kann nicht erstellt werden: Qt konnte seine Offscreen-Plattform nicht starten (%1)</translation>
     </message>
     <message>
-        <source>%1 pictures need a graphical Qt application</source>
-        <translation>%1-Bilder brauchen eine grafische Qt-Anwendung</translation>
+        <source>cannot make the %1 picture: %1 pictures need a graphical Qt application</source>
+        <translation>das %1-Bild kann nicht erstellt werden: %1-Bilder brauchen eine grafische Qt-Anwendung</translation>
+    </message>
+    <message>
+        <source>cannot make the PNG picture: there is not enough memory to encode it</source>
+        <translation>das PNG-Bild kann nicht erstellt werden: der Speicher reicht nicht, um es zu kodieren</translation>
+    </message>
+    <message>
+        <source>cannot make the PNG picture: it could not be encoded</source>
+        <translation>das PNG-Bild kann nicht erstellt werden: es ließ sich nicht kodieren</translation>
+    </message>
+    <message>
+        <source>cannot make the PNG picture: the image is empty</source>
+        <translation>das PNG-Bild kann nicht erstellt werden: das Bild ist leer</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF picture: its page cannot be painted</source>
+        <translation>das PDF-Bild kann nicht erstellt werden: seine Seite lässt sich nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>cannot make the PDF picture: the PDF file came out empty</source>
+        <translation>das PDF-Bild kann nicht erstellt werden: die PDF-Datei ist leer geblieben</translation>
+    </message>
+    <message>
+        <source>the page cannot be painted</source>
+        <translation>die Seite lässt sich nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>the page is too small for the picture</source>
+        <translation>die Seite ist zu klein für das Bild</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,4 @@
-#include "tools/quoted.h"
+#include "core/text/quoted.h"
 
 #include "core/text/utf8.h"
 

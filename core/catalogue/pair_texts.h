@@ -1,0 +1,38 @@
+// The texts that go with a picture of two compounds, for every front end:
+// names and formula strings for the clipboard, a heading for the printed
+// page, a file name, and what a screen reader says of the drawing. All
+// UTF-8; the compounds' strings are Windows-1252.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/catalogue/catalogue.h"
+
+namespace molvana {
+
+// The compounds the upper and the lower pane show.
+struct CompoundPair {
+    Compound upper;
+    Compound lower;
+};
+
+// One line for each pane, "name: formula" with "#" for the triple bond.
+std::string PairText(const CompoundPair& pair);
+
+// "<upper name> (oben), <lower name> (unten)".
+std::string PairHeading(const CompoundPair& pair);
+
+// Both names joined by "und", made safe as a file name the way the
+// exporter names its files, then "." and the extension.
+std::string PairFileName(const CompoundPair& pair, std::string_view extension);
+
+// What a screen reader says of one pane: "oben: Ethanol, C H 3, C H 2, O H"
+// for pane "oben"; without a compound, that none is chosen; with a name but
+// no formula, the name alone.
+std::string PaneDescription(std::string_view pane, const Compound* compound);
+
+// Both panes' descriptions: "oben: ...; unten: ...".
+std::string DrawingDescription(const Compound* upper, const Compound* lower);
+
+}  // namespace molvana

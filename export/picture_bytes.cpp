@@ -1,0 +1,47 @@
+#include "export/picture_bytes.h"
+
+#include <QGuiApplication>
+
+#include "core/error/error.h"
+#include "core/scene/pane.h"
+#include "core/scene/svg_pictures.h"
+#include "core/text/cp1252.h"
+#include "export/png_file.h"
+#include "qt/picture_pdf.h"
+#include "qt/scene_pictures.h"
+
+namespace molvana {
+
+namespace {
+
+Picture RequestedPicture(const PictureRequest& request) {
+    return request.lower ? DrawingAreaPicture(request.upper, *request.lower) : PanePicture(request.upper);
+}
+
+QString PdfTitle(const PictureRequest& request) {
+    if (!request.title.empty()) return QString::fromStdString(request.title);
+    QString title = QString::fromStdString(Cp1252ToUtf8(PaneCaption(request.upper)));
+    if (request.lower) title += QStringLiteral(" / ") + QString::fromStdString(Cp1252ToUtf8(PaneCaption(*request.lower)));
+    return title;
+}
+
+}  // namespace
+
+PictureJob DrawPicture(const PictureRequest& request) {
+    if (request.format == Format::kSvg) {
+        std::string svg = request.lower ? DrawingAreaSvg(request.upper, *request.lower) : PaneSvg(request.upper);
+        return [svg = std::move(svg)] { return svg; };
+    }
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        throw OutputError(Msg("molvana-draw", "cannot make the %1 picture: %1 pictures need a graphical Qt application"),
+                          {std::string(FormatName(request.format))});
+    if (request.format == Format::kPdf) {
+        std::string pdf = PicturePdf(RequestedPicture(request), PdfTitle(request));
+        return [pdf = std::move(pdf)] { return pdf; };
+    }
+    return [image = PictureImage(RequestedPicture(request), request.scale)] { return PngFileBytes(image); };
+}
+
+std::string PictureBytes(const PictureRequest& request) { return DrawPicture(request)(); }
+
+}  // namespace molvana

@@ -1,0 +1,36 @@
+// A picture request and the bytes of its file: one pane or the whole
+// drawing area, as SVG, PNG or PDF, for the window's clipboard and files
+// and for the exporter alike.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "export/formats.h"
+
+namespace molvana {
+
+struct PictureRequest {
+    std::string upper;                 // a formula string (Windows-1252)
+    std::optional<std::string> lower;  // with it, the whole drawing area; without, one pane alone
+    Format format = Format::kSvg;
+    double scale = 1;                  // PNG: times the resolution, smoothed above 1
+    std::string title;                 // PDF: the document's title (UTF-8); the captions when empty
+};
+
+// A picture's bytes in two steps: drawn when DrawPicture is called, on the
+// thread that has the fonts; the returned job finishes them (encodes a PNG)
+// and may run on another thread.
+using PictureJob = std::function<std::string()>;
+
+// PNG and PDF need a QGuiApplication. Throws an output Error, naming the
+// format and the reason, when the picture cannot be made.
+PictureJob DrawPicture(const PictureRequest& request);
+
+std::string PictureBytes(const PictureRequest& request);
+
+// Something that draws a request as DrawPicture does.
+using PictureMaker = std::function<PictureJob(const PictureRequest&)>;
+
+}  // namespace molvana
