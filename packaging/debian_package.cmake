@@ -1,6 +1,7 @@
 # `make package`: a Debian package that installs into /usr, named
 # molvana_VERSION_ARCH.deb. dpkg-shlibdeps finds the libraries the programs
-# link; the DejaVu fonts stand in for Verdana.
+# link; the DejaVu fonts stand in for Verdana. Qt's translations give the
+# save and print dialogs their German.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME molvana)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -13,8 +14,8 @@ structural formulas of two organic compounds at once, one above the
 other, so that pupils can compare them. Its catalogue holds 387
 compounds under their German names.
 
-The command-line tool molvana-draw saves the same drawings as SVG or
-PNG pictures.")
+The command-line tool molvana-draw saves the same drawings as SVG,
+PNG or PDF pictures.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -23,4 +24,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MOLVANA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -75,6 +75,25 @@ TEST(ExporterLanguage, HelpInGermanNamesEveryOption) {
     EXPECT_EQ(ExportInLanguage("en_GB.UTF-8", {"--help"}).out.rfind("Usage: molvana-draw", 0), 0u);
 }
 
+// The help shows the triple-bond character itself, not an escape of it.
+TEST(ExporterLanguage, HelpShowsTheTripleBondCharacterInBothLanguages) {
+    struct Case {
+        const char* locale;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"C", "\"#\" or \"\xc3\xb0\" stands for a triple bond"},
+        {"de_DE.UTF-8", "\"#\" oder \"\xc3\xb0\" steht f\xc3\xbcr eine Dreifachbindung"},
+    };
+    for (const Case& c : cases) {
+        const std::string help = ExportInLanguage(c.locale, {"--help"}).out;
+        // The sentence may wrap: compare with each run of blanks as one.
+        const std::string flowed = std::regex_replace(help, std::regex("\\s+"), " ");
+        EXPECT_NE(flowed.find(c.sentence), std::string::npos) << c.locale << "\n" << help;
+        EXPECT_EQ(help.find('\\'), std::string::npos) << c.locale << "\n" << help;
+    }
+}
+
 TEST(ExporterLanguage, OnlyGermanLocalesCount) {
     for (const char* locale : {"C", "POSIX", "en_US.UTF-8", "deu", "dex_DE", ""})
         EXPECT_EQ(ExportInLanguage(locale, {"--formula", ""}).err.find("die Formel"), std::string::npos) << locale;

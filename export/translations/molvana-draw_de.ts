@@ -92,9 +92,8 @@ right: SVG, or PNG or PDF when FILE ends in &quot;.png&quot; or &quot;.pdf&quot;
 lower one.
 
   --formula STRING  the formula string, such as &quot;CH3-CH(NH2)-CN&quot;; &quot;#&quot; or
-                    &quot;\u00f0&quot; (ð) stands for a triple bond, as in
-                    &quot;CH3-C#C-COOH&quot;; 1 to 1000 characters, each with a
-                    Windows-1252 byte
+                    &quot;ð&quot; stands for a triple bond, as in &quot;CH3-C#C-COOH&quot;;
+                    1 to 1000 characters, each with a Windows-1252 byte
   --name NAME       the exact name of a compound of the catalogue, such as
                     &quot;2-Butinsäure&quot; (letter case counts)
   --pair NAME1 NAME2
@@ -148,7 +147,7 @@ oder PNG oder PDF, wenn DATEI auf &quot;.png&quot; oder &quot;.pdf&quot; endet o
 Fensters, 710 x 692 Pixel: die erste Verbindung im oberen Bereich, die
 zweite im unteren.
 
-  --formula FORMEL  die Formel, etwa &quot;CH3-CH(NH2)-CN&quot;; &quot;#&quot; oder &quot;\u00f0&quot; (ð)
+  --formula FORMEL  die Formel, etwa &quot;CH3-CH(NH2)-CN&quot;; &quot;#&quot; oder &quot;ð&quot;
                     steht für eine Dreifachbindung, wie in &quot;CH3-C#C-COOH&quot;;
                     1 bis 1000 Zeichen, jedes mit einem Windows-1252-Byte
   --name NAME       der genaue Name einer Verbindung des Katalogs, etwa
