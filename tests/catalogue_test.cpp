@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
+#include "core/chem/facts.h"
+#include "core/chem/fault_text.h"
+#include "core/chem/molecular_formula.h"
+#include "core/chem/notation.h"
+#include "core/chem/reader.h"
 #include "core/text/cp1252.h"
 #include "cp1252_text.h"
 
@@ -108,27 +111,6 @@ TEST(Catalogue, SynonymsShareOneFormulaString) {
 
 // --- The notation -----------------------------------------------------------
 
-// A formula string read as groups joined by bonds of order 1 ('-'), 2 ('=')
-// or 3 (the triple-bond byte).
-struct Chain {
-    std::vector<std::string> groups;
-    std::vector<int> bonds;  // bonds[i] joins groups[i] and groups[i + 1]
-};
-
-Chain ReadChain(std::string_view formula) {
-    Chain chain{{""}, {}};
-    for (char c : formula) {
-        const int order = c == '-' ? 1 : c == '=' ? 2 : c == kTripleBond ? 3 : 0;
-        if (order == 0) {
-            chain.groups.back() += c;
-        } else {
-            chain.bonds.push_back(order);
-            chain.groups.emplace_back();
-        }
-    }
-    return chain;
-}
-
 TEST(Notation, EachGroupOccursAsOftenAsExpected) {
     // How often each group occurs in the whole catalogue. "CH2" occurs 390
     // times, one more than the notation's group list names: one CH2 fewer
@@ -143,7 +125,8 @@ TEST(Notation, EachGroupOccursAsOftenAsExpected) {
     };
     std::map<std::string, int> counted;
     for (size_t row = 0; row < kPairs; ++row)
-        for (const std::string& group : ReadChain(FormulaAt(row)).groups) ++counted[group];
+        for (const chem::WrittenGroup& group : chem::SplitFormula(FormulaAt(row)).groups)
+            ++counted[std::string(group.text)];
     EXPECT_EQ(counted, expected);
 }
 
@@ -164,116 +147,20 @@ TEST(Notation, OnlyTheKnownRowsHaveUnbalancedParentheses) {
 
 // --- The chemistry ----------------------------------------------------------
 
-using AtomCounts = std::map<std::string, int>;
-
-struct GroupChemistry {
-    AtomCounts atoms;
-    int valence;        // bonds the group takes
-    bool ring = false;  // a benzene ring: up to six bonds, each replacing a hydrogen
-};
-
-// The groups without their parentheses.
-const std::map<std::string, GroupChemistry>& BareGroups() {
-    static const std::map<std::string, GroupChemistry> groups = {
-        {"CH4", {{{"C", 1}, {"H", 4}}, 0}},
-        {"CH3", {{{"C", 1}, {"H", 3}}, 1}},
-        {"CH2", {{{"C", 1}, {"H", 2}}, 2}},
-        {"CH", {{{"C", 1}, {"H", 1}}, 3}},
-        {"C", {{{"C", 1}}, 4}},
-        {"CO", {{{"C", 1}, {"O", 1}}, 2}},
-        {"COO", {{{"C", 1}, {"O", 2}}, 2}},
-        {"COOH", {{{"C", 1}, {"H", 1}, {"O", 2}}, 1}},
-        {"CHO", {{{"C", 1}, {"H", 1}, {"O", 1}}, 1}},
-        {"CN", {{{"C", 1}, {"N", 1}}, 1}},
-        {"OH", {{{"O", 1}, {"H", 1}}, 1}},
-        {"NH2", {{{"N", 1}, {"H", 2}}, 1}},
-        {"NH", {{{"N", 1}, {"H", 1}}, 2}},
-        {"NN", {{{"N", 2}}, 2}},
-        {"H", {{{"H", 1}}, 1}},
-        {"Br", {{{"Br", 1}}, 1}},
-        {"Cl", {{{"Cl", 1}}, 1}},
-        {"F", {{{"F", 1}}, 1}},
-        {"I", {{{"I", 1}}, 1}},
-        {"C6H6", {{{"C", 6}, {"H", 6}}, 6, true}},
-    };
-    return groups;
-}
-
-std::optional<GroupChemistry> BareGroup(std::string_view text) {
-    const auto found = BareGroups().find(std::string(text));
-    if (found == BareGroups().end()) return std::nullopt;
-    return found->second;
-}
-
-// A group as it stands between bonds. A side group in parentheses after "CH"
-// takes one of the carbon's bonds; otherwise the parentheses around a group,
-// balanced or not, do not change it.
-std::optional<GroupChemistry> ReadGroup(std::string_view text) {
-    if (text.starts_with("CH(") && text.ends_with(")")) {
-        std::optional<GroupChemistry> carbon = BareGroup("CH");
-        const std::optional<GroupChemistry> side = BareGroup(text.substr(3, text.size() - 4));
-        if (!side || side->valence != 1 || side->ring) return std::nullopt;
-        for (const auto& [element, n] : side->atoms) carbon->atoms[element] += n;
-        carbon->valence -= 1;
-        return carbon;
-    }
-    while (text.starts_with("(")) text.remove_prefix(1);
-    while (text.ends_with(")")) text.remove_suffix(1);
-    return BareGroup(text);
-}
-
-struct Molecule {
-    AtomCounts atoms;
-    std::vector<std::string> faults;  // groups whose bonds do not match their valence
-};
-
-Molecule ReadMolecule(std::string_view formula) {
-    const Chain chain = ReadChain(formula);
-    Molecule molecule;
-    for (size_t i = 0; i < chain.groups.size(); ++i) {
-        const std::string& text = chain.groups[i];
-        std::optional<GroupChemistry> group = ReadGroup(text);
-        if (!group) {
-            molecule.faults.push_back("unknown group " + text);
-            continue;
-        }
-        const int bonds = (i > 0 ? chain.bonds[i - 1] : 0) + (i < chain.bonds.size() ? chain.bonds[i] : 0);
-        const bool fits = group->ring ? bonds <= group->valence : bonds == group->valence;
-        if (!fits) molecule.faults.push_back(text + " with " + std::to_string(bonds) + " bonds");
-        if (group->ring) group->atoms["H"] -= bonds;
-        for (const auto& [element, n] : group->atoms) molecule.atoms[element] += n;
-    }
-    return molecule;
-}
-
-// Hill order: carbon, hydrogen, then the other elements alphabetically.
-std::string HillFormula(const AtomCounts& atoms) {
-    std::string out;
-    const auto append = [&out](const std::string& element, int n) {
-        if (n == 0) return;
-        out += element;
-        if (n > 1) out += std::to_string(n);
-    };
-    append("C", atoms.contains("C") ? atoms.at("C") : 0);
-    append("H", atoms.contains("H") ? atoms.at("H") : 0);
-    for (const auto& [element, n] : atoms)
-        if (element != "C" && element != "H") append(element, n);
-    return out;
-}
-
 TEST(Chemistry, EveryGroupHasAsManyBondsAsFreeValences) {
     // Strings with a fault of their own, kept as stored:
     // row 78 "CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3" (3-Methyl-3-hepten) gives the
     // carbon carrying the methyl group five bonds.
     const std::set<size_t> faultyRows = {78};
     for (size_t row = 0; row < kPairs; ++row) {
-        const Molecule molecule = ReadMolecule(FormulaAt(row));
+        const chem::Reading reading = chem::ReadFormula(FormulaAt(row));
         if (faultyRows.contains(row)) {
-            EXPECT_FALSE(molecule.faults.empty()) << "row " << row << " is listed as faulty but reads well";
+            EXPECT_TRUE(reading.fault) << "row " << row << " is listed as faulty but reads well";
             continue;
         }
-        for (const std::string& fault : molecule.faults)
-            ADD_FAILURE() << "row " << row << " " << FormulaAt(row) << ": " << fault;
+        if (reading.fault)
+            ADD_FAILURE() << "row " << row << " " << FormulaAt(row) << ": "
+                          << chem::FaultText(*reading.fault, chem::Language::kEnglish);
     }
 }
 
@@ -355,7 +242,7 @@ TEST(Chemistry, FormulaStringsGiveTheCompoundsMolecularFormulas) {
     };
     for (const Compound& c : compounds) {
         ASSERT_EQ(NameAt(c.row), Cp(c.name)) << "row " << c.row;
-        EXPECT_EQ(HillFormula(ReadMolecule(FormulaAt(c.row)).atoms), c.molecularFormula)
+        EXPECT_EQ(chem::HillFormula(chem::FactsOf(FormulaAt(c.row)).elements), c.molecularFormula)
             << "row " << c.row << " " << c.name << " " << FormulaAt(c.row);
     }
 }

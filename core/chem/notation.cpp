@@ -1,0 +1,158 @@
+#include "core/chem/notation.h"
+
+#include <initializer_list>
+#include <optional>
+
+namespace molvana::chem {
+
+namespace {
+
+constexpr BondOrder kSingle = BondOrder::kSingle;
+constexpr BondOrder kDouble = BondOrder::kDouble;
+constexpr BondOrder kTriple = BondOrder::kTriple;
+
+constexpr GroupAtom A(Element element, int hydrogens = 0) {
+    return {element, static_cast<uint8_t>(hydrogens), false};
+}
+
+constexpr GroupBond B(int first, int second, BondOrder order) {
+    return {static_cast<uint8_t>(first), static_cast<uint8_t>(second), order};
+}
+
+constexpr Group MakeGroup(std::string_view text, bool sideGroup, std::initializer_list<GroupAtom> atoms,
+                          std::initializer_list<GroupBond> bonds = {}, int left = 0, int right = 0) {
+    Group group{text, sideGroup, false, 0, {}, 0, {}, static_cast<uint8_t>(left), static_cast<uint8_t>(right)};
+    for (const GroupAtom& atom : atoms) group.atoms[group.atomCount++] = atom;
+    for (const GroupBond& bond : bonds) group.bonds[group.bondCount++] = bond;
+    return group;
+}
+
+constexpr Group Chain(std::string_view text, std::initializer_list<GroupAtom> atoms,
+                      std::initializer_list<GroupBond> bonds = {}, int left = 0, int right = 0) {
+    return MakeGroup(text, false, atoms, bonds, left, right);
+}
+
+constexpr Group Side(std::string_view text, std::initializer_list<GroupAtom> atoms,
+                     std::initializer_list<GroupBond> bonds = {}, int left = 0, int right = 0) {
+    return MakeGroup(text, true, atoms, bonds, left, right);
+}
+
+// Six aromatic CH; the chain bonds to opposite corners, as the picture
+// draws the ring between its left and right neighbours.
+constexpr Group BenzeneRing() {
+    Group ring = Side("C6H6", {});
+    ring.ring = true;
+    for (int i = 0; i < 6; ++i) {
+        ring.atoms[ring.atomCount++] = {Element::kC, 1, true};
+        ring.bonds[ring.bondCount++] = B(i, (i + 1) % 6, BondOrder::kAromatic);
+    }
+    ring.right = 3;
+    return ring;
+}
+
+using enum Element;
+
+constexpr Group kGroups[] = {
+    Chain("CH3", {A(kC, 3)}),
+    Chain("CH2", {A(kC, 2)}),
+    Chain("CH", {A(kC, 1)}),
+    Chain("C", {A(kC)}),
+    Chain("CH4", {A(kC, 4)}),
+    Chain("H", {A(kH)}),
+    Chain("CHO", {A(kC, 1), A(kO)}, {B(0, 1, kDouble)}),
+    Chain("CO", {A(kC), A(kO)}, {B(0, 1, kDouble)}),
+    // The carbon bonds to the left, the single-bonded oxygen to the right.
+    Chain("COO", {A(kC), A(kO), A(kO)}, {B(0, 1, kDouble), B(0, 2, kSingle)}, 0, 2),
+    Chain("COOH", {A(kC), A(kO), A(kO, 1)}, {B(0, 1, kDouble), B(0, 2, kSingle)}),
+    Chain("CN", {A(kC), A(kN)}, {B(0, 1, kTriple)}),
+    Chain("CH(OH)", {A(kC, 1), A(kO, 1)}, {B(0, 1, kSingle)}),
+    Chain("CH(NH2)", {A(kC, 1), A(kN, 2)}, {B(0, 1, kSingle)}),
+    Chain("CH(CH3)", {A(kC, 1), A(kC, 3)}, {B(0, 1, kSingle)}),
+    Chain("CH(Br)", {A(kC, 1), A(kBr)}, {B(0, 1, kSingle)}),
+    Chain("CH(Cl)", {A(kC, 1), A(kCl)}, {B(0, 1, kSingle)}),
+    Side("OH", {A(kO, 1)}),
+    Side("NH2", {A(kN, 2)}),
+    Side("NH", {A(kN, 1)}),
+    // One nitrogen bonds to the left, the other to the right.
+    Side("NN", {A(kN), A(kN)}, {B(0, 1, kDouble)}, 0, 1),
+    Side("Br", {A(kBr)}),
+    Side("Cl", {A(kCl)}),
+    Side("F", {A(kF)}),
+    Side("I", {A(kI)}),
+    BenzeneRing(),
+};
+
+std::optional<BondOrder> BondOfByte(unsigned char byte) {
+    switch (byte) {
+        case '-': return BondOrder::kSingle;
+        case '=': return BondOrder::kDouble;
+        case '#':
+        case 0xF0: return BondOrder::kTriple;
+        default: return std::nullopt;
+    }
+}
+
+bool IsGroupByte(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+           byte == '(' || byte == ')';
+}
+
+// "CH(OH" matches "CH(OH)": the group's own closing parenthesis is among
+// those stripped.
+bool Matches(const Group& group, std::string_view core) {
+    if (core == group.text) return true;
+    return group.text.ends_with(')') && core == group.text.substr(0, group.text.size() - 1);
+}
+
+ReadFault Fault(FaultId id, size_t position, std::string_view text) {
+    return ReadFault{id, position, std::string(text), 0, 0};
+}
+
+}  // namespace
+
+WrittenFormula SplitFormula(std::string_view formula) {
+    WrittenFormula written;
+    size_t start = 0;
+    for (size_t i = 0; i < formula.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(formula[i]);
+        const std::optional<BondOrder> order = BondOfByte(byte);
+        if (!order) continue;
+        written.groups.push_back({formula.substr(start, i - start), start + 1});
+        written.bonds.push_back({*order, byte, i + 1});
+        start = i + 1;
+    }
+    written.groups.push_back({formula.substr(start), start + 1});
+    return written;
+}
+
+int FreeValence(const Group& group, uint8_t atom) {
+    // In halves, so that an aromatic bond counts one and a half.
+    int halves = 2 * Valence(group.atoms[atom].element) - 2 * group.atoms[atom].hydrogens;
+    for (uint8_t i = 0; i < group.bondCount; ++i) {
+        const GroupBond& bond = group.bonds[i];
+        if (bond.first != atom && bond.second != atom) continue;
+        halves -= bond.order == BondOrder::kAromatic ? 3 : 2 * static_cast<int>(bond.order);
+    }
+    return halves / 2;
+}
+
+std::variant<const Group*, ReadFault> IdentifyGroup(const WrittenGroup& written) {
+    std::string_view text = written.text;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!IsGroupByte(static_cast<unsigned char>(text[i])))
+            return Fault(FaultId::kUnknownByte, written.position + i, text.substr(i, 1));
+
+    std::string_view core = text;
+    while (core.starts_with('(')) core.remove_prefix(1);
+    const bool opened = core.size() < text.size();
+    while (core.ends_with(')')) core.remove_suffix(1);
+
+    for (const Group& group : kGroups) {
+        if (!Matches(group, core)) continue;
+        if (group.sideGroup && !opened) return Fault(FaultId::kNeedsParentheses, written.position, text);
+        return &group;
+    }
+    return Fault(FaultId::kUnknownGroup, written.position, text);
+}
+
+}  // namespace molvana::chem

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""Checks what the chemistry reads from every catalogue row against RDKit:
+
+    chem_rdkit_oracle.py PATH_TO_chem_catalogue_rows
+
+RDKit reads the SMILES the reader writes (hydrogens follow from the
+valences there, not from the reader) and gives the molecular formula; the
+molar mass is summed from RDKit's atoms with the conventional standard
+atomic weights; the classes are the compound-class patterns matched by
+RDKit. Exits 77 (skipped) where python3-rdkit is missing."""
+import subprocess
+import sys
+
+try:
+    from rdkit import Chem, RDLogger
+    from rdkit.Chem import Descriptors, rdMolDescriptors
+except ImportError:
+    print("python3-rdkit is not installed: the RDKit comparison is skipped (scripts/install-deps installs it)")
+    sys.exit(77)
+
+RDLogger.DisableLog("rdApp.*")
+
+ROWS = 387
+
+# Rows whose strings the reader reports as faulty, and the fault.
+EXPECTED_FAULTS = {
+    78: 'the group "CH(CH3)" at position 16 has 3 bonds but 2 free valences',
+}
+
+# Thousandths of a g/mol.
+WEIGHTS = {"H": 1008, "C": 12011, "N": 14007, "O": 15999, "F": 18998, "Cl": 35450, "Br": 79904, "I": 126900}
+
+PATTERNS = {
+    "Alken": ["C=C"],
+    "Alkin": ["C#C"],
+    "Aromat": ["c1ccccc1"],
+    "Halogenverbindung": ["[#6][F,Cl,Br,I]"],
+    "Alkohol": ["[CX4][OX2H]"],
+    "Phenol": ["c[OX2H]"],
+    "Ether": ["[#6;!$(C=O)][OX2][#6;!$(C=O)]"],
+    "Aldehyd": ["[CX3H1](=O)[#6]", "[CX3H2]=O"],
+    "Keton": ["[#6][CX3](=O)[#6]"],
+    "Carbonsäure": ["[CX3](=O)[OX2H]"],
+    "Ester": ["[CX3](=O)[OX2][#6;!$(C=O)]"],
+    "Anhydrid": ["C(=O)OC(=O)"],
+    "Peroxycarbonsäure": ["C(=O)O[OX2H]"],
+    "Amin": ["[NX3;H2,H1;!$(NC=O)][#6]"],
+    "Amid": ["[NX3][CX3](=O)"],
+    "Nitril": ["C#N"],
+    "Azoverbindung": ["N=N"],
+}
+PATTERNS = {name: [Chem.MolFromSmarts(s) for s in smarts] for name, smarts in PATTERNS.items()}
+
+
+def classes(mol):
+    found = {name for name, patterns in PATTERNS.items() if any(mol.HasSubstructMatch(p) for p in patterns)}
+    only_c = all(atom.GetSymbol() == "C" for atom in mol.GetAtoms())
+    single = all(bond.GetBondType() == Chem.BondType.SINGLE for bond in mol.GetBonds())
+    if only_c and single and mol.GetRingInfo().NumRings() == 0:
+        found.add("Alkan")
+    if {"Amin", "Carbonsäure"} <= found:
+        found.add("Aminosäure")
+    return found
+
+
+def mass_text(mol):
+    thousandths = sum(WEIGHTS[a.GetSymbol()] + a.GetTotalNumHs() * WEIGHTS["H"] for a in mol.GetAtoms())
+    hundredths = (thousandths + 5) // 10
+    return "%d.%02d" % (hundredths // 100, hundredths % 100)
+
+
+def check_row(fields):
+    row, smiles, hill, mass, found_classes, fault = fields
+    row = int(row)
+    if row in EXPECTED_FAULTS or fault:
+        if fault != EXPECTED_FAULTS.get(row):
+            return ["row %d: fault %r, expected %r" % (row, fault, EXPECTED_FAULTS.get(row))]
+        return []
+    mol = Chem.MolFromSmiles(smiles)
+    if mol is None:
+        return ["row %d: RDKit cannot read the SMILES %s" % (row, smiles)]
+    problems = []
+    rdkit_formula = rdMolDescriptors.CalcMolFormula(mol)
+    if hill != rdkit_formula:
+        problems.append("row %d %s: formula %s, RDKit %s" % (row, smiles, hill, rdkit_formula))
+    if mass != mass_text(mol):
+        problems.append("row %d %s: mass %s, RDKit's atoms give %s" % (row, smiles, mass, mass_text(mol)))
+    if abs(float(mass) - Descriptors.MolWt(mol)) > 0.02:
+        problems.append("row %d %s: mass %s, RDKit's own weights %.3f" % (row, smiles, mass, Descriptors.MolWt(mol)))
+    ours = set(found_classes.split(";")) if found_classes else set()
+    theirs = classes(mol)
+    if ours != theirs:
+        problems.append("row %d %s: classes %s, RDKit %s" % (row, smiles, sorted(ours), sorted(theirs)))
+    return problems
+
+
+def main():
+    output = subprocess.run([sys.argv[1]], check=True, capture_output=True, text=True, encoding="utf-8").stdout
+    lines = output.splitlines()
+    problems = []
+    if len(lines) != ROWS:
+        problems.append("%d rows, expected %d" % (len(lines), ROWS))
+    for line in lines:
+        problems += check_row(line.split("\t"))
+    for problem in problems:
+        print(problem)
+    print("%d rows compared with RDKit %s: %d problems" % (len(lines), Chem.rdBase.rdkitVersion, len(problems)))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
