@@ -32,11 +32,14 @@ Neighbours::Neighbours(const Molecule& molecule) : start_(molecule.atoms.size() 
     }
     for (size_t i = 1; i < start_.size(); ++i) start_[i] += start_[i - 1];
     links_.resize(start_.back());
-    std::vector<uint32_t> next(start_.begin(), start_.end() - 1);
+    // start_[a] serves as atom a's write position and ends at a's end, the
+    // start of a + 1; moving every entry up by one restores the starts.
     for (const Bond& bond : molecule.bonds) {
-        links_[next[bond.first]++] = {bond.second, bond.order};
-        links_[next[bond.second]++] = {bond.first, bond.order};
+        links_[start_[bond.first]++] = {bond.second, bond.order};
+        links_[start_[bond.second]++] = {bond.first, bond.order};
     }
+    for (size_t i = start_.size() - 1; i > 0; --i) start_[i] = start_[i - 1];
+    start_[0] = 0;
 }
 
 }  // namespace molvana::chem
