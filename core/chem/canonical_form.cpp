@@ -95,29 +95,19 @@ std::vector<uint32_t> Centres(const Tree& tree) {
 
 char BondChar(BondOrder order) { return order == BondOrder::kDouble ? '=' : order == BondOrder::kTriple ? '#' : '-'; }
 
-// The tree written from root: "[label]" and each branch as "(bond[label]...)",
-// branches ordered by bond and by a rank that is equal for equal branches.
-std::string WriteFrom(const Tree& tree, uint32_t root) {
-    const size_t n = tree.labels.size();
-    std::vector<uint32_t> order{root}, parent(n, kNone);
-    std::vector<bool> seen(n, false);
-    seen[root] = true;
-    for (size_t i = 0; i < order.size(); ++i)
-        for (const Edge& e : tree.edges[order[i]])
-            if (!seen[e.to]) {
-                seen[e.to] = true;
-                parent[e.to] = order[i];
-                order.push_back(e.to);
-            }
-    if (order.size() != n) return {};
-
+// Each node's rank below `root`: equal for two nodes exactly when the
+// branches they head are alike, ordered by height, label and the ranks of
+// their own branches. `order` lists the nodes breadth first from the root.
+std::vector<uint32_t> RankBranches(const Tree& tree, const std::vector<uint32_t>& order,
+                                   const std::vector<uint32_t>& parent) {
+    const size_t n = order.size();
     std::vector<int> height(n, 0);
-    for (size_t i = order.size(); i-- > 1;)
+    for (size_t i = n; i-- > 1;)
         height[parent[order[i]]] = std::max(height[parent[order[i]]], height[order[i]] + 1);
 
-    // Children as (bond, rank) pairs, ranked height by height.
+    // Each node's branches as (bond, rank) pairs, filled in height by height.
     std::vector<std::vector<std::pair<int, uint32_t>>> branches(n);
-    std::vector<uint32_t> rank(n, 0), byHeight(order.begin(), order.end());
+    std::vector<uint32_t> rank(n, 0), byHeight(order);
     std::stable_sort(byHeight.begin(), byHeight.end(), [&](uint32_t a, uint32_t b) { return height[a] < height[b]; });
     const auto key = [&](uint32_t v) { return std::tie(height[v], tree.labels[v], branches[v]); };
     uint32_t nextRank = 0;
@@ -139,6 +129,25 @@ std::string WriteFrom(const Tree& tree, uint32_t root) {
         }
         i = j;
     }
+    return rank;
+}
+
+// The tree written from root: "[label]" and each branch as "(bond[label]...)",
+// branches ordered by bond and rank. Empty when root does not reach every node.
+std::string WriteFrom(const Tree& tree, uint32_t root) {
+    const size_t n = tree.labels.size();
+    std::vector<uint32_t> order{root}, parent(n, kNone);
+    std::vector<bool> seen(n, false);
+    seen[root] = true;
+    for (size_t i = 0; i < order.size(); ++i)
+        for (const Edge& e : tree.edges[order[i]])
+            if (!seen[e.to]) {
+                seen[e.to] = true;
+                parent[e.to] = order[i];
+                order.push_back(e.to);
+            }
+    if (order.size() != n) return {};
+    const std::vector<uint32_t> rank = RankBranches(tree, order, parent);
 
     // Written without recursion: a node, then its branches in rank order.
     struct Step {
