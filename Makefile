@@ -33,12 +33,12 @@ core-test: configure
 	cmake --build $(BUILD_DIR)-core -j $(JOBS)
 	cd $(BUILD_DIR)-core && ctest --output-on-failure -j $(JOBS)
 
-# The renderer's tests once more, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a tree of their own.
+# The renderer's and the chemistry's tests once more, built with
+# AddressSanitizer and UndefinedBehaviorSanitizer in a tree of their own.
 sanitized-test: configure
 	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_SANITIZE=ON
-	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target render_tests
-	cd $(BUILD_DIR)-sanitize && ctest --output-on-failure -j $(JOBS) -L '^render_tests$$'
+	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target render_tests chem_tests
+	cd $(BUILD_DIR)-sanitize && ctest --output-on-failure -j $(JOBS) -L '^(render_tests|chem_tests)$$'
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
