@@ -234,6 +234,9 @@ TEST(Chemistry, FormulaStringsGiveTheCompoundsMolecularFormulas) {
         // benzene and its derivatives
         {342, "Benzen", "C6H6"},
         {345, "Biphenyl", "C12H10"},
+        {379, "Styrol", "C8H8"},
+        {102, "4-Phenylbut-3-en-2-on", "C10H10O"},
+        {129, "Benzoin", "C14H12O2"},
         {17, "1-Methylethylbenzol", "C9H12"},
         {9, "1,4-Dihydroxybenzol", "C6H6O2"},
         {87, "4,4'-Dihydroxybenzophenon", "C13H10O3"},

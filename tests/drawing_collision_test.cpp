@@ -8,28 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
-#include "qt/fonts.h"
 #include "core/scene/pane.h"
-#include "qt/qt_canvas.h"
-#include "recording_canvas.h"
+#include "drawn_structure.h"
+#include "qt/fonts.h"
 
 namespace molvana::test {
 namespace {
-
-struct Label {
-    QRect letters;  // the ink of its letters
-    std::string text;
-};
-
-struct Segment {
-    int x1, y1, x2, y2;
-};
 
 // Liang-Barsky clipping: whether any point of the segment lies inside the
 // rectangle's pixels (both edges included).
@@ -57,16 +46,9 @@ bool Crosses(const Segment& s, const QRect& r) {
 std::vector<std::string> Collisions(const std::string& formula, const QFontMetrics& metrics) {
     RecordingCanvas canvas;
     DrawStructure(canvas, formula, kPaneStartX, kPaneBaseLine);
-    std::vector<Label> labels;
-    std::vector<Segment> strokes;
-    for (const Call& call : canvas.calls) {
-        if (call.kind == Call::Kind::Text) {
-            const QRect ink = metrics.tightBoundingRect(FromCp1252(call.text));
-            if (!ink.isEmpty()) labels.push_back({ink.translated(call.a, call.b + metrics.ascent()), call.text});
-        } else if (call.kind == Call::Kind::Line) {
-            strokes.push_back({call.a, call.b, call.c, call.d});
-        }
-    }
+    const Drawing drawing = ReadDrawing(canvas.calls, metrics);
+    const std::vector<Label>& labels = drawing.labels;
+    const std::vector<Segment>& strokes = drawing.strokes;
     std::vector<std::string> found;
     const auto where = [](const Label& l) {
         return "\"" + l.text + "\" at " + std::to_string(l.letters.x()) + "," + std::to_string(l.letters.y());
