@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/former_names.h"
 #include "core/chem/facts.h"
 #include "core/chem/fault_text.h"
 #include "core/chem/molecular_formula.h"
@@ -185,7 +186,7 @@ TEST(Chemistry, FormulaStringsGiveTheCompoundsMolecularFormulas) {
         {270, "1-Butin", "C4H6"},
         // halides
         {138, "Bromoform", "CHBr3"},
-        {371, "Methylflourid", "CH3F"},
+        {371, "Methylfluorid", "CH3F"},
         {192, "Iodbutan", "C4H9I"},
         {10, "1,6-Dibrom-2,4-hexadien", "C6H8Br2"},
         {39, "2-Chlorethanol", "C2H5ClO"},
@@ -259,6 +260,26 @@ TEST(FindCompound, FindsExactlyTheNameGiven) {
     EXPECT_EQ(FindCompound(Cp("2-Butinsäure"))->formula, Cp("CH3-CðC-COOH"));
     for (const char* missing : {"aceton", "Aceton ", "Acet", ""}) EXPECT_EQ(FindCompound(missing), nullptr) << missing;
     for (size_t row = 0; row < kPairs; ++row) EXPECT_EQ(FindCompound(NameAt(row)), &Compounds()[row]) << "row " << row;
+}
+
+// --- Names spelt differently before ------------------------------------------
+
+TEST(FormerNames, EachLeadsToACompoundByItsNameNow) {
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Ethylflourid", "Ethylfluorid"},
+        {"Methylflourid", "Methylfluorid"},
+        {"Propanal-Cyanhdrin", "Propanal-Cyanhydrin"},
+        {Cp("Terephtalsäure"), Cp("Terephthalsäure")},
+    };
+    std::vector<std::pair<std::string, std::string>> table;
+    for (const FormerName& entry : FormerNames()) {
+        table.emplace_back(entry.former, entry.name);
+        EXPECT_NE(FindCompound(entry.name), nullptr) << entry.name;
+        EXPECT_EQ(FindCompound(entry.former), nullptr) << entry.former;
+    }
+    EXPECT_EQ(table, expected);
+    EXPECT_EQ(FormerNamesOf("Ethylfluorid"), std::vector<std::string_view>{"Ethylflourid"});
+    EXPECT_TRUE(FormerNamesOf("Ethylflourid").empty());
 }
 
 // --- Suggesting names for a misspelling -------------------------------------
