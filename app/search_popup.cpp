@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 namespace molvana {
@@ -108,9 +109,12 @@ void SearchPopup::FindNext(ListBox* list) {
     }
     const std::vector<size_t> matches = MatchingCompounds(*query, ListedCompounds(*list));
     if (matches.empty()) return;
+    // The match after the selected one, best first as the field shows them;
+    // the best when the selection is none of them or the last.
     const int current = list->ItemIndex();
-    auto next = std::find_if(matches.begin(), matches.end(), [current](size_t row) { return static_cast<int>(row) > current; });
-    SelectInList(list, static_cast<int>(next != matches.end() ? *next : matches.front()));
+    auto selected = std::find_if(matches.begin(), matches.end(), [current](size_t row) { return static_cast<int>(row) == current; });
+    const bool hasNext = selected != matches.end() && std::next(selected) != matches.end();
+    SelectInList(list, static_cast<int>(hasNext ? *std::next(selected) : matches.front()));
 }
 
 void SearchPopup::Cancel() { Close(); }

@@ -1,9 +1,9 @@
 // Finding a compound by typing part of its name or formula: Ctrl+F opens a
 // small search field over the list with the focus (the upper list when
 // neither list has it), F3 goes on to the next match. The matches, each with
-// its formula string, narrow as one types; Enter or a click selects the
-// chosen compound in that list as a user's click would, Escape closes and
-// leaves everything as it was. The window's layout does not change: the
+// its formula string, narrow as one types, the best first (see
+// compound_search.h); Enter or a click selects the chosen compound in that
+// list as a user's click would, Escape closes and leaves everything as it was. The window's layout does not change: the
 // field lies over the list while it is open.
 #pragma once
 
@@ -32,9 +32,9 @@ public:
     // Opens over `list` with the focus in the field and the last query
     // selected, so that typing replaces it.
     void Open(ListBox* list);
-    // Selects in `list` the next compound after its selection that the last
-    // query matches, starting over at the top; opens the field when there is
-    // no query yet.
+    // Selects in `list` the match of the last query after its selection, in
+    // the order the field shows them, starting over at the best; opens the
+    // field when there is no query yet.
     void FindNext(ListBox* list);
 
     // Closes without selecting; the focus goes back where it was.

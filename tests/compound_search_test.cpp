@@ -1,5 +1,6 @@
-// Finding compounds by part of a name or a formula string, and reading a
-// formula string aloud.
+// Finding compounds by part of a name or a formula string, the best match
+// first; looking one up by a name as a user gives it; reading a formula
+// string aloud.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/catalogue/compound_search.h"
+#include "core/catalogue/name_lookup.h"
 #include "core/catalogue/spoken_formula.h"
 #include "core/text/cp1252.h"
 #include "cp1252_text.h"
@@ -81,11 +83,120 @@ TEST(CompoundSearch, EmptyQueriesAndUnknownTextsFindNothing) {
     for (const char* query : {"", "   ", "Kryptonit", "xyz#"}) EXPECT_TRUE(MatchedNames(query).empty()) << query;
 }
 
-TEST(CompoundSearch, ResultsKeepTheOrderGiven) {
+TEST(CompoundSearch, EqualMatchesKeepTheOrderGiven) {
     const std::vector<Compound> compounds = {{"CH4", "Methan"}, {"CH3-OH", "Methanol"}, {"CH3-CH3", "Ethan"}};
     EXPECT_EQ(MatchingCompounds("than", compounds), (std::vector<size_t>{0, 1, 2}));
     EXPECT_EQ(MatchingCompounds("OH", compounds), (std::vector<size_t>{1}));
     EXPECT_EQ(MatchingCompounds("CH3", compounds), (std::vector<size_t>{1, 2}));
+}
+
+TEST(CompoundSearch, RanksTheWholeNameThenItsStartThenAPartThenAnywhereThenTheFormula) {
+    const std::vector<Compound> compounds = {
+        {"CH3-an", "Bromid"},      // in the formula only
+        {"-", "Methan"},           // anywhere in the name
+        {"-", "4-Iod-anilin"},     // a word of the name begins with it
+        {"-", "Anilin"},           // the name begins with it
+        {"-", "An"},               // the whole name
+        {"-", "Ethan"},            // anywhere, after the equal "Methan"
+        {"-", "1,2-Dianilin"},     // no word begins with it: anywhere
+    };
+    EXPECT_EQ(MatchingCompounds("an", compounds), (std::vector<size_t>{4, 3, 2, 1, 5, 6, 0}));
+    // Locants are parts of their own: "2" begins one in "1,2-Dianilin".
+    EXPECT_EQ(MatchingCompounds("2-dian", compounds), (std::vector<size_t>{6}));
+    const CompoundQuery query("2-Dianilin");
+    EXPECT_EQ(query.Rank(compounds[6]), MatchRank::PartStart);
+    EXPECT_EQ(query.Rank(compounds[0]), std::nullopt);
+}
+
+// The first match in the catalogue's order for what a user types.
+TEST(CompoundSearch, PutsTheBestMatchFirst) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2-butanol", "2-Butanol"},                 // not "1-Amino-2-butanol"
+        {"essigsaure", "Essigsäure"},               // not "Acetessigsäuremethylester"
+        {"essigsäure", "Essigsäure"},
+        {"ethan", "Ethan"},                         // not "Aminoethan" or "1,2-Dibromethan"
+        {"amino", "Aminoethan"},                    // before "1-Amino-2-butanol"
+        {"butanol", "1-Amino-2-butanol"},           // words of equal rank, in the catalogue's order
+        {"dibrom", "1,4-Dibrombenzol"},
+        {"benzol", "Benzolamin"},                   // before "1,4-Dibrombenzol"
+        {"phenol", "Phenol"},
+        {"COOH", "1,4-Benzoldicarbonsäure"},        // the first formula with "COOH"
+        {"Methylflourid", "Methylfluorid"},         // a former spelling
+        {"terephtal", "Terephthalsäure"},
+        {"cyanhdrin", "Propanal-Cyanhydrin"},
+    };
+    for (const auto& [query, first] : cases) {
+        const std::vector<std::string> names = MatchedNames(query);
+        ASSERT_FALSE(names.empty()) << query;
+        EXPECT_EQ(names.front(), first) << query;
+    }
+}
+
+TEST(CompoundSearch, FormerSpellingsFindTheCompounds) {
+    const std::vector<std::string> flourid = MatchedNames("flourid");
+    EXPECT_EQ(flourid, (std::vector<std::string>{"Ethylfluorid", "Methylfluorid"}));
+    EXPECT_TRUE(Has(MatchedNames("fluorid"), "Ethylfluorid"));
+    EXPECT_EQ(MatchedNames("Terephtalsäure"), std::vector<std::string>{"Terephthalsäure"});
+    EXPECT_EQ(MatchedNames("Propanal-Cyanhdrin"), std::vector<std::string>{"Propanal-Cyanhydrin"});
+}
+
+// --- Looking a compound up by its name --------------------------------------
+
+std::string LookedUp(std::string_view utf8Name) {
+    const NameLookup found = LookUpName(Cp(utf8Name));
+    return found.compound ? Cp1252ToUtf8(found.compound->name) : "";
+}
+
+std::vector<std::string> Candidates(const NameLookup& lookup) {
+    std::vector<std::string> names;
+    for (const Compound* c : lookup.candidates) names.push_back(Cp1252ToUtf8(c->name));
+    return names;
+}
+
+TEST(NameLookup, FindsTheNameWhateverItsLetterCaseAndBlanksAround) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Aceton", "Aceton"},
+        {"aceton", "Aceton"},
+        {" \tACETON \xC2\xA0", "Aceton"},  // a no-break space after it
+        {"2-BUTINSÄURE", "2-Butinsäure"},
+        {"2-butanol", "2-Butanol"},
+        {"methylflourid", "Methylfluorid"},  // a former spelling
+        {"Terephtalsäure", "Terephthalsäure"},
+        {"Ethylfluorid", "Ethylfluorid"},
+    };
+    for (const auto& [given, name] : cases) {
+        EXPECT_EQ(LookedUp(given), name) << given;
+        EXPECT_TRUE(LookUpName(Cp(given)).candidates.empty()) << given;
+    }
+}
+
+TEST(NameLookup, NamesTheCandidatesOfAPartOfANameBestFirst) {
+    const NameLookup butanol = LookUpName("butanol");
+    EXPECT_EQ(butanol.compound, nullptr);
+    const std::vector<std::string> candidates = Candidates(butanol);
+    ASSERT_GE(candidates.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(candidates.begin(), candidates.begin() + 3),
+              (std::vector<std::string>{"1-Amino-2-butanol", "1-Butanol", "2-Butanol"}));
+    // A part of one name only is still not the name, nor is the name with
+    // its umlaut spelt out; either is the one candidate.
+    EXPECT_EQ(LookUpName("Tyros").compound, nullptr);
+    EXPECT_EQ(Candidates(LookUpName("Tyros")), std::vector<std::string>{"Tyrosin"});
+    EXPECT_EQ(LookUpName("essigsaeure").compound, nullptr);
+    EXPECT_EQ(Candidates(LookUpName("essigsaeure")), std::vector<std::string>{"Essigsäure"});
+    for (const char* nothing : {"Kryptonit", "", "   ", "CH3"}) {
+        const NameLookup lookup = LookUpName(nothing);
+        EXPECT_EQ(lookup.compound, nullptr) << nothing;
+        EXPECT_TRUE(lookup.candidates.empty()) << nothing;
+    }
+}
+
+TEST(NameLookup, NamesEqualButForLetterCaseAreCandidates) {
+    const std::vector<Compound> compounds = {{"CH3-CH2-OH", "Ethanol"}, {"CH4", "Methan"}, {"CH3-OH", "ETHANOL"}};
+    EXPECT_EQ(LookUpName("Ethanol", compounds).compound, &compounds[0]);
+    EXPECT_EQ(LookUpName("ETHANOL", compounds).compound, &compounds[2]);
+    const NameLookup ethanol = LookUpName("ethanol", compounds);
+    EXPECT_EQ(ethanol.compound, nullptr);
+    EXPECT_EQ(ethanol.candidates, (std::vector<const Compound*>{&compounds[0], &compounds[2]}));
 }
 
 TEST(SpokenFormula, ReadsGroupsLettersBondsAndBrackets) {

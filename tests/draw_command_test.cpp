@@ -136,7 +136,7 @@ TEST(Exporter, AcceptsAThousandBytes) {
     EXPECT_EQ(Export({"--formula", std::string(1000, 'C')}).status, kExitOk);
 }
 
-TEST(Exporter, DrawsACompoundByItsExactName) {
+TEST(Exporter, DrawsACompoundByItsName) {
     const Result byName = Export({"--name", "2-Butins\xC3\xA4ure"});
     ASSERT_EQ(byName.status, kExitOk) << byName.err;
     EXPECT_EQ(byName.out, Export({"--formula", "CH3-C#C-COOH"}).out);
@@ -155,6 +155,28 @@ TEST(Exporter, FindsANameWrittenWithADecomposedUmlaut) {
     EXPECT_EQ(Export({"--name", "2-Butinsa\xCC\xA3ure"}).status, kExitUsage);
 }
 
+// A name as a user may give it: letter case and blanks around it aside, or
+// as the catalogue once spelt it.
+TEST(Exporter, FindsANameWhateverItsLetterCaseAndBlanksAround) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"aceton", "Aceton"},
+        {"  ACETON\t", "Aceton"},
+        {"\xE2\x80\x83" "Aceton\xC2\xA0", "Aceton"},  // an em space before, a no-break space after
+        {"2-BUTINS\xC3\x84URE", "2-Butins\xC3\xA4ure"},
+        {"2-butinsa\xCC\x88ure", "2-Butins\xC3\xA4ure"},  // decomposed as well
+        {"methylflourid", "Methylfluorid"},
+        {"Terephtals\xC3\xA4ure", "Terephthals\xC3\xA4ure"},
+    };
+    for (const auto& [given, name] : cases) {
+        const Result r = Export({"--name", given});
+        ASSERT_EQ(r.status, kExitOk) << given << ": " << r.err;
+        EXPECT_EQ(r.out, Export({"--name", name}).out) << given;
+    }
+    const Result pair = Export({"--pair", "ethanol", " Propanal-Cyanhdrin "});
+    ASSERT_EQ(pair.status, kExitOk) << pair.err;
+    EXPECT_EQ(pair.out, Export({"--pair", "Ethanol", "Propanal-Cyanhydrin"}).out);
+}
+
 TEST(Exporter, RefusesAnUnknownNameAndSuggestsCloseOnes) {
     const Result r = Export({"--name", "Propanonn"});
     EXPECT_EQ(r.status, kExitUsage);
@@ -162,9 +184,30 @@ TEST(Exporter, RefusesAnUnknownNameAndSuggestsCloseOnes) {
     EXPECT_NE(r.err.find("no compound of the catalogue is named \"Propanonn\"; did you mean \"Propanon\""),
               std::string::npos)
         << r.err;
-    // Letter case counts.
-    EXPECT_EQ(Export({"--name", "aceton"}).status, kExitUsage);
     EXPECT_EQ(Export({"--name", "\xCE\xA9"}).status, kExitUsage);
+    // A part of one name only, or a name with its umlaut spelt out: that
+    // name is the one suggested.
+    EXPECT_NE(Export({"--name", "Tyros"}).err.find("no compound of the catalogue is named \"Tyros\"; did you mean \"Tyrosin\"?"),
+              std::string::npos);
+    EXPECT_NE(Export({"--name", "essigsaure"}).err.find("named \"essigsaure\"; did you mean \"Essigs\xC3\xA4ure\"?"),
+              std::string::npos);
+}
+
+TEST(Exporter, RefusesANameThatFitsSeveralCompoundsAndNamesThemBestFirst) {
+    const Result r = Export({"--name", "butanol"});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(r.err.rfind("molvana-draw: \"butanol\" fits ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(" compounds of the catalogue: \"1-Amino-2-butanol\", \"1-Butanol\", \"2-Butanol\""),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("; give one whole name"), std::string::npos) << r.err;
+    // Many candidates: the best eight, and the count of all.
+    const Result many = Export({"--name", "an"});
+    EXPECT_EQ(many.status, kExitUsage);
+    const std::string first = many.err.substr(0, many.err.find('\n'));
+    EXPECT_EQ(std::count(first.begin(), first.end(), '"'), 2 + 2 * 8) << first;
+    EXPECT_NE(first.find(", ...; give one whole name"), std::string::npos) << first;
 }
 
 TEST(Exporter, ListsTheCatalogueInStoredOrder) {
@@ -296,6 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FormulaTooLong", {"--formula", std::string(1001, 'C'), "-o", kKeep}, kExitUsage,
                 "the formula is 1001 characters long; at most 1000 are allowed"},
         Refusal{"UnknownName", {"--name", "Propanonn", "-o", kKeep}, kExitUsage, "did you mean \"Propanon\""},
+        Refusal{"AmbiguousName", {"--name", "butanol", "-o", kKeep}, kExitUsage, "give one whole name"},
         Refusal{"EmptyName", {"--name", ""}, kExitUsage, "the name is empty"},
         Refusal{"NameTooLong", {"--name", std::string(1001, 'x')}, kExitUsage, "the name is 1001 bytes long"},
         // Output.

@@ -45,6 +45,7 @@ TEST(ExporterLanguage, GermanLocaleGermanMessagesSameStatus) {
     const Case cases[] = {
         {{"--name", "Gibtsnicht"}, kExitUsage, "no compound of the catalogue is named \"Gibtsnicht\"; did you mean",
          "keine Verbindung des Katalogs heißt \"Gibtsnicht\"; gemeint ist vielleicht"},
+        {{"--name", "butanol"}, kExitUsage, "\"butanol\" fits", "\"butanol\" passt auf"},
         {{"--bunt"}, kExitUsage, "unknown option \"--bunt\"", "unbekannte Option \"--bunt\""},
         {{"--formula", ""}, kExitUsage, "the formula is empty", "die Formel ist leer"},
         {{"--formula", "CH4", "--scale", "9"}, kExitUsage, "--scale needs a whole number from 1 to 8, not \"9\"",

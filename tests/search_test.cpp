@@ -100,6 +100,26 @@ TEST(Search, EnterSelectsTheMatchAsAClickWouldAndRedrawsAtOnce) {
         w.form.ListBox2->visualItemRect(w.form.ListBox2->currentItem())));
 }
 
+// Ctrl+F, a query, Enter: the best match is selected, from the window's
+// sorted list.
+TEST(Search, EnterSelectsTheBestMatch) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2-butanol", "2-Butanol"},          // not "1-Amino-2-butanol"
+        {"essigsaure", "Essigs\u00e4ure"},  // not "Acetessigs\u00e4uremethylester"
+        {"amino", "Aminobenzol"},            // names that begin with it come first
+        {"Methylflourid", "Methylfluorid"},  // a former spelling
+    };
+    for (const auto& [query, best] : cases) {
+        SearchWindow w;
+        w.Press(Qt::CTRL | Qt::Key_F);
+        w.Type(QString::fromUtf8(query));
+        ASSERT_FALSE(w.MatchNames().isEmpty()) << query;
+        EXPECT_EQ(w.MatchNames().front(), QString::fromUtf8(best)) << query;
+        w.Press(Qt::Key_Return);
+        EXPECT_EQ(w.Selected(*w.form.Listbox3), QString::fromUtf8(best)) << query;
+    }
+}
+
 TEST(Search, AClickOnAMatchSelectsIt) {
     SearchWindow w;
     w.Press(Qt::CTRL | Qt::Key_F);
@@ -127,19 +147,24 @@ TEST(Search, EscapeLeavesEverythingAsItWas) {
     EXPECT_EQ(w.fixture.PaintBoxPicture(), picture);
 }
 
-TEST(Search, F3GoesOnToTheNextMatchAndStartsOverAtTheTop) {
-    SearchWindow w;
-    w.Press(Qt::CTRL | Qt::Key_F);
-    w.Type("Aminophenol");
-    const QStringList matches = w.MatchNames();
-    ASSERT_EQ(matches.size(), 2);
-    w.Press(Qt::Key_Return);
-    EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[0]);
-    w.Press(Qt::Key_F3);
-    EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[1]);
-    w.Press(Qt::Key_F3);
-    EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[0]);
-    EXPECT_FALSE(w.popup->isVisible());
+// F3 follows the matches as the field shows them, the best first: for
+// "2-butanol" that is not the list's order.
+TEST(Search, F3GoesOnToTheNextMatchAndStartsOverAtTheBest) {
+    for (const char* query : {"Aminophenol", "2-butanol"}) {
+        SCOPED_TRACE(query);
+        SearchWindow w;
+        w.Press(Qt::CTRL | Qt::Key_F);
+        w.Type(query);
+        const QStringList matches = w.MatchNames();
+        ASSERT_GE(matches.size(), 2);
+        w.Press(Qt::Key_Return);
+        EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[0]);
+        for (qsizetype i = 1; i <= matches.size(); ++i) {
+            w.Press(Qt::Key_F3);
+            EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[i % matches.size()]);
+        }
+        EXPECT_FALSE(w.popup->isVisible());
+    }
 }
 
 TEST(Search, F3WithoutAQueryOpensTheField) {

@@ -122,8 +122,9 @@ std::string UsageText() {
         "  --formula STRING  the formula string, such as \"CH3-CH(NH2)-CN\"; \"#\" or\n"
         "                    \"\xc3\xb0\" stands for a triple bond, as in \"CH3-C#C-COOH\";\n"
         "                    1 to 1000 characters, each with a Windows-1252 byte\n"
-        "  --name NAME       the exact name of a compound of the catalogue, such as\n"
-        "                    \"2-Butins\xc3\xa4ure\" (letter case counts)\n"
+        "  --name NAME       the name of a compound of the catalogue, such as\n"
+        "                    \"2-Butins\xc3\xa4ure\"; letter case and blanks around it\n"
+        "                    do not count\n"
         "  --pair NAME1 NAME2\n"
         "                    two names of the catalogue, upper and lower pane\n"
         "  --pair-formula STRING1 STRING2\n"
@@ -158,7 +159,7 @@ std::string UsageText() {
         "  2  bad usage or input: an unknown or conflicting option, an option\n"
         "     without its value, an unknown format, a scale outside 1 to 8, an\n"
         "     empty or too long formula, a character without a Windows-1252 byte,\n"
-        "     an unknown name, PNG or PDF to a terminal\n");
+        "     an unknown or ambiguous name, PNG or PDF to a terminal\n");
 }
 
 Format ChosenFormat(const Options& opts) {

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/name_lookup.h"
 #include "core/scene/pane.h"
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
@@ -16,26 +19,50 @@ namespace molvana {
 
 namespace {
 
-Error UnknownName(const std::string& utf8Name, const std::optional<std::string>& name) {
-    const auto suggestions = CloseNames(name.value_or(utf8Name));
+// At most this many candidates are named in a message.
+constexpr size_t kNamedCandidates = 8;
+
+std::string QuotedNames(const std::vector<std::string>& names) {
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i) list += (i ? ", \"" : "\"") + Cp1252ToUtf8(names[i]) + "\"";
+    return list;
+}
+
+// A name that is no compound's: the one name it may mean, or else the names
+// nearest to it.
+Error UnknownName(const std::string& utf8Name, const std::optional<std::string>& name,
+                  const std::vector<const Compound*>& candidates) {
+    const auto suggestions =
+        candidates.size() == 1 ? std::vector<std::string>{candidates.front()->name} : CloseNames(name.value_or(utf8Name));
     if (suggestions.empty())
         return UsageError(Msg("molvana-draw", "no compound of the catalogue is named %1 ('molvana-draw --list' lists all names)"),
                           {Quoted(utf8Name)});
-    std::string names;
-    for (size_t i = 0; i < suggestions.size(); ++i) names += (i ? ", \"" : "\"") + Cp1252ToUtf8(suggestions[i]) + "\"";
     return UsageError(
         Msg("molvana-draw", "no compound of the catalogue is named %1; did you mean %2? ('molvana-draw --list' lists all names)"),
-        {Quoted(utf8Name), names});
+        {Quoted(utf8Name), QuotedNames(suggestions)});
 }
 
-// The name in composed form (NFC): a name pasted from some documents or
-// typed on some systems writes "ä" as "a" and a combining diaeresis, which
-// the catalogue's single-byte names cannot hold. Bytes that are not UTF-8
-// stay as they are, for the message to quote.
+// A name that fits several compounds: a part of their names, or their
+// names but for letter case.
+Error AmbiguousName(const std::string& utf8Name, const std::vector<const Compound*>& candidates) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < std::min(candidates.size(), kNamedCandidates); ++i) names.push_back(candidates[i]->name);
+    std::string list = QuotedNames(names);
+    if (candidates.size() > kNamedCandidates) list += ", ...";
+    return UsageError(
+        Msg("molvana-draw", "%1 fits %2 compounds of the catalogue: %3; give one whole name ('molvana-draw --list' lists all names)"),
+        {Quoted(utf8Name), std::to_string(candidates.size()), list});
+}
+
+// The name in composed form (NFC) without the blanks around it: a name
+// pasted from some documents or typed on some systems writes "ä" as "a" and a
+// combining diaeresis, which the catalogue's single-byte names cannot hold,
+// and a pasted name may bring a blank of any kind along. Bytes that are not
+// UTF-8 stay as they are, for the message to quote.
 std::string Composed(const std::string& utf8) {
     const QString text = QString::fromStdString(utf8);
     if (text.toStdString() != utf8) return utf8;
-    return text.normalized(QString::NormalizationForm_C).toStdString();
+    return text.trimmed().normalized(QString::NormalizationForm_C).toStdString();
 }
 
 }  // namespace
@@ -54,9 +81,10 @@ std::string FormulaOfName(const std::string& utf8Name) {
     if (utf8Name.size() > kMaxFormulaBytes)
         throw UsageError(Msg("molvana-draw", "the name is %1 bytes long; at most %2 are allowed"), {std::to_string(utf8Name.size()), std::to_string(kMaxFormulaBytes)});
     const std::optional<std::string> name = Utf8ToCp1252(Composed(utf8Name));
-    const Compound* found = name ? FindCompound(*name) : nullptr;
-    if (found == nullptr) throw UnknownName(utf8Name, name);
-    return found->formula;
+    const NameLookup found = name ? LookUpName(*name) : NameLookup{};
+    if (found.compound != nullptr) return found.compound->formula;
+    if (found.candidates.size() > 1) throw AmbiguousName(utf8Name, found.candidates);
+    throw UnknownName(utf8Name, name, found.candidates);
 }
 
 std::string CatalogueListing() {

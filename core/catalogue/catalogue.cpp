@@ -48,17 +48,11 @@ std::vector<Compound> LoadCatalogue() {
     return compounds;
 }
 
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded) c = static_cast<char>(LowerCaseCp1252(static_cast<unsigned char>(c)));
-    return folded;
-}
-
 // The catalogue's names with their case folded, made once.
 const std::vector<std::string>& FoldedNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> folded;
-        for (const Compound& compound : Compounds()) folded.push_back(Folded(compound.name));
+        for (const Compound& compound : Compounds()) folded.push_back(CaseFolded(compound.name));
         return folded;
     }();
     return names;
@@ -126,6 +120,12 @@ const Compound* FindCompound(std::string_view name) {
     return nullptr;
 }
 
+std::string CaseFolded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = static_cast<char>(LowerCaseCp1252(static_cast<unsigned char>(c)));
+    return folded;
+}
+
 std::vector<std::string> CloseNames(std::string_view name, size_t max) {
     struct Candidate {
         size_t distance;
@@ -133,7 +133,7 @@ std::vector<std::string> CloseNames(std::string_view name, size_t max) {
     };
     const auto compounds = Compounds();
     const std::vector<std::string>& foldedNames = FoldedNames();
-    const std::string folded = Folded(name);
+    const std::string folded = CaseFolded(name);
     std::vector<size_t> row;
     std::vector<Candidate> candidates;
     candidates.reserve(compounds.size());

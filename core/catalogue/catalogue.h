@@ -24,6 +24,10 @@ std::span<const Compound> Compounds();
 // or nullptr.
 const Compound* FindCompound(std::string_view name);
 
+// The text with its letters in lower case, for the Windows-1252 letters that
+// have one in the Latin-1 range ("Ä" becomes "ä"); other bytes stay.
+std::string CaseFolded(std::string_view text);
+
 // Up to `max` catalogue names nearest to a possibly misspelled name, by edit
 // distance ignoring letter case; equally near names keep their stored order.
 std::vector<std::string> CloseNames(std::string_view name, size_t max = 5);

@@ -1,12 +1,14 @@
-// Finding compounds by a few typed letters: anywhere in a name, or in a
-// formula string. Names are compared the way a reader spells them: letter
-// case, hyphens, commas and blanks do not count, "ä", "ö" and "ü" equal
-// "ae", "oe" and "ue" and also the plain vowel (a reader who cannot type the
-// umlaut often drops it), and "ß" equals "ss". Formula strings are compared
-// as they are written, letter case included, with "#" for the triple bond.
+// Finding compounds by a few typed letters: in a name (or a name the
+// catalogue once spelt differently), or in a formula string. Names are
+// compared the way a reader spells them: letter case, hyphens, commas and
+// blanks do not count, "ä", "ö" and "ü" equal "ae", "oe" and "ue" and also the
+// plain vowel (a reader who cannot type the umlaut often drops it), and "ß"
+// equals "ss". Formula strings are compared as they are written, letter case
+// included, with "#" for the triple bond.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,21 +22,38 @@ namespace molvana {
 // "1,4-Benzoldisäure" and "14 benzoldisaeure" both become "14benzoldisaure".
 std::string NameSearchKey(std::string_view text);
 
+// How well a query matches a compound, best first.
+enum class MatchRank {
+    WholeName,  // the query is the whole name: "essigsaure" for "Essigsäure"
+    NameStart,  // the name begins with it: "essigsaure" for "Essigsäureamid"
+    PartStart,  // a word or a locant of the name begins with it: "2-butanol"
+                // for "1-Amino-2-butanol", "dibrom" for "1,4-Dibrombenzol"
+    InName,     // anywhere in the name: "essigsaure" for "Acetessigsäuremethylester"
+    InFormula,  // in the formula string only
+};
+
 class CompoundQuery {
 public:
     // The query as the user typed it, in Windows-1252.
     explicit CompoundQuery(std::string_view query);
 
     bool Empty() const { return nameKey_.empty() && formulaPart_.empty(); }
-    bool Matches(const Compound& compound) const;
+    // How the query matches the compound; nullopt when it does not. A name
+    // the compound once had counts as its name.
+    std::optional<MatchRank> Rank(const Compound& compound) const;
+    // The rank by the compound's name (and former names) alone.
+    std::optional<MatchRank> NameRank(std::string_view name) const;
 
 private:
+    std::optional<MatchRank> RankInName(std::string_view name) const;
+
     std::string nameKey_;
     std::string formulaPart_;  // blanks dropped, "#" as the triple-bond byte
 };
 
-// The positions in `compounds` of every compound the query matches, in the
-// order given. An empty query matches nothing.
+// The positions in `compounds` of every compound the query matches, the best
+// matches first and equal matches in the order given. An empty query matches
+// nothing.
 std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds);
 
 }  // namespace molvana

@@ -94,8 +94,9 @@ lower one.
   --formula STRING  the formula string, such as &quot;CH3-CH(NH2)-CN&quot;; &quot;#&quot; or
                     &quot;ð&quot; stands for a triple bond, as in &quot;CH3-C#C-COOH&quot;;
                     1 to 1000 characters, each with a Windows-1252 byte
-  --name NAME       the exact name of a compound of the catalogue, such as
-                    &quot;2-Butinsäure&quot; (letter case counts)
+  --name NAME       the name of a compound of the catalogue, such as
+                    &quot;2-Butinsäure&quot;; letter case and blanks around it
+                    do not count
   --pair NAME1 NAME2
                     two names of the catalogue, upper and lower pane
   --pair-formula STRING1 STRING2
@@ -130,7 +131,7 @@ Exit status:
   2  bad usage or input: an unknown or conflicting option, an option
      without its value, an unknown format, a scale outside 1 to 8, an
      empty or too long formula, a character without a Windows-1252 byte,
-     an unknown name, PNG or PDF to a terminal
+     an unknown or ambiguous name, PNG or PDF to a terminal
 </source>
         <translation>Aufruf: molvana-draw --formula FORMEL [-o DATEI] [--format svg|png|pdf] [--scale N]
         molvana-draw --name NAME [-o DATEI] [--format svg|png|pdf] [--scale N]
@@ -150,8 +151,9 @@ zweite im unteren.
   --formula FORMEL  die Formel, etwa &quot;CH3-CH(NH2)-CN&quot;; &quot;#&quot; oder &quot;ð&quot;
                     steht für eine Dreifachbindung, wie in &quot;CH3-C#C-COOH&quot;;
                     1 bis 1000 Zeichen, jedes mit einem Windows-1252-Byte
-  --name NAME       der genaue Name einer Verbindung des Katalogs, etwa
-                    &quot;2-Butinsäure&quot; (Groß- und Kleinschreibung zählt)
+  --name NAME       der Name einer Verbindung des Katalogs, etwa
+                    &quot;2-Butinsäure&quot;; Groß- und Kleinschreibung und
+                    Leerzeichen davor und danach zählen nicht
   --pair NAME1 NAME2
                     zwei Namen des Katalogs, oberer und unterer Bereich
   --pair-formula FORMEL1 FORMEL2
@@ -191,8 +193,8 @@ Rückgabewert:
   2  falscher Aufruf oder falsche Eingabe: eine unbekannte oder
      widersprüchliche Option, eine Option ohne ihren Wert, ein unbekanntes
      Format, ein Maßstab außerhalb von 1 bis 8, eine leere oder zu lange
-     Formel, ein Zeichen ohne Windows-1252-Byte, ein unbekannter Name, PNG
-     oder PDF auf ein Terminal
+     Formel, ein Zeichen ohne Windows-1252-Byte, ein unbekannter oder
+     mehrdeutiger Name, PNG oder PDF auf ein Terminal
 </translation>
     </message>
     <message>
@@ -234,6 +236,10 @@ Rückgabewert:
     <message>
         <source>no compound of the catalogue is named %1; did you mean %2? (&apos;molvana-draw --list&apos; lists all names)</source>
         <translation>keine Verbindung des Katalogs heißt %1; gemeint ist vielleicht %2? (&apos;molvana-draw --list&apos; zeigt alle Namen)</translation>
+    </message>
+    <message>
+        <source>%1 fits %2 compounds of the catalogue: %3; give one whole name (&apos;molvana-draw --list&apos; lists all names)</source>
+        <translation>%1 passt auf %2 Verbindungen des Katalogs: %3; bitte einen ganzen Namen angeben (&apos;molvana-draw --list&apos; zeigt alle Namen)</translation>
     </message>
     <message>
         <source>the formula has a character without a Windows-1252 byte (or is not valid UTF-8)</source>

@@ -1,0 +1,62 @@
+#include "core/catalogue/name_lookup.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/catalogue/compound_search.h"
+#include "core/catalogue/former_names.h"
+
+namespace molvana {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\xA0'; }
+
+std::string_view WithoutBlanksAround(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool NamedSoButForCase(const Compound& compound, const std::string& foldedName) {
+    if (CaseFolded(compound.name) == foldedName) return true;
+    const std::vector<std::string_view> former = FormerNamesOf(compound.name);
+    return std::any_of(former.begin(), former.end(),
+                       [&](std::string_view f) { return CaseFolded(f) == foldedName; });
+}
+
+// The compounds whose names the search finds for `name`, best first; only
+// those it takes for the whole name when there are such.
+std::vector<const Compound*> NamesContaining(std::string_view name, std::span<const Compound> compounds) {
+    const CompoundQuery query(name);
+    std::vector<std::pair<MatchRank, const Compound*>> ranked;
+    for (const Compound& compound : compounds)
+        if (const std::optional<MatchRank> rank = query.NameRank(compound.name)) ranked.emplace_back(*rank, &compound);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const Compound*> found;
+    for (const auto& [rank, compound] : ranked) {
+        if (!found.empty() && ranked.front().first == MatchRank::WholeName && rank != MatchRank::WholeName) break;
+        found.push_back(compound);
+    }
+    return found;
+}
+
+}  // namespace
+
+NameLookup LookUpName(std::string_view name, std::span<const Compound> compounds) {
+    name = WithoutBlanksAround(name);
+    for (const Compound& compound : compounds)
+        if (compound.name == name) return {&compound, {}};
+
+    const std::string folded = CaseFolded(name);
+    std::vector<const Compound*> sameButForCase;
+    for (const Compound& compound : compounds)
+        if (NamedSoButForCase(compound, folded)) sameButForCase.push_back(&compound);
+    if (sameButForCase.size() == 1) return {sameButForCase.front(), {}};
+    if (!sameButForCase.empty()) return {nullptr, std::move(sameButForCase)};
+    return {nullptr, NamesContaining(name, compounds)};
+}
+
+}  // namespace molvana
