@@ -17,7 +17,7 @@ namespace molvana {
 PresentationView::PresentationView(TForm1& form, Application& application)
     : QWidget(&form, Qt::Window | Qt::FramelessWindowHint), form_(form), application_(application) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Molvana \u2013 Pr\u00e4sentation"));
+    setWindowTitle(QStringLiteral("Pr\u00e4sentation"));
     setAccessibleName(QStringLiteral("Pr\u00e4sentation"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
