@@ -89,7 +89,13 @@ void PresentationView::ReturnToWindow() {
 }
 
 PresentationView* ShowPresentation(TForm1& form, Application& application) {
-    auto* view = new PresentationView(form, application);
+    // One presentation at a time: asked again, the open one comes back.
+    PresentationView* view = nullptr;
+    for (QObject* child : form.children()) {
+        auto* open = dynamic_cast<PresentationView*>(child);
+        if (open != nullptr && open->isVisible()) view = open;  // a closed one is on its way out
+    }
+    if (view == nullptr) view = new PresentationView(form, application);
     view->Open();
     return view;
 }

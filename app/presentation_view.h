@@ -36,7 +36,8 @@ private:
     Application& application_;
 };
 
-// Opens the presentation of `form`'s two compounds.
+// Opens the presentation of `form`'s two compounds, or brings back the one
+// that is open.
 PresentationView* ShowPresentation(TForm1& form, Application& application);
 
 }  // namespace molvana

@@ -134,6 +134,13 @@ TEST(Presentation, TheContextMenuHasTheEntry) {
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isFullScreen());
     EXPECT_EQ(view->geometry(), kBeamer);
+
+    // Asked again while it is open, the same view comes back.
+    present->trigger();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](QWidget* window) { return dynamic_cast<PresentationView*>(window) != nullptr; }),
+              1);
 }
 
 TEST(Presentation, OpensOnTheScreenThatShowsTheWindow) {
@@ -232,6 +239,8 @@ TEST(Presentation, LettersAreMoreThanTwiceTheirWindowHeight) {
             InkBounds(shown, toScreen.mapRect(QRectF(cell)).toAlignedRect().adjusted(-2, -2, 2, 2), IsLetterInk);
         ASSERT_TRUE(small && large);
         EXPECT_GE(large->height(), 2 * small->height());
+        RecordProperty("label_" + std::to_string(labels) + "_ink_heights",
+                       std::to_string(small->height()) + " -> " + std::to_string(large->height()));
         windowHeight = std::max(windowHeight, small->height());
         ++labels;
     }
@@ -246,6 +255,7 @@ TEST(Presentation, LettersAreMoreThanTwiceTheirWindowHeight) {
         const std::optional<QRect> heading = InkBounds(shown, band, IsAnyInk);
         ASSERT_TRUE(heading);
         EXPECT_GE(heading->height(), 3 * windowHeight);
+        RecordProperty("heading_ink_height", heading->height());
         EXPECT_NEAR(heading->left(), toScreen.map(QPointF(kPaneStartX, 0)).x(), 8);
     }
 }
