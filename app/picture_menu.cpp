@@ -14,6 +14,7 @@
 #include "app/picture_files.h"
 #include "app/picture_printing.h"
 #include "app/platform/application.h"
+#include "app/presentation_view.h"
 
 namespace molvana {
 
@@ -23,6 +24,8 @@ PictureMenu::PictureMenu(TForm1& form, Application& application)
     save_ = AddAction(QStringLiteral("Bild speichern unter \u2026"), QKeySequence(QKeySequence::Save),
                       &PictureMenu::Save);
     print_ = AddAction(QStringLiteral("Drucken \u2026"), QKeySequence(QKeySequence::Print), &PictureMenu::Print);
+    menu_->addSeparator();
+    present_ = AddAction(QStringLiteral("Pr\u00e4sentation"), QKeySequence(Qt::Key_F11), &PictureMenu::Present);
     form.PaintBox1->installEventFilter(this);
     form.Listbox3->installEventFilter(this);
     form.ListBox2->installEventFilter(this);
@@ -71,6 +74,8 @@ void PictureMenu::Print() {
     const bool accepted = AskPrinter ? AskPrinter(printer) : AskPrinterByDialog(printer);
     if (accepted) PrintPicture(printer, pair);
 }
+
+void PictureMenu::Present() { ShowPresentation(form_, application_); }
 
 QString PictureMenu::AskFileNameByDialog(const QString& suggestedPath) { return AskPictureFileName(&form_, suggestedPath); }
 

@@ -1,7 +1,8 @@
-// Copy, save and print the drawing area's picture: a context menu on the
-// drawing area (also opened by the menu key when a list has focus) and the
-// keys Ctrl+C, Ctrl+S and Ctrl+P anywhere in the window. Each acts on both
-// panes, the picture as the window shows it.
+// Copy, save and print the drawing area's picture, and show it on a
+// projector: a context menu on the drawing area (also opened by the menu key
+// when a list has focus) and the keys Ctrl+C, Ctrl+S, Ctrl+P and F11
+// anywhere in the window. Each acts on both panes, the picture as the window
+// shows it.
 #pragma once
 
 #include <QObject>
@@ -26,6 +27,7 @@ public:
     QAction* CopyAction() const { return copy_; }
     QAction* SaveAction() const { return save_; }
     QAction* PrintAction() const { return print_; }
+    QAction* PresentAction() const { return present_; }
 
     // The dialogs, replaceable so that tests need none. AskFileName gets the
     // suggested path and returns the chosen one with the format of the
@@ -37,6 +39,7 @@ public:
     void Copy();
     void Save();
     void Print();
+    void Present();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +55,7 @@ private:
     QAction* copy_;
     QAction* save_;
     QAction* print_;
+    QAction* present_;
     QString lastFolder_;
 };
 

@@ -172,10 +172,7 @@ void SearchPopup::ChooseCurrentMatch() {
 }
 
 // As a user's click: the list's click event follows and the pane redraws.
-void SearchPopup::SelectInList(ListBox* list, int row) {
-    list->scrollToItem(list->item(row));
-    list->setCurrentRow(row);
-}
+void SearchPopup::SelectInList(ListBox* list, int row) { list->SelectAsClicked(row); }
 
 void SearchPopup::Close() {
     QWidget* focusBack = focusBefore_;

@@ -131,17 +131,20 @@ TEST_F(PictureWindow, TheKeysWorkFromEveryControl) {
 }
 
 TEST_F(PictureWindow, TheContextMenuOpensOnTheDrawingAreaAndByTheMenuKeyInAList) {
-    EXPECT_EQ(menu().Menu()->actions().size(), 3);
     struct Entry {
         const char* text;
         QKeySequence keys;
     };
     const Entry entries[] = {{"Bild kopieren", QKeySequence(Qt::CTRL | Qt::Key_C)},
                              {"Bild speichern unter \u2026", QKeySequence(Qt::CTRL | Qt::Key_S)},
-                             {"Drucken \u2026", QKeySequence(Qt::CTRL | Qt::Key_P)}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(menu().Menu()->actions()[i]->text(), QString::fromUtf8(entries[i].text));
-        EXPECT_EQ(menu().Menu()->actions()[i]->shortcut(), entries[i].keys);
+                             {"Drucken \u2026", QKeySequence(Qt::CTRL | Qt::Key_P)},
+                             {"Pr\u00e4sentation", QKeySequence(Qt::Key_F11)}};
+    QList<QAction*> shown = menu().Menu()->actions();
+    shown.removeIf([](const QAction* action) { return action->isSeparator(); });
+    ASSERT_EQ(shown.size(), std::size(entries));
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        EXPECT_EQ(shown[i]->text(), QString::fromUtf8(entries[i].text));
+        EXPECT_EQ(shown[i]->shortcut(), entries[i].keys);
     }
 
     struct Request {

@@ -48,6 +48,11 @@ void ListBox::SetItemIndex(int index) {
     selectingByProgram_ = false;
 }
 
+void ListBox::SelectAsClicked(int index) {
+    scrollToItem(item(index));
+    setCurrentRow(index);
+}
+
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {

@@ -34,6 +34,9 @@ public:
     int ItemIndex() const;
     // Selects without raising OnClick.
     void SetItemIndex(int index);
+    // Selects as the user's click would: the row scrolls into view and
+    // OnClick follows.
+    void SelectAsClicked(int index);
 
     // Raised when the user changes the selection, by mouse or keyboard.
     std::function<void()> OnClick;

@@ -1,0 +1,43 @@
+// "Präsentation": the drawing area for a projector. A full-screen window on
+// the main window's screen shows the presentation sheet of the two selected
+// compounds. Up and Down select the previous or next compound of the upper
+// list, Shift+Up and Shift+Down of the lower list, stopping at the ends;
+// each change is made in the window's list as a user's click would make it,
+// so that Escape or F11 go back to a window that already shows the same two.
+#pragma once
+
+#include <QWidget>
+
+namespace molvana {
+
+class Application;
+class ListBox;
+class TForm1;
+
+class PresentationView final : public QWidget {
+public:
+    // A window of `form`'s, deleted when closed.
+    PresentationView(TForm1& form, Application& application);
+
+    // Full screen on the screen that shows `form`, with the keyboard focus.
+    void Open();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Step(ListBox& list, int steps);
+    void ReturnToWindow();
+    // Tells assistive technology which compounds the sheet shows.
+    void Describe();
+
+    TForm1& form_;
+    Application& application_;
+};
+
+// Opens the presentation of `form`'s two compounds, or brings back the one
+// that is open.
+PresentationView* ShowPresentation(TForm1& form, Application& application);
+
+}  // namespace molvana
