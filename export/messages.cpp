@@ -43,6 +43,8 @@ void ChooseMessageLanguage(std::string_view localeName) {
     chosen = german ? German() : nullptr;
 }
 
+chem::Language MessageLanguage() { return chosen != nullptr ? chem::Language::kGerman : chem::Language::kEnglish; }
+
 std::string MessageLocaleFromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);

@@ -6,12 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/chem/language.h"
 #include "core/error/error.h"
 
 namespace molvana {
 
 // Chooses the language by a locale name such as "de_DE.UTF-8", "de" or "C".
 void ChooseMessageLanguage(std::string_view localeName);
+
+// The chosen language, for the texts the core words itself (the compound
+// facts): German exactly when the messages are German.
+chem::Language MessageLanguage();
 
 // The locale that decides the messages' language, as the C library reads it
 // for messages: LC_ALL, else LC_MESSAGES, else LANG (the first that is set

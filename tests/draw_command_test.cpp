@@ -126,14 +126,23 @@ TEST(Exporter, HashAndEthBothStandForTheTripleBond) {
     EXPECT_EQ(elements.back().text, "CH3-C#C-COOH");
 }
 
-TEST(Exporter, TakesOtherCharactersAsTheirWindows1252Bytes) {
+TEST(Exporter, ReadsOtherCharactersAsTheirWindows1252Bytes) {
+    // No group of the notation holds them, so the string is refused; the
+    // message names the character's byte and its place among the characters.
     const Result r = Export({"--formula", "C\xE2\x82\xAC\xC3\xA4"});  // "C€ä"
-    ASSERT_EQ(r.status, kExitOk) << r.err;
-    EXPECT_EQ(SvgElements(r.out).back().text, "C\xE2\x82\xAC\xC3\xA4");
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("unknown byte 0x80 at position 2"), std::string::npos) << r.err;
 }
 
 TEST(Exporter, AcceptsAThousandBytes) {
-    EXPECT_EQ(Export({"--formula", std::string(1000, 'C')}).status, kExitOk);
+    std::string formula = "CH3-";
+    for (int i = 0; i < 247; ++i) formula += "CH2-";
+    formula += "CH2-(OH)";
+    ASSERT_EQ(formula.size(), 1000u);
+    const Result r = Export({"--formula", formula});
+    EXPECT_EQ(r.status, kExitOk) << r.err;
+    EXPECT_EQ(r.err, "");
 }
 
 TEST(Exporter, DrawsACompoundByItsName) {
@@ -289,8 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Usage.
         Refusal{"NothingToDo", {}, kExitUsage,
-                "missing --formula STRING, --name NAME, --pair NAME1 NAME2, --pair-formula STRING1 STRING2, --list "
-                "or --all DIR"},
+                "missing --formula STRING, --name NAME, --pair NAME1 NAME2, --pair-formula STRING1 STRING2, --facts "
+                "NAME, --facts-formula STRING, --compare NAME1 NAME2, --list or --all DIR"},
         Refusal{"OnlyAnOutput", {"-o", kKeep}, kExitUsage, "missing --formula"},
         Refusal{"FormulaWithoutValue", {"--formula"}, kExitUsage, "option --formula needs a value"},
         Refusal{"OutputWithoutValue", {"--formula", "CH4", "-o"}, kExitUsage, "option -o needs a value"},
@@ -305,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OptionTwice", {"--formula", "CH4", "--formula=CH4", "-o", kKeep}, kExitUsage,
                 "option --formula given twice"},
         Refusal{"FormulaAndName", {"--formula", "CH4", "--name", "Methan", "-o", kKeep}, kExitUsage,
-                "give only one of --formula, --name, --pair, --pair-formula, --list and --all"},
+                "give only one of --formula, --name, --pair, --pair-formula, --facts, --facts-formula, --compare, "
+                "--list and --all"},
         Refusal{"PairAndFormula", {"--pair", "Ethanol", "Propan", "--formula", "CH4"}, kExitUsage, "give only one of"},
         Refusal{"PairWithOneValue", {"--pair", "Ethanol"}, kExitUsage, "option --pair needs two values"},
         Refusal{"PairFormulaWithOneValue", {"--pair-formula", "CH4"}, kExitUsage,
@@ -324,7 +334,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ListAndAll", {"--list", "--all", "{dir}"}, kExitUsage, "give only one of"},
         Refusal{"AllWithOutput", {"--all", "{dir}", "-o", kKeep}, kExitUsage, "--all writes into its folder"},
         Refusal{"ListWithFormat", {"--list", "--format", "svg", "-o", kKeep}, kExitUsage,
-                "--list writes text and takes no --format"},
+                "--list writes text and takes no --format but json"},
+        Refusal{"FactsWithAPictureFormat", {"--facts", "Ethanol", "--format", "png", "-o", kKeep}, kExitUsage,
+                "--facts writes text and takes no --format but json"},
+        Refusal{"CompareWithScale", {"--compare", "Ethanol", "Propan", "--scale", "2"}, kExitUsage,
+                "--compare writes text and takes no --scale"},
+        Refusal{"JsonForAPicture", {"--formula", "CH4", "--format", "json", "-o", kKeep}, kExitUsage,
+                "--format json is for --list, --facts, --facts-formula and --compare"},
+        Refusal{"JsonForAll", {"--all", "{dir}", "--format", "JSON"}, kExitUsage, "--format json is for"},
+        Refusal{"FactsAndCompare", {"--facts", "Ethanol", "--compare", "Ethanol", "Propan"}, kExitUsage,
+                "give only one of"},
+        Refusal{"CompareWithOneValue", {"--compare", "Ethanol"}, kExitUsage, "option --compare needs two values"},
+        Refusal{"CompareWithAnEmptyName", {"--compare", "", "Propan"}, kExitUsage, "a name of --compare is empty"},
         Refusal{"UnknownFormat", {"--formula", "CH4", "--format", "gif", "-o", kKeep}, kExitUsage,
                 "unknown format \"gif\"; give svg, png or pdf"},
         Refusal{"UnknownFormatForAll", {"--all", "{dir}", "--format", "jpeg"}, kExitUsage, "unknown format"},
@@ -341,6 +362,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownName", {"--name", "Propanonn", "-o", kKeep}, kExitUsage, "did you mean \"Propanon\""},
         Refusal{"AmbiguousName", {"--name", "butanol", "-o", kKeep}, kExitUsage, "give one whole name"},
         Refusal{"EmptyName", {"--name", ""}, kExitUsage, "the name is empty"},
+        Refusal{"EmptyFactsName", {"--facts", ""}, kExitUsage, "the name is empty"},
+        Refusal{"EmptyFactsFormula", {"--facts-formula=", "-o", kKeep}, kExitUsage, "the formula is empty"},
+        Refusal{"UnknownFactsName", {"--facts", "Propanonn", "-o", kKeep}, kExitUsage, "did you mean \"Propanon\""},
+        Refusal{"UnknownCompareName", {"--compare", "Ethanol", "Ethanoll", "-o", kKeep}, kExitUsage,
+                "no compound of the catalogue is named \"Ethanoll\""},
+        // Formula strings outside the notation.
+        Refusal{"UnknownGroup", {"--formula", "CH3-O-CH3", "-o", kKeep}, kExitUsage,
+                "the formula cannot be read: unknown group \"O\" at position 5"},
+        Refusal{"NoGroupOfTheNotation", {"--formula", "C6H12O6", "-o", kKeep}, kExitUsage,
+                "the formula cannot be read: unknown group \"C6H12O6\" at position 1"},
+        Refusal{"LongUnknownGroupCutShort", {"--formula", std::string(1000, 'C')}, kExitUsage,
+                "unknown group \"" + std::string(40, 'C') + "...\" at position 1"},
+        Refusal{"BondWithoutGroup", {"--formula", "CH3-CH2-", "-o", kKeep}, kExitUsage,
+                "the formula cannot be read: the bond \"-\" at position 8 does not join two groups"},
+        Refusal{"FirstOfAPairUnreadable", {"--pair-formula", "CH3-Cl", "CH4", "-o", kKeep}, kExitUsage,
+                "the first formula of --pair-formula cannot be read: the group \"Cl\" at position 5 belongs in "
+                "parentheses: (Cl)"},
+        Refusal{"SecondOfAPairUnreadable", {"--pair-formula", "CH4", "CH3-\xC3\xA4", "-o", kKeep}, kExitUsage,
+                "the second formula of --pair-formula cannot be read: unknown character \"\xC3\xA4\" (byte 0xE4) at "
+                "position 5"},
+        Refusal{"FactsOfAnUnreadableFormula", {"--facts-formula", "CH3-O-CH3", "-o", kKeep}, kExitUsage,
+                "the formula cannot be read: unknown group \"O\" at position 5"},
         Refusal{"NameTooLong", {"--name", std::string(1001, 'x')}, kExitUsage, "the name is 1001 bytes long"},
         // Output.
         Refusal{"MissingFolder", {"--formula", "CH4", "-o", "{dir}/no/such.svg"}, kExitOutputFailed,

@@ -64,7 +64,7 @@ TEST(PairExport, APngOfTwoNamesHasTheWindowsPixelsWithTheFirstAboveTheSecond) {
 
 TEST(PairExport, TheSvgHoldsTheElementsOfBothPanesTheLowerOneMovedDown) {
     const std::string upper = "CH3-CH2-(OH)";
-    const std::string lower = "C6H5-CH3";
+    const std::string lower = "(C6H6)-CH3";
     const Output r = Draw({"--pair-formula", upper, lower});
     ASSERT_EQ(r.status, kExitOk) << r.err;
     EXPECT_NE(r.out.find("width=\"710\" height=\"692\""), std::string::npos);
@@ -129,8 +129,8 @@ TEST(PairExport, PdfIsOnePageOfVectorsWithTheLabelsAndCaptionsAsText) {
     const Case cases[] = {
         {{"--pair", "Ethanol", "2-Butins\u00e4ure", "-o", pairFile.toStdString()}, pairFile,
          {"CH3-CH2-(OH)", "CH3-C#C-COOH", "H", "O"}, "533 x 519 pts"},
-        {{"--formula", "CH3-Cl", "--format", "pdf", "-o", paneFile.toStdString(), "--scale", "4"}, paneFile,
-         {"CH3-Cl", "Cl"}, "533 x 260 pts"},
+        {{"--formula", "CH3-(Cl)", "--format", "pdf", "-o", paneFile.toStdString(), "--scale", "4"}, paneFile,
+         {"CH3-(Cl)", "Cl"}, "533 x 260 pts"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());

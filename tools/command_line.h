@@ -1,5 +1,5 @@
-// The exporter's command line: its options, its usage text, and the picture
-// format the options choose.
+// The exporter's command line: its options, and the picture format they
+// choose.
 #pragma once
 
 #include <array>
@@ -20,6 +20,9 @@ struct Options {
     std::optional<std::string> format;
     std::optional<std::array<std::string, 2>> pair;         // --pair NAME1 NAME2
     std::optional<std::array<std::string, 2>> pairFormula;  // --pair-formula F1 F2
+    std::optional<std::string> facts;                       // --facts NAME
+    std::optional<std::string> factsFormula;                // --facts-formula F
+    std::optional<std::array<std::string, 2>> compare;      // --compare NAME1 NAME2
     int scale = 1;                                          // --scale N, 1 to 8
     bool list = false;
     bool help = false;
@@ -30,11 +33,15 @@ struct Options {
 // or an unknown format. With --help, nothing else is checked.
 Options ParseCommandLine(const std::vector<std::string>& args);
 
-// What --help prints, in the user's language.
-std::string UsageText();
+// Whether the options ask for text (--list, --facts, --facts-formula,
+// --compare) rather than a picture.
+bool WritesText(const Options& options);
 
-// --format if given, else PNG or PDF for an output file name ending in
-// ".png" or ".pdf" in any letter case, else SVG.
+// Whether they ask for that text as JSON: --format json.
+bool WantsJson(const Options& options);
+
+// For a picture: --format if given, else PNG or PDF for an output file name
+// ending in ".png" or ".pdf" in any letter case, else SVG.
 Format ChosenFormat(const Options& options);
 
 // Whether the output goes to standard output: no -o, or -o "-".

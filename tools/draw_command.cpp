@@ -3,35 +3,54 @@
 #include <array>
 #include <ostream>
 
+#include "core/catalogue/facts_json.h"
 #include "export/messages.h"
 #include "export/picture_bytes.h"
 #include "io/atomic_file.h"
 #include "tools/command_line.h"
 #include "tools/export_all.h"
+#include "tools/facts_command.h"
+#include "tools/formula_check.h"
 #include "tools/inputs.h"
+#include "tools/usage_text.h"
 
 namespace molvana {
 
 namespace {
 
 // The formulas --formula, --name, --pair or --pair-formula name: the upper
-// (or only) pane's, and the lower pane's for a pair.
-PictureRequest RequestOf(const Options& opts, Format format) {
+// (or only) pane's, and the lower pane's for a pair. A formula string the
+// reader cannot read is refused; one whose bonds do not add up adds a
+// warning. Catalogue rows are drawn as they are.
+PictureRequest RequestOf(const Options& opts, Format format, std::vector<std::string>& warnings) {
     PictureRequest request;
     request.format = format;
     request.scale = opts.scale;
-    if (opts.pair || opts.pairFormula) {
-        const bool byName = opts.pair.has_value();
-        const std::array<std::string, 2>& values = byName ? *opts.pair : *opts.pairFormula;
-        const auto formulaOf = [byName](const std::string& value) {
-            return byName ? FormulaOfName(value) : FormulaFromArgument(value);
-        };
-        request.upper = formulaOf(values[0]);
-        request.lower = formulaOf(values[1]);
+    if (opts.pair) {
+        request.upper = FormulaOfName((*opts.pair)[0]);
+        request.lower = FormulaOfName((*opts.pair)[1]);
+    } else if (opts.pairFormula) {
+        request.upper = DrawableFormula((*opts.pairFormula)[0],
+                                        Msg("molvana-draw", "the first formula of --pair-formula cannot be read: %1"),
+                                        Msg("molvana-draw", "warning: in the first formula, %1; it is drawn as written"),
+                                        warnings);
+        request.lower = DrawableFormula((*opts.pairFormula)[1],
+                                        Msg("molvana-draw", "the second formula of --pair-formula cannot be read: %1"),
+                                        Msg("molvana-draw", "warning: in the second formula, %1; it is drawn as written"),
+                                        warnings);
+    } else if (opts.name) {
+        request.upper = FormulaOfName(*opts.name);
     } else {
-        request.upper = opts.name ? FormulaOfName(*opts.name) : FormulaFromArgument(*opts.formula);
+        request.upper = DrawableFormula(*opts.formula, Msg("molvana-draw", "the formula cannot be read: %1"),
+                                        Msg("molvana-draw", "warning: %1; the formula is drawn as written"), warnings);
     }
     return request;
+}
+
+// --list, --facts, --facts-formula or --compare.
+std::string TextOf(const Options& opts) {
+    if (opts.list) return WantsJson(opts) ? CatalogueJson() : CatalogueListing();
+    return FactsReport(opts);
 }
 
 void WriteToStandardOutput(std::ostream& out, const std::string& text) {
@@ -52,15 +71,18 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (opts.all) return ExportAll(*opts.all, format, opts.scale, draw, env.stderrIsTerminal, err);
 
     const bool toStdout = WritesToStandardOutput(opts);
-    if (!opts.list && format == Format::kPng && toStdout && env.stdoutIsTerminal)
+    const bool text = WritesText(opts);
+    if (!text && format == Format::kPng && toStdout && env.stdoutIsTerminal)
         throw UsageError(
             Msg("molvana-draw", "will not write a PNG picture to a terminal; give -o FILE.png or redirect standard output"));
-    if (!opts.list && format == Format::kPdf && toStdout && env.stdoutIsTerminal)
+    if (!text && format == Format::kPdf && toStdout && env.stdoutIsTerminal)
         throw UsageError(
             Msg("molvana-draw", "will not write a PDF file to a terminal; give -o FILE.pdf or redirect standard output"));
-    const std::string text = opts.list ? CatalogueListing() : draw(RequestOf(opts, format))();
-    if (toStdout) return WriteToStandardOutput(out, text);
-    WriteFileAtomically(*opts.output, text);
+    std::vector<std::string> warnings;
+    const std::string bytes = text ? TextOf(opts) : draw(RequestOf(opts, format, warnings))();
+    if (toStdout) WriteToStandardOutput(out, bytes);
+    else WriteFileAtomically(*opts.output, bytes);
+    for (const std::string& warning : warnings) err << "molvana-draw: " << warning << "\n";
 }
 
 }  // namespace

@@ -77,15 +77,17 @@ std::string FormulaFromArgument(const std::string& utf8) {
     return std::move(*bytes);
 }
 
-std::string FormulaOfName(const std::string& utf8Name) {
+const Compound& CompoundOfName(const std::string& utf8Name) {
     if (utf8Name.size() > kMaxFormulaBytes)
         throw UsageError(Msg("molvana-draw", "the name is %1 bytes long; at most %2 are allowed"), {std::to_string(utf8Name.size()), std::to_string(kMaxFormulaBytes)});
     const std::optional<std::string> name = Utf8ToCp1252(Composed(utf8Name));
     const NameLookup found = name ? LookUpName(*name) : NameLookup{};
-    if (found.compound != nullptr) return found.compound->formula;
+    if (found.compound != nullptr) return *found.compound;
     if (found.candidates.size() > 1) throw AmbiguousName(utf8Name, found.candidates);
     throw UnknownName(utf8Name, name, found.candidates);
 }
+
+std::string FormulaOfName(const std::string& utf8Name) { return CompoundOfName(utf8Name).formula; }
 
 std::string CatalogueListing() {
     std::string text;

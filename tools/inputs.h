@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/catalogue/catalogue.h"
+
 namespace molvana {
 
 inline constexpr size_t kMaxFormulaBytes = 1000;
@@ -16,11 +18,14 @@ inline constexpr size_t kMaxFormulaBytes = 1000;
 // kMaxFormulaBytes bytes.
 std::string FormulaFromArgument(const std::string& utf8);
 
-// The formula string of the compound of this name, letter case, blanks
-// around it and Unicode normalisation aside; a name the catalogue once spelt
-// differently counts as well. Throws a usage Error for a name that is too
-// long, unknown (the message suggests close names) or fits several compounds
-// (the message names them, best first).
+// The compound of this name, letter case, blanks around it and Unicode
+// normalisation aside; a name the catalogue once spelt differently counts as
+// well. Throws a usage Error for a name that is too long, unknown (the
+// message suggests close names) or fits several compounds (the message names
+// them, best first).
+const Compound& CompoundOfName(const std::string& utf8Name);
+
+// Its formula string.
 std::string FormulaOfName(const std::string& utf8Name);
 
 // The catalogue as text, one compound a line: row number, formula string

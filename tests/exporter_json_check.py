@@ -1,0 +1,85 @@
+#!/usr/bin/python3
+"""Reads the exporter's JSON back with Python's own JSON parser:
+
+    exporter_json_check.py PATH_TO_molvana-draw
+
+--list --format json: one object for each of the 387 catalogue rows, every
+field of its type (the facts all null with a fault), in German and in
+English alike; --compare and --facts-formula with --format json parse as
+well and say what they should."""
+import json
+import subprocess
+import sys
+
+ROWS = 387
+CLASSES = {
+    "Alkan", "Alken", "Alkin", "Aromat", "Halogenverbindung", "Alkohol", "Phenol", "Ether", "Aldehyd", "Keton",
+    "Carbonsäure", "Ester", "Anhydrid", "Peroxycarbonsäure", "Amin", "Amid", "Nitril", "Azoverbindung", "Aminosäure",
+}
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def run(exe, args, lang):
+    env = {"LANG": lang, "PATH": "/usr/bin:/bin"}
+    done = subprocess.run([exe, *args], capture_output=True, env=env, check=True)
+    return done.stdout
+
+
+def check_compound(where, compound, name_type=str):
+    check(list(compound) == ["name", "formula", "molecular_formula", "molar_mass", "classes", "fault"],
+          f"{where}: fields {list(compound)}")
+    check(isinstance(compound["name"], name_type), f"{where}: name {compound['name']!r}")
+    check(isinstance(compound["formula"], str) and "\u00f0" not in compound["formula"],
+          f"{where}: formula {compound['formula']!r}")
+    if compound["fault"] is None:
+        check(isinstance(compound["molecular_formula"], str) and compound["molecular_formula"].isascii()
+              and compound["molecular_formula"].startswith("C"), f"{where}: molecular_formula")
+        mass = compound["molar_mass"]
+        check(isinstance(mass, float) and mass > 0 and round(mass, 2) == mass, f"{where}: molar_mass {mass!r}")
+        check(isinstance(compound["classes"], list) and set(compound["classes"]) <= CLASSES,
+              f"{where}: classes {compound['classes']!r}")
+    else:
+        check(isinstance(compound["fault"], str) and compound["fault"], f"{where}: fault")
+        check(compound["molecular_formula"] is None and compound["molar_mass"] is None
+              and compound["classes"] is None, f"{where}: facts beside a fault")
+
+
+def main(exe):
+    listing = run(exe, ["--list", "--format", "json"], "C")
+    check(run(exe, ["--list", "--format", "json"], "de_DE.UTF-8") == listing, "the list differs in German")
+    catalogue = json.loads(listing.decode("utf-8"))
+    check(isinstance(catalogue, list) and len(catalogue) == ROWS, f"{len(catalogue)} rows, not {ROWS}")
+    for row, compound in enumerate(catalogue):
+        check_compound(f"row {row}", compound)
+    by_name = {c["name"]: c for c in catalogue}
+    check(by_name["Ethanol"]["molecular_formula"] == "C2H6O" and by_name["Ethanol"]["molar_mass"] == 46.07,
+          "Ethanol's facts")
+    check(by_name["2-Butinsäure"]["formula"] == "CH3-C#C-COOH", "the triple bond as '#'")
+    check(sum(c["fault"] is not None for c in catalogue) == 1, "one row with a fault")
+
+    for first, second, relation in [("Aceton", "Propanon", "same"), ("1-Butanol", "2-Butanol", "isomers"),
+                                    ("Ethanol", "1-Propanol", "homologues"), ("Ethanol", "Propan", "different"),
+                                    ("Ethanol", "3-Methyl-3-hepten", None)]:
+        answer = json.loads(run(exe, ["--compare", first, second, "--format", "json"], "de_DE.UTF-8"))
+        check(answer["relation"] == relation, f"{first} and {second}: {answer['relation']!r}, not {relation!r}")
+        check([c["name"] for c in answer["compounds"]] == [first, second], f"{first} and {second}: compounds")
+        for compound in answer["compounds"]:
+            check_compound(f"--compare {first} {second}", compound)
+
+    facts = json.loads(run(exe, ["--facts-formula", "CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3", "--format", "json"], "C"))
+    check_compound("--facts-formula", facts, name_type=type(None))
+    check(facts["fault"] == 'the group "CH(CH3)" at position 16 has 3 bonds but 2 free valences', "the fault")
+
+    for failure in failures[:20]:
+        print("FAIL:", failure)
+    print(f"{len(failures)} failures" if failures else f"the JSON of {ROWS} rows and the comparisons parses")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
