@@ -1,14 +1,17 @@
 // How fast the chemistry reads compounds: the facts of one formula string
 // (molecular formula, molar mass, classes; goal: under 2 µs), the facts of
-// the whole catalogue with the texts a list of it prints, and the relation
-// of two compounds with one formula, where the molecules themselves are
-// compared. The catalogue benchmark counts catalogue strings as items.
+// the whole catalogue with the texts a list of it prints, the whole
+// catalogue as the JSON of `molvana-draw --list --format json`, and the
+// relation of two compounds with one formula, where the molecules
+// themselves are compared. The catalogue benchmarks count catalogue strings
+// as items.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/facts_json.h"
 #include "core/chem/facts.h"
 #include "core/chem/facts_text.h"
 #include "core/chem/fault_text.h"
@@ -54,6 +57,13 @@ void BM_FactsOfCatalogue(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * formulas.size()));
 }
 BENCHMARK(BM_FactsOfCatalogue);
+
+// Every row read and written as JSON, the strings escaped, in one array.
+void BM_CatalogueJson(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(molvana::CatalogueJson());
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * molvana::Compounds().size()));
+}
+BENCHMARK(BM_CatalogueJson);
 
 // Two writings of one molecule: the relation needs both canonical forms.
 void BM_CompareOneFormula(benchmark::State& state) {
