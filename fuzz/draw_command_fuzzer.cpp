@@ -3,7 +3,8 @@
 // SVG written to an in-memory stream. Aborts unless each run
 //   - ends with status 0 or 2;
 //   - on 0 wrote one complete SVG document, as UTF-8 without control
-//     characters other than the line end, and nothing on the error stream;
+//     characters other than the line end, and on the error stream nothing
+//     but, for a formula whose bonds do not add up, one warning line;
 //   - on 2 wrote an error message and nothing on the output stream.
 // Built with AddressSanitizer and UndefinedBehaviorSanitizer (fuzz/fuzz.cmake);
 // run with `make fuzz`.
@@ -44,6 +45,13 @@ bool IsXmlSafeUtf8(std::string_view text) {
     return true;
 }
 
+// Empty, or one line "molvana-draw: warning: ...", readable on a terminal.
+bool IsOneWarningOrNothing(std::string_view text) {
+    if (text.empty()) return true;
+    return StartsWith(text, "molvana-draw: warning: ") && EndsWith(text, "\n") &&
+           text.find('\n') == text.size() - 1 && IsXmlSafeUtf8(text);
+}
+
 void Check(const char* option, const std::string& value) {
     std::ostringstream out, err;
     const int status = molvana::RunDrawCommand({option, value}, out, err);
@@ -53,7 +61,7 @@ void Check(const char* option, const std::string& value) {
             Violation(option, "status 0 without the start of an SVG document");
         if (!EndsWith(document, "</svg>\n")) Violation(option, "status 0 without the end of an SVG document");
         if (!IsXmlSafeUtf8(document)) Violation(option, "SVG document not UTF-8 fit for XML");
-        if (!err.str().empty()) Violation(option, "status 0 with an error message");
+        if (!IsOneWarningOrNothing(err.str())) Violation(option, "status 0 with an error message");
     } else if (status == molvana::kExitUsage) {
         if (err.str().empty()) Violation(option, "status 2 without an error message");
         if (!document.empty()) Violation(option, "status 2 with output");
