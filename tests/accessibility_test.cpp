@@ -1,7 +1,7 @@
 // What a screen reader learns through Qt's accessibility interfaces: the
 // lists told apart by name and labelled by their headings, the notes named,
-// the drawing area as a picture described by both compounds and their
-// formulas, a change event on every new selection, and no hidden catalogue.
+// the drawing area as a picture described by both compounds, their formulas
+// and facts, a change event on every new selection, and no hidden catalogue.
 #include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -68,7 +68,7 @@ TEST(Accessibility, ListsAreToldApartAndLabelledByTheirHeadings) {
     EXPECT_EQ(Name(f.Memo1), QString::fromUtf8(kNotesName));
 }
 
-TEST(Accessibility, TheDrawingIsAPictureDescribedByBothCompoundsAndTheirFormulas) {
+TEST(Accessibility, TheDrawingIsAPictureDescribedByBothCompoundsTheirFormulasAndFacts) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
@@ -77,9 +77,13 @@ TEST(Accessibility, TheDrawingIsAPictureDescribedByBothCompoundsAndTheirFormulas
     QAccessibleInterface* drawing = Accessible(f.PaintBox1);
     EXPECT_EQ(drawing->role(), QAccessible::Graphic);
     EXPECT_EQ(drawing->text(QAccessible::Name), QString::fromUtf8(kDrawingName));
+    // The facts are there whether the Steckbrief shows them or not.
     EXPECT_EQ(drawing->text(QAccessible::Description),
-              QString::fromUtf8("oben: Ethanol, C H 3, C H 2, O H; "
-                                "unten: 2-Butins\xc3\xa4ure, C H 3, C, Dreifachbindung, C, C O O H"));
+              QString::fromUtf8("oben: Ethanol, C H 3, C H 2, O H, Summenformel C 2 H 6 O, molare Masse 46,07 Gramm "
+                                "pro Mol, Stoffklasse Alkohol; "
+                                "unten: 2-Butins\xc3\xa4ure, C H 3, C, Dreifachbindung, C, C O O H, Summenformel "
+                                "C 4 H 4 O 2, molare Masse 84,07 Gramm pro Mol, Stoffklassen Alkin, Carbons\xc3\xa4ure; "
+                                "Vergleich: verschiedene Summenformeln"));
 }
 
 // The change event itself reaches only an active accessibility bridge, which

@@ -1,6 +1,7 @@
 #include "core/catalogue/pair_texts.h"
 
 #include "core/catalogue/file_name.h"
+#include "core/catalogue/pair_facts.h"
 #include "core/catalogue/spoken_formula.h"
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
@@ -9,16 +10,31 @@ namespace molvana {
 
 namespace {
 
-std::string Line(const Compound& compound) {
-    return Cp1252ToUtf8(compound.name) + ": " + Cp1252ToUtf8(TripleBondsAsHash(compound.formula)) + "\n";
+std::string NameAndFormula(const Compound& compound) {
+    return Cp1252ToUtf8(compound.name) + ": " + Cp1252ToUtf8(TripleBondsAsHash(compound.formula));
 }
 
 }  // namespace
 
-std::string PairText(const CompoundPair& pair) { return Line(pair.upper) + Line(pair.lower); }
+std::string PairText(const CompoundPair& pair) {
+    return NameAndFormula(pair.upper) + "\n" + NameAndFormula(pair.lower) + "\n";
+}
+
+std::string PairTextWithFacts(const CompoundPair& pair) {
+    const PairFacts facts = FactsOfPair(pair);
+    const std::string dash = " \u2013 ";
+    return NameAndFormula(pair.upper) + dash + FactsInOneLine(facts.upper) + "\n" + NameAndFormula(pair.lower) +
+           dash + FactsInOneLine(facts.lower) + "\n" + RelationLine(facts) + "\n";
+}
 
 std::string PairHeading(const CompoundPair& pair) {
     return Cp1252ToUtf8(pair.upper.name) + " (oben), " + Cp1252ToUtf8(pair.lower.name) + " (unten)";
+}
+
+std::string PairHeadingWithFacts(const CompoundPair& pair) {
+    const PairFacts facts = FactsOfPair(pair);
+    return Cp1252ToUtf8(pair.upper.name) + " (oben): " + FactsInOneLine(facts.upper) + "; " +
+           Cp1252ToUtf8(pair.lower.name) + " (unten): " + FactsInOneLine(facts.lower) + "; " + RelationLine(facts);
 }
 
 std::string PairFileName(const CompoundPair& pair, std::string_view extension) {
@@ -32,12 +48,14 @@ std::string PaneDescription(std::string_view pane, const Compound* compound) {
     std::string text = std::string(pane) + ": ";
     if (compound == nullptr) return text + "keine Verbindung gew\u00e4hlt";
     text += Cp1252ToUtf8(compound->name);
-    if (!compound->formula.empty()) text += ", " + SpokenFormula(compound->formula);
-    return text;
+    if (compound->formula.empty()) return text;
+    return text + ", " + SpokenFormula(compound->formula) + ", " + SpokenFacts(chem::FactsOf(compound->formula));
 }
 
 std::string DrawingDescription(const Compound* upper, const Compound* lower) {
-    return PaneDescription("oben", upper) + "; " + PaneDescription("unten", lower);
+    std::string text = PaneDescription("oben", upper) + "; " + PaneDescription("unten", lower);
+    if (upper == nullptr || lower == nullptr || upper->formula.empty() || lower->formula.empty()) return text;
+    return text + "; Vergleich: " + SpokenRelation(FactsOfPair({*upper, *lower}));
 }
 
 }  // namespace molvana

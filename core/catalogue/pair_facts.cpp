@@ -1,0 +1,78 @@
+#include "core/catalogue/pair_facts.h"
+
+#include "core/chem/facts_text.h"
+#include "core/chem/fault_text.h"
+
+namespace molvana {
+
+namespace {
+
+using chem::Language;
+
+constexpr Language kGerman = Language::kGerman;
+
+// "C 2 H 6 O": each element and each count a word of its own.
+std::string SpokenHillFormula(const chem::ElementCounts& counts) {
+    std::string spoken;
+    chem::ForEachInHillOrder(counts, [&spoken](chem::Element element, int64_t n) {
+        if (!spoken.empty()) spoken += ' ';
+        spoken += chem::Symbol(element);
+        if (n > 1) spoken += ' ' + std::to_string(n);
+    });
+    return spoken;
+}
+
+// The text with the first `written` replaced by `spoken`.
+std::string Respelled(std::string text, const std::string& written, const std::string& spoken) {
+    const size_t at = text.find(written);
+    if (at != std::string::npos) text.replace(at, written.size(), spoken);
+    return text;
+}
+
+}  // namespace
+
+PairFacts FactsOfPair(const CompoundPair& pair) {
+    PairFacts facts{chem::FactsOf(pair.upper.formula), chem::FactsOf(pair.lower.formula), {}};
+    facts.comparison = chem::Compare(facts.upper, facts.lower);
+    return facts;
+}
+
+std::vector<std::string> FactsBlockLines(const chem::Facts& facts) { return chem::FactLines(facts, kGerman); }
+
+std::string RelationLine(const PairFacts& facts) { return chem::RelationText(facts.comparison, facts.upper, kGerman); }
+
+std::string FactsInOneLine(const chem::Facts& facts) {
+    const std::vector<std::string> lines = FactsBlockLines(facts);
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += facts.fault ? ": " : ", ";
+        text += line;
+    }
+    return text;
+}
+
+std::string SpokenFacts(const chem::Facts& facts) {
+    if (facts.fault) return std::string(chem::UndeterminedText(kGerman)) + ", " + chem::FaultText(*facts.fault, kGerman);
+    std::string classes = chem::ClassesText(facts.classes, kGerman);
+    if (!facts.classes.Empty()) {
+        int count = 0;
+        facts.classes.ForEach([&count](chem::CompoundClass) { ++count; });
+        classes = (count == 1 ? "Stoffklasse " : "Stoffklassen ") + classes;
+    }
+    const std::string mass = Respelled(chem::MassText(facts.massHundredths, kGerman), "g/mol", "Gramm pro Mol");
+    return "Summenformel " + SpokenHillFormula(facts.elements) + ", molare Masse " + mass + ", " + classes;
+}
+
+std::string SpokenRelation(const PairFacts& facts) {
+    const std::string line = RelationLine(facts);
+    switch (facts.comparison.relation) {
+        case chem::Relation::kIsomers:
+            return Respelled(line, chem::SubscriptFormula(facts.upper.elements), SpokenHillFormula(facts.upper.elements));
+        case chem::Relation::kHomologues:
+            return Respelled(line, "CH\u2082", "C H 2");
+        default:
+            return line;
+    }
+}
+
+}  // namespace molvana

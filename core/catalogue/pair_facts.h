@@ -1,0 +1,47 @@
+// What a lesson asks of the two compounds a picture shows (molecular
+// formula, molar mass, compound classes, and how the two relate) in the
+// words of every front end: the lines of the window's Steckbrief, the facts
+// on one line for the pair's texts, and what a screen reader says. All
+// UTF-8 and German, like the window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/catalogue/pair_texts.h"
+#include "core/chem/facts.h"
+#include "core/chem/relation.h"
+
+namespace molvana {
+
+struct PairFacts {
+    chem::Facts upper;
+    chem::Facts lower;
+    chem::Comparison comparison;  // the upper compared with the lower
+};
+
+PairFacts FactsOfPair(const CompoundPair& pair);
+
+// The block of one compound: "C₂H₆O", "46,07 g/mol", "Alkohol"; for a
+// string with a fault, "Summenformel nicht bestimmbar" and the reason.
+std::vector<std::string> FactsBlockLines(const chem::Facts& facts);
+
+// "Isomere: beide C₄H₁₀O", "Homologe (unterscheiden sich um CH₂)",
+// "dieselbe Verbindung", "verschiedene Summenformeln".
+std::string RelationLine(const PairFacts& facts);
+
+// The block on one line: "C₂H₆O, 46,07 g/mol, Alkohol", or
+// "Summenformel nicht bestimmbar: <reason>".
+std::string FactsInOneLine(const chem::Facts& facts);
+
+// One compound's facts as a screen reader should say them, formulas spelled
+// as SpokenFormula spells a formula string: "Summenformel C 2 H 6 O, molare
+// Masse 46,07 Gramm pro Mol, Stoffklasse Alkohol"; for a fault,
+// "Summenformel nicht bestimmbar, <reason>".
+std::string SpokenFacts(const chem::Facts& facts);
+
+// The relation as a screen reader should say it: "Isomere: beide C 4 H 10 O",
+// "Homologe (unterscheiden sich um C H 2)".
+std::string SpokenRelation(const PairFacts& facts);
+
+}  // namespace molvana
