@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/fact_sheet.h"
 #include "app/notes.h"
 #include "app/picture_menu.h"
 #include "app/platform/memo.h"
@@ -96,6 +97,7 @@ TForm1::TForm1(Application& application, const std::vector<std::string>& catalog
     CreateControls(catalogueLines);
     WireEvents();
     PictureActions = new PictureMenu(*this, application_);
+    FactSheetView = new FactSheet(*this, *PictureActions->Menu(), application_);
 }
 
 void TForm1::CreateControls(const std::vector<std::string>& catalogueLines) {

@@ -19,6 +19,7 @@ class QPlainTextEdit;
 
 namespace molvana {
 
+class FactSheet;
 class PictureMenu;
 
 class TForm1 : public QWidget {
@@ -40,6 +41,8 @@ public:
     QLabel* Label1;
     // Copy, save and print the drawing area: its context menu and keys.
     PictureMenu* PictureActions;
+    // The Steckbrief's menu entry and key, and whether it is shown.
+    FactSheet* FactSheetView;
 
     // Draws both structure panes; the paint handler of PaintBox1 and the
     // click handler of both lists. Sender is not used.

@@ -7,6 +7,8 @@
 #include <QShowEvent>
 
 #include "app/accessibility.h"
+#include "app/fact_sheet.h"
+#include "app/fact_sheet_block.h"
 #include "app/search_popup.h"
 #include "core/scene/scene.h"
 #include "qt/qt_canvas.h"
@@ -58,6 +60,7 @@ void TForm1::PaintBox1Paint(QObject*) {
     Bitmap bitmap(PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF());
     const ShownPair shown = ShownCompounds();
     DrawDrawingArea(bitmap.Canvas(), shown.upper.formula, shown.lower.formula, bitmap.Width(), bitmap.Height());
+    if (FactSheetView->Shown()) DrawFactSheet(bitmap.Canvas().Painter(), shown, bitmap.Height());
     PaintBox1->Draw(0, 0, bitmap.Image());
 }
 

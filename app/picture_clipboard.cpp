@@ -10,7 +10,7 @@ QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), stati
 
 }  // namespace
 
-std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceScale) {
+std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceScale, bool withFacts) {
     // The image serves Qt's own image form too, so it is drawn once here
     // rather than through a PNG request.
     const QImage image = PictureImage(ShownPicture(pair), deviceScale);
@@ -18,7 +18,7 @@ std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceSc
     data->setImageData(image);
     data->setData(QStringLiteral("image/png"), Bytes(PngFileBytes(image)));
     data->setData(QStringLiteral("image/svg+xml"), Bytes(PictureBytes(ShownPictureRequest(pair, Format::kSvg))));
-    data->setText(QString::fromStdString(PairText(pair)));
+    data->setText(QString::fromStdString(withFacts ? PairTextWithFacts(pair) : PairText(pair)));
     return data;
 }
 

@@ -12,7 +12,8 @@ namespace molvana {
 
 // image/png and Qt's image type at `deviceScale` times the resolution (the
 // screen's device pixel ratio), image/svg+xml as the SVG canvas writes it,
-// and the names with their formula strings as text.
-std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceScale);
+// and the names with their formula strings as text, with the compounds'
+// facts when `withFacts`.
+std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceScale, bool withFacts = false);
 
 }  // namespace molvana

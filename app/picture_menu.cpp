@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "app/fact_sheet.h"
 #include "app/form1.h"
 #include "app/picture_clipboard.h"
 #include "app/picture_files.h"
@@ -54,7 +55,8 @@ bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PictureMenu::Copy() {
-    std::unique_ptr<QMimeData> data = PictureMimeData(form_.ShownCompounds(), form_.devicePixelRatioF());
+    std::unique_ptr<QMimeData> data =
+        PictureMimeData(form_.ShownCompounds(), form_.devicePixelRatioF(), form_.FactSheetView->Shown());
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
@@ -72,7 +74,7 @@ void PictureMenu::Print() {
     const ShownPair pair = form_.ShownCompounds();
     QPrinter printer(QPrinter::HighResolution);
     const bool accepted = AskPrinter ? AskPrinter(printer) : AskPrinterByDialog(printer);
-    if (accepted) PrintPicture(printer, pair);
+    if (accepted) PrintPicture(printer, pair, form_.FactSheetView->Shown());
 }
 
 void PictureMenu::Present() { ShowPresentation(form_, application_); }

@@ -7,9 +7,9 @@
 
 namespace molvana {
 
-void PrintPicture(QPrinter& printer, const ShownPair& pair) {
-    const QString heading = QString::fromStdString(PairHeading(pair));
-    printer.setDocName(heading);
+void PrintPicture(QPrinter& printer, const ShownPair& pair, bool withFacts) {
+    printer.setDocName(QString::fromStdString(PairHeading(pair)));
+    const QString heading = QString::fromStdString(withFacts ? PairHeadingWithFacts(pair) : PairHeading(pair));
     try {
         DrawPrintedPage(&printer, ShownPicture(pair), heading);
     } catch (const Error&) {

@@ -11,6 +11,7 @@
 #include "core/scene/scene.h"
 #include "qt/qt_canvas.h"
 #include "recording_canvas.h"
+#include "temporary_settings.h"
 #include "window_fixture.h"
 
 namespace molvana::testing {
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const molvana::testing::TemporarySettings settings;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,12 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/fact_sheet.h"
 #include "app/german_translations.h"
 #include "app/picture_menu.h"
 #include "core/scene/pane.h"
 #include "core/scene/svg_pictures.h"
 #include "picture_test_support.h"
 #include "svg_elements.h"
+#include "temporary_settings.h"
 #include "window_fixture.h"
 
 namespace molvana::testing {
@@ -59,6 +61,7 @@ protected:
 
     QString InDir(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 
+    const TemporarySettings settings;  // a test may turn the Steckbrief on
     WindowFixture fixture;
     QTemporaryDir dir;
     QString answerFileName;
@@ -138,7 +141,8 @@ TEST_F(PictureWindow, TheContextMenuOpensOnTheDrawingAreaAndByTheMenuKeyInAList)
     const Entry entries[] = {{"Bild kopieren", QKeySequence(Qt::CTRL | Qt::Key_C)},
                              {"Bild speichern unter \u2026", QKeySequence(Qt::CTRL | Qt::Key_S)},
                              {"Drucken \u2026", QKeySequence(Qt::CTRL | Qt::Key_P)},
-                             {"Pr\u00e4sentation", QKeySequence(Qt::Key_F11)}};
+                             {"Pr\u00e4sentation", QKeySequence(Qt::Key_F11)},
+                             {"Steckbrief anzeigen", QKeySequence(Qt::CTRL | Qt::Key_I)}};
     QList<QAction*> shown = menu().Menu()->actions();
     shown.removeIf([](const QAction* action) { return action->isSeparator(); });
     ASSERT_EQ(shown.size(), std::size(entries));
@@ -259,6 +263,33 @@ TEST_F(PictureWindow, PrintingGivesOnePageOfVectorsWithTheNamesAsAHeading) {
     const double scale = printable.width() / 710;
     EXPECT_NEAR(xMaxOf(QStringLiteral("CH3-CH2-(OH)")), printable.right() - 20 * scale, 3 * scale);
     EXPECT_NEAR(xMaxOf(QStringLiteral("CH3-C#C-COOH")), printable.right() - 20 * scale, 3 * scale);
+}
+
+// The Steckbrief is the window's view: the pictures stay as they were, the
+// text and the printed heading carry the facts it shows.
+TEST_F(PictureWindow, WithTheSteckbriefShownTheTextAndTheHeadingCarryTheFactsAndThePictureStaysAsItWas) {
+    const QImage without = fixture.PaintBoxPicture();
+    form().FactSheetView->SetShown(true);
+    ASSERT_FALSE(fixture.PaintBoxPicture() == without);
+
+    menu().CopyAction()->trigger();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QString::fromUtf8("Ethanol: CH3-CH2-(OH) \u2013 C\u2082H\u2086O, 46,07 g/mol, Alkohol\n"
+                                              "2-Butins\u00e4ure: CH3-C#C-COOH \u2013 C\u2084H\u2084O\u2082, 84,07 g/mol, "
+                                              "Alkin, Carbons\u00e4ure\n"
+                                              "verschiedene Summenformeln\n"));
+    EXPECT_TRUE(DecodedPng(data->data(QStringLiteral("image/png"))) == without);
+
+    printTo = InDir("druck.pdf");
+    menu().PrintAction()->trigger();
+    ASSERT_TRUE(fixture.errors.empty()) << fixture.errors[0].text;
+    // pdftotext keeps the heading's words, wrapped where the page wraps them.
+    const QString text = PdfText(printTo).simplified();
+    for (const char* expected : {"Ethanol (oben): C\u2082H\u2086O, 46,07 g/mol, Alkohol;",
+                                 "2-Butins\u00e4ure (unten): C\u2084H\u2084O\u2082, 84,07 g/mol, Alkin, Carbons\u00e4ure;",
+                                 "verschiedene Summenformeln", "CH3-C#C-COOH"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 
 TEST_F(PictureWindow, APrinterThatTakesNoPageShowsWhyInGerman) {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "temporary_settings.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MOLVANA_SCREENS_JSON);
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const molvana::testing::TemporarySettings settings;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

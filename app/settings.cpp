@@ -1,0 +1,36 @@
+#include "app/settings.h"
+
+#include <QSettings>
+
+namespace molvana {
+
+namespace {
+
+const QString kFactsShownKey = QStringLiteral("window/showFacts");
+
+// Named here rather than through the application's names, so that every
+// start, the tests' included, reads the same file.
+QSettings OpenSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("molvana"), QStringLiteral("molvana")); }
+
+}  // namespace
+
+QString SettingsFilePath() { return OpenSettings().fileName(); }
+
+bool StoredFactsShown() {
+    const QSettings settings = OpenSettings();
+    if (settings.status() != QSettings::NoError) return false;
+    return settings.value(kFactsShownKey).toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+}
+
+bool StoreFactsShown(bool shown) {
+    QSettings settings = OpenSettings();
+    settings.setValue(kFactsShownKey, shown);
+    settings.sync();
+    // A format error is the old file's, which the new one has replaced.
+    if (settings.status() != QSettings::AccessError) return true;
+    qWarning("molvana: the setting could not be saved in %s; it lasts until the window closes",
+             qUtf8Printable(settings.fileName()));
+    return false;
+}
+
+}  // namespace molvana

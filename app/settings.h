@@ -1,0 +1,22 @@
+// The window's choices that outlast a start, kept by QSettings in the
+// user's configuration folder: $XDG_CONFIG_HOME/molvana/molvana.conf
+// (~/.config/molvana/molvana.conf). QSettings replaces the file whole, so
+// a crash never leaves half of it. A file that cannot be read counts as
+// none; one that cannot be written keeps the choice for this session only.
+#pragma once
+
+#include <QString>
+
+namespace molvana {
+
+// The file the choices are kept in.
+QString SettingsFilePath();
+
+// Whether the Steckbrief is shown: false unless the file says "true".
+bool StoredFactsShown();
+
+// Keeps the choice; false, with a warning on standard error naming the
+// file, when it cannot be written.
+bool StoreFactsShown(bool shown);
+
+}  // namespace molvana
