@@ -2,7 +2,9 @@
 // bitmap the paint box's size, both panes, both captions, the copy), beside
 // its floor: the same bitmap made white and copied with nothing drawn.
 #include <QApplication>
+#include <QSettings>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -10,6 +12,7 @@
 #include <memory>
 
 #include "app/catalogue_list.h"
+#include "app/fact_sheet.h"
 #include "app/form1.h"
 #include "app/platform/application.h"
 #include "app/platform/paint_box.h"
@@ -54,6 +57,18 @@ BENCHMARK_CAPTURE(BM_WholePaint, Tyrosin, "Tyrosin");
 BENCHMARK_CAPTURE(BM_WholePaint, D_Allose_longest, "D-(+)-Allose");
 BENCHMARK_CAPTURE(BM_WholePaint, Methan_shortest, "Methan");
 
+// The same with the Steckbrief shown: both blocks and the relation drawn
+// over the panes, their facts read from the formula strings on each paint.
+void BM_WholePaintWithSteckbrief(benchmark::State& state, const char* name) {
+    TForm1& form = Window().form;
+    SelectInBoth(form, name);
+    form.FactSheetView->SetShown(true);
+    for (auto _ : state) form.PaintBox1->repaint();
+    form.FactSheetView->SetShown(false);
+}
+BENCHMARK_CAPTURE(BM_WholePaintWithSteckbrief, Tyrosin, "Tyrosin");
+BENCHMARK_CAPTURE(BM_WholePaintWithSteckbrief, D_Allose_longest, "D-(+)-Allose");
+
 void BM_WholePaintFloor(benchmark::State& state) {
     TForm1& form = Window().form;
     molvana::PaintBox& box = *form.PaintBox1;
@@ -92,6 +107,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The window's kept choices in a folder of their own: the benchmarks
+    // start without the Steckbrief and leave the user's settings alone.
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
