@@ -8,9 +8,11 @@ namespace {
 
 const QString kFactsShownKey = QStringLiteral("window/showFacts");
 
-// Named here rather than through the application's names, so that every
-// start, the tests' included, reads the same file.
-QSettings OpenSettings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("molvana"), QStringLiteral("molvana")); }
+// Named here rather than taken from the application: its name is the
+// window's title, and it sets no organisation.
+QSettings OpenSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("molvana"), QStringLiteral("molvana"));
+}
 
 }  // namespace
 
