@@ -26,18 +26,20 @@ void DrawLines(QPainter& painter, const std::vector<std::string>& lines, int32_t
 
 }  // namespace
 
-void DrawFactSheet(QPainter& painter, const CompoundPair& pair, int32_t height) {
-    const PairFacts facts = FactsOfPair(pair);
+void DrawFactLines(QPainter& painter, const std::vector<std::string>& lines, int32_t top, bool bold) {
     painter.save();
-    QFont font = MakeFont(QStringLiteral("Verdana"), PointsToPixels(kLabelFontPoints));
+    QFont font = MakeFont(QStringLiteral("Verdana"), PointsToPixels(kLabelFontPoints), bold);
     painter.setFont(font);
     painter.setPen(kFactsColour);
-    DrawLines(painter, FactsBlockLines(facts.upper), kFactsTop);
-    DrawLines(painter, FactsBlockLines(facts.lower), PaneOffset(height) + kFactsTop);
-    font.setBold(true);
-    painter.setFont(font);
-    DrawLines(painter, {RelationLine(facts)}, RelationTop(height));
+    DrawLines(painter, lines, top);
     painter.restore();
+}
+
+void DrawFactSheet(QPainter& painter, const CompoundPair& pair, int32_t height) {
+    const PairFacts facts = FactsOfPair(pair);
+    DrawFactLines(painter, FactsBlockLines(facts.upper), kFactsTop);
+    DrawFactLines(painter, FactsBlockLines(facts.lower), PaneOffset(height) + kFactsTop);
+    DrawFactLines(painter, {RelationLine(facts)}, RelationTop(height), /*bold=*/true);
 }
 
 }  // namespace molvana

@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/catalogue/pair_texts.h"
 #include "core/scene/pane.h"
@@ -36,5 +38,10 @@ constexpr int32_t RelationTop(int32_t height) {
 // Draws both blocks and the relation on a drawing area `height` pixels
 // high, over the panes already drawn.
 void DrawFactSheet(QPainter& painter, const CompoundPair& pair, int32_t height);
+
+// One compound's block (or, with `bold`, the relation's line) with its first
+// line's top at `top`, from the left edge kFactsLeft, in the block's font
+// and colour.
+void DrawFactLines(QPainter& painter, const std::vector<std::string>& lines, int32_t top, bool bold = false);
 
 }  // namespace molvana

@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QTransform>
 
-#include "core/catalogue/catalogue.h"
+#include "core/catalogue/pair_texts.h"
 #include "qt/qt_canvas.h"
 
 namespace molvana {
@@ -21,12 +21,15 @@ inline constexpr int kShownPaneTop = 16;
 inline constexpr int kShownPaneBottom = 234;
 
 // Maps a pane's own coordinates, as DrawSinglePane draws it, to a screen of
-// `screen` pixels. The scale is the same for both panes and both axes.
-QTransform PresentedPaneTransform(QSize screen, SheetPane pane);
+// `screen` pixels. The scale is the same for both panes and both axes. With
+// the Steckbrief, each pane's band also holds its block below the shown
+// rows, and the sheet the relation's line at its foot.
+QTransform PresentedPaneTransform(QSize screen, SheetPane pane, bool withFacts = false);
 
 // Draws both panes with their headings on the canvas of a white screen of
-// `screen` pixels. Names and formulas are Windows-1252.
-void DrawPresentationSheet(QtCanvas& canvas, QSize screen, const Compound& upper, const Compound& lower);
+// `screen` pixels, and with the Steckbrief each pane's block and, once,
+// the relation. Names and formulas are Windows-1252.
+void DrawPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& pair, bool withFacts = false);
 
 // One pane of the sheet: the compound's name as its heading, then the pane
 // as the window draws it; `paneToScreen` as PresentedPaneTransform gives it.

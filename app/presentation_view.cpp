@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/accessibility.h"
+#include "app/fact_sheet.h"
 #include "app/form1.h"
 #include "app/platform/application.h"
 #include "app/platform/list_box.h"
@@ -42,7 +43,7 @@ void PresentationView::paintEvent(QPaintEvent*) {
     application_.RunHandler([this] {
         const ShownPair pair = form_.ShownCompounds();
         QtCanvas canvas(this);
-        DrawPresentationSheet(canvas, size(), pair.upper, pair.lower);
+        DrawPresentationSheet(canvas, size(), pair, form_.FactSheetView->Shown());
     });
 }
 

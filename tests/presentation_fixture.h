@@ -40,11 +40,11 @@ inline bool IsAnyInk(QRgb pixel) { return !IsWhite(pixel); }
 inline QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
 // The sheet as the view should show it for two compounds.
-inline QImage ExpectedSheet(QSize screen, const ShownPair& pair) {
+inline QImage ExpectedSheet(QSize screen, const ShownPair& pair, bool withFacts = false) {
     QImage image(screen, QImage::Format_RGB32);
     image.fill(Qt::white);
     QtCanvas canvas(&image);
-    DrawPresentationSheet(canvas, screen, pair.upper, pair.lower);
+    DrawPresentationSheet(canvas, screen, pair, withFacts);
     canvas.End();
     return image;
 }

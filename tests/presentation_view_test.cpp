@@ -12,6 +12,7 @@
 #include "app/picture_menu.h"
 #include "core/scene/pane.h"
 #include "core/scene/scene.h"
+#include "app/fact_sheet.h"
 #include "presentation_fixture.h"
 
 namespace molvana::testing {
@@ -104,6 +105,28 @@ TEST(Presentation, ArrowKeysStepThroughTheListsAndStopAtTheEnds) {
         w.Press(Qt::Key_Escape);
     }
     EXPECT_TRUE(w.fixture.errors.empty());
+}
+
+// With the Steckbrief on, the sheet shows each compound's block below its
+// pane and the relation once, in the block's grey, and the panes shrink to
+// make room; without it, none of that grey.
+TEST(Presentation, ShowsTheSteckbriefWhenItIsOn) {
+    PresentationWindow w;
+    w.Select(*w.form.Listbox3, "1-Butanol");
+    w.Select(*w.form.ListBox2, "2-Butanol");
+    const auto isFactsGrey = [](QRgb pixel) { return qRed(pixel) == 96 && qGreen(pixel) == 96 && qBlue(pixel) == 96; };
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        w.form.FactSheetView->SetShown(shown);
+        ASSERT_NE(w.Open(w.form.Listbox3), nullptr);
+        const QImage sheet = w.Shown();
+        EXPECT_TRUE(sheet == ExpectedSheet(kBeamer.size(), w.form.ShownCompounds(), shown));
+        const QTransform lower = PresentedPaneTransform(kBeamer.size(), SheetPane::kLower, shown);
+        const QRect belowLowerPane = lower.mapRect(QRectF(0, kShownPaneBottom, kPaneWidth, 100)).toAlignedRect();
+        EXPECT_EQ(InkBounds(sheet, belowLowerPane, isFactsGrey).has_value(), shown);
+        w.Press(Qt::Key_Escape);
+    }
+    w.form.FactSheetView->SetShown(false);
 }
 
 TEST(Presentation, EscapeAndF11ReturnToTheWindowWithTheSelections) {
