@@ -1,0 +1,115 @@
+// What the page asks of the core, through embind. Compounds are named by
+// their catalogue row (stored order); the page keeps its own list order.
+// Texts go both ways as UTF-8; formula strings typed by a person carry "#"
+// for the triple bond. Nothing is drawn here: the SVG comes from the core's
+// scene, byte for byte what molvana-draw writes.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/compound_search.h"
+#include "pane/pane.h"
+#include "render/cp1252.h"
+#include "render/structure.h"
+#include "web/binding/pair_texts.h"
+#include "web/binding/scene_svg.h"
+
+namespace molvana::web {
+
+namespace {
+
+using emscripten::val;
+
+bool IsRow(int row) { return row >= 0 && static_cast<size_t>(row) < Compounds().size(); }
+
+// Typed text as the notation's bytes: Windows-1252 with "#" as the
+// triple-bond byte; nullopt for a character the code page lacks.
+std::optional<std::string> TypedFormula(const std::string& utf8) {
+    std::optional<std::string> bytes = Utf8ToCp1252(utf8);
+    if (!bytes) return std::nullopt;
+    for (char& c : *bytes) {
+        if (c == '#') c = static_cast<char>(TripleBond);
+    }
+    return bytes;
+}
+
+// [{name, caption}] for every compound in stored order.
+val CompoundList() {
+    val list = val::array();
+    for (const Compound& compound : Compounds()) {
+        val entry = val::object();
+        entry.set("name", Cp1252ToUtf8(compound.name));
+        entry.set("caption", Cp1252ToUtf8(PaneCaption(compound.formula)));
+        list.call<void>("push", entry);
+    }
+    return list;
+}
+
+// The drawing area with two catalogue rows, or null for a row outside it.
+val DrawingAreaOfRows(int upper, int lower) {
+    if (!IsRow(upper) || !IsRow(lower)) return val::null();
+    return val(DrawingAreaSvg(Compounds()[upper].formula, Compounds()[lower].formula));
+}
+
+// One pane for a typed formula string, or null when it cannot be one.
+val PaneOfFormula(const std::string& typed) {
+    const std::optional<std::string> formula = TypedFormula(typed);
+    if (!formula || formula->empty()) return val::null();
+    return val(PaneSvg(*formula));
+}
+
+// One pane for a catalogue row, or null for a row outside it.
+val PaneOfRow(int row) {
+    if (!IsRow(row)) return val::null();
+    return val(PaneSvg(Compounds()[row].formula));
+}
+
+// The rows the query matches, in stored order: null for a query that holds
+// nothing to look for, none for one with a character no compound can hold.
+val Search(const std::string& query) {
+    val rows = val::array();
+    const std::optional<std::string> bytes = Utf8ToCp1252(query);
+    if (!bytes) return rows;
+    if (CompoundQuery(*bytes).Empty()) return val::null();
+    for (size_t row : MatchingCompounds(*bytes, Compounds())) rows.call<void>("push", static_cast<int>(row));
+    return rows;
+}
+
+// A text about a pair of rows, or null for a row outside the catalogue.
+template <typename MakeText>
+val PairTextOf(int upper, int lower, MakeText make) {
+    if (!IsRow(upper) || !IsRow(lower)) return val::null();
+    return val(make(static_cast<size_t>(upper), static_cast<size_t>(lower)));
+}
+
+val Description(int upper, int lower) { return PairTextOf(upper, lower, PairDescription); }
+val Text(int upper, int lower) { return PairTextOf(upper, lower, PairText); }
+val Heading(int upper, int lower) { return PairTextOf(upper, lower, PairHeading); }
+val FileName(int upper, int lower, const std::string& extension) {
+    return PairTextOf(upper, lower, [&extension](size_t u, size_t l) { return PairFileName(u, l, extension); });
+}
+
+// The facts of a compound (formula, mass, class) once the core has them;
+// until then the page shows no Steckbrief.
+val Facts(int) { return val::null(); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(molvana) {
+    emscripten::function("compounds", &CompoundList);
+    emscripten::function("drawingAreaSvg", &DrawingAreaOfRows);
+    emscripten::function("paneSvg", &PaneOfFormula);
+    emscripten::function("paneSvgOfRow", &PaneOfRow);
+    emscripten::function("search", &Search);
+    emscripten::function("description", &Description);
+    emscripten::function("pairText", &Text);
+    emscripten::function("pairHeading", &Heading);
+    emscripten::function("pairFileName", &FileName);
+    emscripten::function("facts", &Facts);
+}
+
+}  // namespace molvana::web

@@ -1,0 +1,53 @@
+// The compounds as the page shows them: the core's catalogue rows, put in the
+// window's list order, and what the core says about a row or a pair of rows.
+
+// A German reader's order, as the window's lists sort: letter case does not
+// count, "ä" sorts beside "a", digits before letters; equal names keep their
+// catalogue order.
+export function germanListOrder(names) {
+  const collator = new Intl.Collator('de-DE', { sensitivity: 'accent' });
+  return names.map((name, row) => row).sort((a, b) => collator.compare(names[a], names[b]));
+}
+
+export class Catalogue {
+  constructor(core) {
+    this.core = core;
+    this.compounds = core.compounds();
+    this.order = germanListOrder(this.compounds.map((compound) => compound.name));
+    this.positionOfRow = new Array(this.order.length);
+    this.order.forEach((row, position) => { this.positionOfRow[row] = position; });
+    this.rowOfName = new Map();
+    this.compounds.forEach((compound, row) => {
+      if (!this.rowOfName.has(compound.name)) this.rowOfName.set(compound.name, row);
+    });
+  }
+
+  get size() { return this.order.length; }
+  name(row) { return this.compounds[row].name; }
+  caption(row) { return this.compounds[row].caption; }
+  // The catalogue row of a name as the lists show it, or undefined.
+  rowNamed(name) { return this.rowOfName.get(name); }
+  // The same, letter case not counting, for a link typed by hand.
+  rowNamedLoosely(name) {
+    const wanted = name.toLocaleLowerCase('de-DE');
+    const position = this.order.findIndex((row) => this.name(row).toLocaleLowerCase('de-DE') === wanted);
+    return position < 0 ? undefined : this.order[position];
+  }
+
+  // The rows a query matches, in list order; null when the query holds
+  // nothing to search for.
+  search(query) {
+    const rows = this.core.search(query);
+    if (rows === null) return null;
+    return rows.sort((a, b) => this.positionOfRow[a] - this.positionOfRow[b]);
+  }
+
+  drawingSvg(upper, lower) { return this.core.drawingAreaSvg(upper, lower); }
+  paneSvg(row) { return this.core.paneSvgOfRow(row); }
+  description(upper, lower) { return this.core.description(upper, lower); }
+  heading(upper, lower) { return this.core.pairHeading(upper, lower); }
+  text(upper, lower) { return this.core.pairText(upper, lower); }
+  fileName(upper, lower, extension) { return this.core.pairFileName(upper, lower, extension); }
+  // A compound's facts for the Steckbrief, or null while the core has none.
+  facts(row) { return this.core.facts(row); }
+}
