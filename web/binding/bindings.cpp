@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/catalogue.h"
-#include "catalogue/compound_search.h"
-#include "pane/pane.h"
-#include "render/cp1252.h"
-#include "render/structure.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/compound_search.h"
+#include "core/scene/pane.h"
+#include "core/scene/svg_pictures.h"
+#include "core/text/cp1252.h"
+#include "core/text/notation.h"
 #include "web/binding/pair_texts.h"
-#include "web/binding/scene_svg.h"
 
 namespace molvana::web {
 
@@ -29,12 +29,9 @@ bool IsRow(int row) { return row >= 0 && static_cast<size_t>(row) < Compounds().
 // Typed text as the notation's bytes: Windows-1252 with "#" as the
 // triple-bond byte; nullopt for a character the code page lacks.
 std::optional<std::string> TypedFormula(const std::string& utf8) {
-    std::optional<std::string> bytes = Utf8ToCp1252(utf8);
+    const std::optional<std::string> bytes = Utf8ToCp1252(utf8);
     if (!bytes) return std::nullopt;
-    for (char& c : *bytes) {
-        if (c == '#') c = static_cast<char>(TripleBond);
-    }
-    return bytes;
+    return HashAsTripleBonds(*bytes);
 }
 
 // [{name, caption}] for every compound in stored order.

@@ -1,10 +1,10 @@
 #include "web/binding/pair_texts.h"
 
-#include "catalogue/catalogue.h"
-#include "catalogue/file_name.h"
-#include "catalogue/spoken_formula.h"
-#include "pane/pane.h"
-#include "render/cp1252.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/file_name.h"
+#include "core/catalogue/spoken_formula.h"
+#include "core/scene/pane.h"
+#include "core/text/cp1252.h"
 
 namespace molvana::web {
 
