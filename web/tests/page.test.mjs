@@ -96,7 +96,7 @@ test('a click or a key selects, as in the window, and Tab goes upper list, notes
   assert.equal(state.lower, 'Ethanol');
   assert.match(state.description, /; unten: Ethanol, C H 3, C H 2, O H$/);
   assert.equal(state.announced, 'unten: Ethanol, C H 3, C H 2, O H');
-  assert.match(state.link, /&unten=Ethanol$/);
+  await waitFor(async () => (await shown(page)).link.endsWith('&unten=Ethanol'), 'the link to follow');
 
   await page.focus('#upper-list');
   const pageRows = await page.$eval('#upper-list', (list) => Math.floor(list.clientHeight / list.firstElementChild.offsetHeight) - 1);
@@ -133,7 +133,7 @@ test('the link opens its pair and follows the selection', async () => {
 
   await press(page, 'ArrowDown');
   const next = (await shown(page)).upper;
-  assert.equal((await shown(page)).link, `#oben=${next}&unten=Propan`);
+  await waitFor(async () => (await shown(page)).link === `#oben=${next}&unten=Propan`, 'the link to follow');
 
   await page.evaluate(() => { location.hash = '#oben=2-Butins%C3%A4ure&unten=Phenol'; });
   await waitFor(async () => (await shown(page)).upper === '2-Butinsäure', 'the changed link');

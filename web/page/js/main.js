@@ -11,6 +11,8 @@ import { copyToClipboard, download, pngBlob, svgBlob } from './picture.js';
 import { Presentation } from './presentation.js';
 import { SearchPopup } from './search.js';
 
+const LINK_DELAY_MS = 300;
+
 function isCommand(event, key) {
   return (event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === key;
 }
@@ -40,14 +42,16 @@ class Page {
     this.lower.showRow(catalogue.order[1]);
     this.openLink();
     this.draw();
-    this.keepLink();
+    this.writeLink();
 
     window.addEventListener('hashchange', () => {
       if (location.hash === this.shownLink) return;
       this.openLink();
       this.draw();
-      this.keepLink();
+      this.writeLink();
     });
+    // A bookmark or a reload takes the pair shown, even within the delay.
+    window.addEventListener('pagehide', () => this.writeLink());
     document.addEventListener('keydown', (event) => this.onKey(event));
     this.wireButtons();
     this.upper.element.focus({ preventScroll: true });
@@ -69,13 +73,19 @@ class Page {
     }
   }
 
+  // The address follows the selection once the keys rest: writing it
+  // takes the browser several milliseconds, too long for every key of a
+  // run through the list.
   keepLink() {
+    clearTimeout(this.linkTimer);
+    this.linkTimer = setTimeout(() => this.writeLink(), LINK_DELAY_MS);
+  }
+
+  writeLink() {
+    clearTimeout(this.linkTimer);
     const link = linkOfPair(this.catalogue.name(this.upper.row), this.catalogue.name(this.lower.row));
-    if (link === location.hash) {
-      this.shownLink = link;
-      return;
-    }
     this.shownLink = link;
+    if (link === location.hash) return;
     try {
       history.replaceState(history.state, '', link);
     } catch {
@@ -151,6 +161,7 @@ class Page {
   }
 
   async copyLink() {
+    this.writeLink();
     const address = location.href;
     try {
       await navigator.clipboard.writeText(address);
