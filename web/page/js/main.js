@@ -83,7 +83,9 @@ class Page {
 
   writeLink() {
     clearTimeout(this.linkTimer);
-    const link = linkOfPair(this.catalogue.name(this.upper.row), this.catalogue.name(this.lower.row));
+    const [upper, lower] = [this.catalogue.name(this.upper.row), this.catalogue.name(this.lower.row)];
+    document.title = `${upper} und ${lower} – Molvana`;  // what a bookmark is called
+    const link = linkOfPair(upper, lower);
     this.shownLink = link;
     if (link === location.hash) return;
     try {

@@ -7,9 +7,8 @@ import { svgElement } from './drawing.js';
 
 const MARGIN = 12;  // pixels of the pane kept around what is drawn
 
-// The pane's SVG cut down to what is drawn on it (structure and caption),
-// so that the picture fills its part of the screen.
-function fitToDrawn(svg) {
+// What is drawn on a pane (structure and caption), as a box in its pixels.
+function drawnBox(svg) {
   let box = null;
   for (const shape of svg.querySelectorAll('text, line, circle, ellipse')) {
     const b = shape.getBBox();
@@ -18,11 +17,23 @@ function fitToDrawn(svg) {
       right: Math.max(box.right, b.x + b.width), bottom: Math.max(box.bottom, b.y + b.height),
     };
   }
-  if (box === null) return;
-  svg.setAttribute('viewBox', [box.left - MARGIN, box.top - MARGIN,
-    box.right - box.left + 2 * MARGIN, box.bottom - box.top + 2 * MARGIN].join(' '));
-  svg.removeAttribute('width');
-  svg.removeAttribute('height');
+  return box ?? { left: 0, top: 0, right: 1, bottom: 1 };
+}
+
+// Both panes cut down to what is drawn, to the same size and the same
+// columns, so that they keep one scale and their left edges line up, as in
+// the window, while they fill their halves of the screen.
+function fitToDrawn(svgs) {
+  const boxes = svgs.map(drawnBox);
+  const left = Math.min(...boxes.map((box) => box.left)) - MARGIN;
+  const width = Math.max(...boxes.map((box) => box.right)) + MARGIN - left;
+  const height = Math.max(...boxes.map((box) => box.bottom - box.top)) + 2 * MARGIN;
+  svgs.forEach((svg, index) => {
+    svg.setAttribute('viewBox', `${left} ${boxes[index].top - MARGIN} ${width} ${height}`);
+    svg.setAttribute('preserveAspectRatio', 'xMinYMin meet');
+    svg.removeAttribute('width');
+    svg.removeAttribute('height');
+  });
 }
 
 export class Presentation {
@@ -67,13 +78,14 @@ export class Presentation {
 
   show(upper, lower) {
     if (!this.isOn) return;
-    for (const [pane, row] of [[this.panes.upper, upper], [this.panes.lower, lower]]) {
+    const svgs = [[this.panes.upper, upper], [this.panes.lower, lower]].map(([pane, row]) => {
       pane.name.textContent = this.catalogue.name(row);
       pane.picture.setAttribute('aria-label', `${this.catalogue.name(row)}: ${this.catalogue.caption(row)}`);
       const svg = svgElement(this.catalogue.paneSvg(row));
       pane.picture.replaceChildren(svg);
-      fitToDrawn(svg);
-    }
+      return svg;
+    });
+    fitToDrawn(svgs);
   }
 
   onKey(event) {
