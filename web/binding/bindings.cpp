@@ -12,11 +12,11 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/compound_search.h"
+#include "core/catalogue/pair_texts.h"
 #include "core/scene/pane.h"
 #include "core/scene/svg_pictures.h"
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
-#include "web/binding/pair_texts.h"
 
 namespace molvana::web {
 
@@ -76,18 +76,30 @@ val Search(const std::string& query) {
     return rows;
 }
 
+const Compound* RowOrNull(int row) { return IsRow(row) ? &Compounds()[static_cast<size_t>(row)] : nullptr; }
+
 // A text about a pair of rows, or null for a row outside the catalogue.
 template <typename MakeText>
 val PairTextOf(int upper, int lower, MakeText make) {
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
-    return val(make(static_cast<size_t>(upper), static_cast<size_t>(lower)));
+    return val(make(CompoundPair{*RowOrNull(upper), *RowOrNull(lower)}));
 }
 
-val Description(int upper, int lower) { return PairTextOf(upper, lower, PairDescription); }
 val Text(int upper, int lower) { return PairTextOf(upper, lower, PairText); }
 val Heading(int upper, int lower) { return PairTextOf(upper, lower, PairHeading); }
 val FileName(int upper, int lower, const std::string& extension) {
-    return PairTextOf(upper, lower, [&extension](size_t u, size_t l) { return PairFileName(u, l, extension); });
+    return PairTextOf(upper, lower, [&extension](const CompoundPair& pair) { return PairFileName(pair, extension); });
+}
+
+// What a screen reader says of the drawing, and of one pane ("oben" or
+// "unten") when its compound changes; null for a row outside the catalogue.
+val Description(int upper, int lower) {
+    if (!IsRow(upper) || !IsRow(lower)) return val::null();
+    return val(DrawingDescription(RowOrNull(upper), RowOrNull(lower)));
+}
+val OnePaneDescription(const std::string& pane, int row) {
+    if (!IsRow(row)) return val::null();
+    return val(PaneDescription(pane, RowOrNull(row)));
 }
 
 // The facts of a compound (formula, mass, class) once the core has them;
@@ -103,6 +115,7 @@ EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("paneSvgOfRow", &PaneOfRow);
     emscripten::function("search", &Search);
     emscripten::function("description", &Description);
+    emscripten::function("paneDescription", &OnePaneDescription);
     emscripten::function("pairText", &Text);
     emscripten::function("pairHeading", &Heading);
     emscripten::function("pairFileName", &FileName);

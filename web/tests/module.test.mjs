@@ -48,6 +48,7 @@ test('what cannot be drawn gives null, not a broken picture', () => {
   assert.equal(core.paneSvgOfRow(387), null);
   assert.equal(core.description(0, -1), null);
   assert.equal(core.pairFileName(400, 0, 'png'), null);
+  assert.equal(core.paneDescription('oben', -1), null);
 });
 
 test('the search finds what the native core finds', () => {
@@ -73,6 +74,7 @@ test('the pair texts are worded as the window words them', () => {
   assert.equal(core.description(ethanol, propan),
     'oben: Ethanol, C H 3, C H 2, O H; unten: Propan, C H 3, C H 2, C H 3');
   assert.match(core.description(butin, ethanol), /^oben: 2-Butinsäure, C H 3, C, Dreifachbindung, C, /);
+  assert.equal(core.paneDescription('unten', ethanol), 'unten: Ethanol, C H 3, C H 2, O H');
 });
 
 test('the lists sort as a German reader does, as the window does', () => {

@@ -45,6 +45,8 @@ export class Catalogue {
   drawingSvg(upper, lower) { return this.core.drawingAreaSvg(upper, lower); }
   paneSvg(row) { return this.core.paneSvgOfRow(row); }
   description(upper, lower) { return this.core.description(upper, lower); }
+  // "oben: Ethanol, C H 3, C H 2, O H" for pane "oben" showing Ethanol.
+  paneDescription(pane, row) { return this.core.paneDescription(pane, row); }
   heading(upper, lower) { return this.core.pairHeading(upper, lower); }
   text(upper, lower) { return this.core.pairText(upper, lower); }
   fileName(upper, lower, extension) { return this.core.pairFileName(upper, lower, extension); }

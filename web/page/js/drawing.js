@@ -26,12 +26,9 @@ export class DrawingArea {
     this.printHeading.textContent = this.catalogue.heading(upper, lower);
   }
 
-  // Tells a screen reader what the changed pane shows now: the description's
-  // part for that pane ("oben: Ethanol, C H 3, C H 2, O H").
-  announce(pane) {
-    const text = this.description.textContent;
-    const lowerStart = text.lastIndexOf('; unten: ');
-    const part = pane === 'upper' ? text.slice(0, lowerStart) : text.slice(lowerStart + 2);
-    this.announcer.textContent = lowerStart < 0 ? text : part;
+  // Tells a screen reader what the changed pane shows now
+  // ("oben: Ethanol, C H 3, C H 2, O H").
+  announce(pane, row) {
+    this.announcer.textContent = this.catalogue.paneDescription(pane === 'upper' ? 'oben' : 'unten', row);
   }
 }

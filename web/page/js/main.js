@@ -99,7 +99,7 @@ class Page {
 
   changed(pane) {
     this.draw();
-    this.drawing.announce(pane);
+    this.drawing.announce(pane, pane === 'upper' ? this.upper.row : this.lower.row);
     this.presentation.show(this.upper.row, this.lower.row);
     this.keepLink();
   }
