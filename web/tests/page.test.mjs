@@ -11,7 +11,7 @@ import { after, before, test } from 'node:test';
 import { fileUrl, launchBrowser, openPage, serveFolder } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { strokeDifferences } from './strokes.mjs';
-import { draw, oneFile, siteFolder } from './support.mjs';
+import { draw, oneFile, siteFolder, windowListOrder } from './support.mjs';
 
 let browser;
 const scratch = mkdtempSync(join(tmpdir(), 'molvana-page-'));
@@ -50,11 +50,11 @@ async function waitFor(condition, what, timeoutMs = 5000) {
   }
 }
 
-test('molvana.html opens from file:// with no console error and no request but its own file', async () => {
+test('molvana.html opens from file:// in the window\'s list order, with no console error and no request but its own file', async () => {
   const { page, problems } = await openPage(browser, fileUrl(oneFile));
   const names = await listedNames(page);
-  assert.equal(names.length, 387);
-  assert.equal(await page.$$eval('#lower-list .option', (options) => options.length), 387);
+  assert.deepEqual(names, execFileSync(windowListOrder(), { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trimEnd().split('\n'));
+  assert.deepEqual(await page.$$eval('#lower-list .option', (options) => options.map((o) => o.textContent)), names);
   const state = await shown(page);
   assert.deepEqual([state.upper, state.lower], [names[0], names[1]]);
   assert.equal(state.link, `#oben=${names[0]}&unten=${names[1]}`);

@@ -16,6 +16,7 @@ export const oneFile = join(webBuild, 'molvana.html');
 export const siteFolder = join(webBuild, 'site');
 export const molvanaDraw = () => required('MOLVANA_DRAW');
 export const coreReference = () => required('MOLVANA_CORE_REFERENCE');
+export const windowListOrder = () => required('MOLVANA_WINDOW_LIST_ORDER');
 
 // The core of molvana.html (the WebAssembly inside).
 export async function loadCore() {
