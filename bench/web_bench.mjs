@@ -5,7 +5,7 @@
 //    browser context (budget: 500 ms), the median and the slowest of RUNS;
 // 3. a new selection by the Down key: from the key event to the new SVG in
 //    the page with its layout done (budget: 16 ms at the 95th percentile),
-//    and to the next frame, as the Event Timing API reports it.
+//    and to the frame that shows it, as the Event Timing API reports it.
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -94,9 +94,12 @@ try {
     + ` first contentful paint median ${ms(quantile(first.map((t) => t.contentfulPaint), 0.5))}`);
   console.log(`new selection, ${times.length} Down keys, key to SVG in place with layout:`
     + ` median ${ms(quantile(times, 0.5))}, p95 ${ms(quantile(times, 0.95))}, slowest ${ms(Math.max(...times))}`
-    + ` (budget 16 ms at p95: ${verdict(quantile(times, 0.95) <= 16)});`
-    + ` key events taking 16 ms or more to the next frame: ${slowFrames.length}`
-    + (slowFrames.length ? ` (up to ${ms(Math.max(...slowFrames))})` : ''));
+    + ` (budget 16 ms at p95: ${verdict(quantile(times, 0.95) <= 16)})`);
+  // The Event Timing API reports only events of 16 ms or more, rounded to
+  // 8 ms, from the key's arrival to the frame that shows its result.
+  const shownAfter = [...slowFrames, ...Array(Math.max(0, times.length - slowFrames.length)).fill(8)];
+  console.log(`the same keys to the frame that shows them (Event Timing; ${times.length - slowFrames.length}`
+    + ` under 16 ms): median ${ms(quantile(shownAfter, 0.5))}, p95 ${ms(quantile(shownAfter, 0.95))}`);
 } finally {
   await browser.close();
 }

@@ -34,16 +34,20 @@ std::optional<std::string> TypedFormula(const std::string& utf8) {
     return HashAsTripleBonds(*bytes);
 }
 
-// [{name, caption}] for every compound in stored order.
-val CompoundList() {
-    val list = val::array();
+// Every compound's name and caption in stored order, as two texts of one
+// line per compound: one crossing into JavaScript each, where an object per
+// compound would take hundreds (no name or caption holds a line break).
+val CompoundLines() {
+    std::string names;
+    std::string captions;
     for (const Compound& compound : Compounds()) {
-        val entry = val::object();
-        entry.set("name", Cp1252ToUtf8(compound.name));
-        entry.set("caption", Cp1252ToUtf8(PaneCaption(compound.formula)));
-        list.call<void>("push", entry);
+        names += Cp1252ToUtf8(compound.name) + '\n';
+        captions += Cp1252ToUtf8(PaneCaption(compound.formula)) + '\n';
     }
-    return list;
+    val lines = val::object();
+    lines.set("names", names);
+    lines.set("captions", captions);
+    return lines;
 }
 
 // The drawing area with two catalogue rows, or null for a row outside it.
@@ -109,7 +113,7 @@ val Facts(int) { return val::null(); }
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(molvana) {
-    emscripten::function("compounds", &CompoundList);
+    emscripten::function("compoundLines", &CompoundLines);
     emscripten::function("drawingAreaSvg", &DrawingAreaOfRows);
     emscripten::function("paneSvg", &PaneOfFormula);
     emscripten::function("paneSvgOfRow", &PaneOfRow);

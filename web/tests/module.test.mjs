@@ -8,13 +8,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { germanListOrder } from '../page/js/catalogue.js';
+import { compoundsOf, germanListOrder } from '../page/js/catalogue.js';
 import { linkOfPair, pairFromLink } from '../page/js/pair_link.js';
 import { bundle } from '../tools/bundle.mjs';
 import { coreReference, draw, eachInTurn, loadCore } from './support.mjs';
 
 const core = await loadCore();
-const compounds = core.compounds();
+const compounds = compoundsOf(core);
 
 test('the catalogue comes in stored order with names and captions', () => {
   assert.equal(compounds.length, 387);

@@ -9,10 +9,17 @@ export function germanListOrder(names) {
   return names.map((name, row) => row).sort((a, b) => collator.compare(names[a], names[b]));
 }
 
+// [{name, caption}] for every catalogue row.
+export function compoundsOf(core) {
+  const { names, captions } = core.compoundLines();
+  const captionList = captions.split('\n');
+  return names.split('\n').slice(0, -1).map((name, row) => ({ name, caption: captionList[row] }));
+}
+
 export class Catalogue {
   constructor(core) {
     this.core = core;
-    this.compounds = core.compounds();
+    this.compounds = compoundsOf(core);
     this.order = germanListOrder(this.compounds.map((compound) => compound.name));
     this.positionOfRow = new Array(this.order.length);
     this.order.forEach((row, position) => { this.positionOfRow[row] = position; });
