@@ -30,7 +30,9 @@ export async function openPage(browser, url, { viewport = { width: 1280, height:
   const problems = [];
   const own = ownPrefix ?? url.replace(/#.*$/, '');
   page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warn') problems.push(`console ${message.type()}: ${message.text()}`);
+    if (message.type() === 'error' || message.type() === 'warn') {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
   });
   page.on('pageerror', (error) => problems.push(`script error: ${error.message}`));
   page.on('request', (request) => {

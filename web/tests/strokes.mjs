@@ -45,9 +45,8 @@ function near(picture, x, y, test, slack = 1) {
     for (let dx = -slack; dx <= slack; dx += 1) {
       const nx = x + dx;
       const ny = y + dy;
-      if (nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height && test(picture, (ny * picture.width + nx) * 4)) {
-        return true;
-      }
+      const inside = nx >= 0 && ny >= 0 && nx < picture.width && ny < picture.height;
+      if (inside && test(picture, (ny * picture.width + nx) * 4)) return true;
     }
   }
   return false;
@@ -68,8 +67,12 @@ export function strokeDifferences(expected, actual, svg) {
     for (let y = 0; y < picture.height; y += 1) {
       for (let x = 0; x < picture.width; x += 1) {
         const i = (y * picture.width + x) * 4;
-        if (isStroke(picture, i) && !onSomeStroke(shapes, x, y)) note(`${name}: stroke colour at ${x},${y} off every stroke`);
-        if (isInk(picture, i) && !near(other, x, y, isInk, LETTER_SLACK)) note(`${name}: letter ink at ${x},${y} that the other lacks`);
+        if (isStroke(picture, i) && !onSomeStroke(shapes, x, y)) {
+          note(`${name}: stroke colour at ${x},${y} off every stroke`);
+        }
+        if (isInk(picture, i) && !near(other, x, y, isInk, LETTER_SLACK)) {
+          note(`${name}: letter ink at ${x},${y} that the other lacks`);
+        }
       }
     }
   }

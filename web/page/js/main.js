@@ -69,7 +69,8 @@ class Page {
       else list.showRow(row);
     }
     if (unknown.length > 0) {
-      showMessage(`Der Link nennt ${unknown.join(' und ')}; ${unknown.length === 1 ? 'diese Verbindung gibt' : 'diese Verbindungen gibt'} es in Molvana nicht.`);
+      const these = unknown.length === 1 ? 'diese Verbindung gibt' : 'diese Verbindungen gibt';
+      showMessage(`Der Link nennt ${unknown.join(' und ')}; ${these} es in Molvana nicht.`);
     }
   }
 
