@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { compoundsOf, germanListOrder } from '../page/js/catalogue.js';
+import { Catalogue, compoundsOf, germanListOrder } from '../page/js/catalogue.js';
 import { linkOfPair, pairFromLink } from '../page/js/pair_link.js';
 import { bundle } from '../tools/bundle.mjs';
 import { coreReference, draw, eachInTurn, loadCore } from './support.mjs';
@@ -83,6 +83,16 @@ test('the lists sort as a German reader does, as the window does', () => {
     ['2-Butanol', 'Äpfel', 'Bar', 'Bär', 'Benzol', 'butan', 'Ethan', 'Zimt']);
   const listed = germanListOrder(compounds.map((compound) => compound.name)).map((row) => compounds[row].name);
   assert.deepEqual(listed.slice(0, 2), ['1-Amino-2-butanol', '1-Brom-2-propen']);
+});
+
+test('the page lists in German order, whatever order the build handed it, and finds in that order', () => {
+  const sorted = germanListOrder(compounds.map((compound) => compound.name));
+  const broken = [sorted.slice(1), [...sorted.slice(1), sorted[1]], sorted.map(String), null];
+  for (const order of broken) assert.deepEqual(new Catalogue(core, order).order, sorted);
+  const catalogue = new Catalogue(core, sorted);
+  const found = catalogue.search('COOH').map((row) => catalogue.positionOfRow[row]);
+  assert.deepEqual(found, [...found].sort((a, b) => a - b));
+  assert.equal(catalogue.search('  '), null);
 });
 
 test('a link names the pair and reads back the same names', () => {

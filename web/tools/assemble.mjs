@@ -5,9 +5,11 @@
 // Content-Security-Policy that lets the page load nothing but its own parts.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { basename, join } from 'node:path';
+import { createRequire } from 'node:module';
+import { basename, join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 
+import { compoundsOf, germanListOrder } from '../page/js/catalogue.js';
 import { bundle } from './bundle.mjs';
 
 const { values: options } = parseArgs({
@@ -56,10 +58,20 @@ function cspMeta(directives) {
   return `<meta http-equiv="Content-Security-Policy" content="${directives.join('; ')}">`;
 }
 
+// The lists' order, sorted here once with the page's own German collation
+// rather than on every visit: a meta element the page reads.
+async function listOrderMeta() {
+  const core = await createRequire(import.meta.url)(resolve(options['core-single']))();
+  const names = compoundsOf(core).map((compound) => compound.name);
+  return `<meta name="molvana-list-order" content="${germanListOrder(names).join(' ')}">`;
+}
+
 const template = read(join(options.page, 'index.html'));
 const style = read(join(options.page, 'style.css'));
 const licence = escapeHtml(read(options['font-licence']).trimEnd());
-const commonParts = { version: escapeHtml(options.version), 'font-licence': licence };
+const commonParts = {
+  version: escapeHtml(options.version), 'font-licence': licence, 'list-order': await listOrderMeta(),
+};
 
 function writeOneFile() {
   const fontData = (file) => `data:font/woff2;base64,${readFileSync(join(options.fonts, file)).toString('base64')}`;

@@ -16,11 +16,21 @@ export function compoundsOf(core) {
   return names.split('\n').slice(0, -1).map((name, row) => ({ name, caption: captionList[row] }));
 }
 
+// The rows in list order, when `order` is one (each row once), else null.
+function validOrder(order, count) {
+  if (!Array.isArray(order) || order.length !== count) return null;
+  const seen = new Set(order.filter((row) => Number.isInteger(row) && row >= 0 && row < count));
+  return seen.size === count ? order : null;
+}
+
 export class Catalogue {
-  constructor(core) {
+  // `listOrder`: the rows in list order as the build sorted them, which
+  // spares the page the sorting; without it the page sorts.
+  constructor(core, listOrder = null) {
     this.core = core;
     this.compounds = compoundsOf(core);
-    this.order = germanListOrder(this.compounds.map((compound) => compound.name));
+    this.order = validOrder(listOrder, this.compounds.length)
+      ?? germanListOrder(this.compounds.map((compound) => compound.name));
     this.positionOfRow = new Array(this.order.length);
     this.order.forEach((row, position) => { this.positionOfRow[row] = position; });
     this.rowOfName = new Map();

@@ -51,8 +51,19 @@ export class ListBox {
     option.setAttribute('aria-selected', 'true');
     option.classList.add('current');
     this.element.setAttribute('aria-activedescendant', option.id);
-    this.scrollToPosition(next);
+    this.scrollBeforeNextFrame();
     if (byUser) this.onChoose(this.row);
+  }
+
+  // The list scrolls to its selection just before the browser draws the
+  // next frame, when the layout is made anyway; measuring rows at once
+  // would make the browser lay out the page in the middle of a change.
+  scrollBeforeNextFrame() {
+    if (this.scrollFrame) return;
+    this.scrollFrame = requestAnimationFrame(() => {
+      this.scrollFrame = 0;
+      this.scrollToPosition(this.position);
+    });
   }
 
   // Scrolls the list alone (never the page) so that the row is in view.

@@ -200,7 +200,8 @@ function keepOffline() {
 async function start() {
   try {
     const core = await globalThis.createMolvanaCore();
-    new Page(new Catalogue(core));
+    const sorted = document.querySelector('meta[name="molvana-list-order"]')?.content;
+    new Page(new Catalogue(core, sorted ? sorted.split(' ').map(Number) : null));
     requestAnimationFrame(() => {
       performance.mark('molvana-first-drawing');
       document.documentElement.dataset.ready = 'true';
