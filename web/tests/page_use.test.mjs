@@ -143,6 +143,14 @@ test('on an iPad upright the lists stand above the drawing, rows are 44 px, and 
   const name = await page.$eval(`#${target}`, (o) => o.textContent);
   assert.equal((await shown(page)).upper, name);
   assert.match((await shown(page)).description, new RegExp(`^oben: ${name.replace(/[()+]/g, '\\$&')},`));
+
+  // The search field over the right-hand list stays on the screen.
+  const lower = await (await page.$('#lower-list [aria-selected="true"]')).boundingBox();
+  await page.touchscreen.tap(lower.x + lower.width / 2, lower.y + lower.height / 2);
+  const find = await (await page.$('#find-button')).boundingBox();
+  await page.touchscreen.tap(find.x + find.width / 2, find.y + find.height / 2);
+  const popup = await page.$eval('#search-popup', (p) => p.getBoundingClientRect().toJSON());
+  assert.ok(popup.left >= 0 && popup.right <= 820, JSON.stringify(popup));
   await page.close();
 });
 
@@ -168,6 +176,7 @@ test('Präsentation: F11 shows both names large, the arrows step, Escape leaves'
     document.getElementById('presentation').hidden]);
   await press(page, 'F11');
   assert.deepEqual(await headings(), ['Ethanol', 'Propan', false]);
+  assert.equal(await page.$eval('main', (main) => main.inert), true);
   assert.ok(await page.$eval('#presentation h2', (h) => parseFloat(getComputedStyle(h).fontSize) >= 32));
   await press(page, 'ArrowDown');
   await press(page, 'ArrowUp', 'Shift');
@@ -176,6 +185,8 @@ test('Präsentation: F11 shows both names large, the arrows step, Escape leaves'
   assert.deepEqual([(await shown(page)).upper, (await shown(page)).lower], expected.slice(0, 2));
   await press(page, 'Escape');
   assert.equal((await headings())[2], true);
+  assert.equal(await page.$eval('main', (main) => main.inert), false);
+  assert.equal((await shown(page)).focus, 'upper-list');
   assert.deepEqual(problems, []);
   await page.close();
 });

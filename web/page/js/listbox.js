@@ -97,7 +97,9 @@ export class ListBox {
       this.select(target, true);
       return;
     }
-    if (event.key.length === 1 && event.key !== ' ' || event.key === ' ' && this.typed !== '') {
+    // A blank counts only inside a word being typed ("2-Methyl propan").
+    const inWord = event.timeStamp - this.typedAt <= TYPE_AHEAD_PAUSE_MS;
+    if (event.key.length === 1 && (event.key !== ' ' || inWord)) {
       event.preventDefault();
       this.typeAhead(event.key, event.timeStamp);
     }

@@ -36,6 +36,8 @@ class Page {
     this.search = new SearchPopup(catalogue);
     this.presentation = new Presentation(catalogue, { upper: this.upper, lower: this.lower });
     this.shownLink = '';
+    this.lastList = this.upper;
+    for (const list of [this.upper, this.lower]) list.element.addEventListener('focus', () => { this.lastList = list; });
 
     // The window's first choice: the first and the second name of the list.
     this.upper.showRow(catalogue.order[0]);
@@ -115,6 +117,8 @@ class Page {
       event.preventDefault();
       if (this.presentation.isOn) this.presentation.leave();
       else this.presentation.enter();
+    } else if (this.presentation.isOn) {
+      // The Präsentation answers its own keys; search and pictures wait.
     } else if (isCommand(event, 'f')) {
       event.preventDefault();
       if (this.search.isOpen) this.search.field.select();
@@ -176,7 +180,8 @@ class Page {
 
   wireButtons() {
     const on = (id, action) => document.getElementById(id).addEventListener('click', action);
-    on('find-button', () => this.search.open(this.focusedList()));
+    // The button searches the list last used, since the click took the focus.
+    on('find-button', () => this.search.open(this.lastList));
     on('copy-button', () => this.copyPicture());
     on('png-button', () => this.savePicture('png'));
     on('svg-button', () => this.savePicture('svg'));

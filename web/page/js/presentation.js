@@ -59,6 +59,7 @@ export class Presentation {
   enter() {
     if (this.isOn) return;
     this.focusBefore = document.activeElement;
+    this.setPageInert(true);
     this.view.hidden = false;
     this.view.tabIndex = -1;
     this.view.focus({ preventScroll: true });
@@ -72,8 +73,17 @@ export class Presentation {
   leave() {
     if (!this.isOn) return;
     this.view.hidden = true;
-    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
-    this.focusBefore?.focus?.({ preventScroll: true });
+    this.setPageInert(false);
+    // While the view is full screen the page beneath takes no focus.
+    const focusBack = () => this.focusBefore?.focus?.({ preventScroll: true });
+    if (document.fullscreenElement) document.exitFullscreen().then(focusBack, focusBack);
+    else focusBack();
+  }
+
+  // While the view is on, what lies beneath takes neither focus nor clicks,
+  // and a screen reader meets the view alone.
+  setPageInert(inert) {
+    for (const part of document.querySelectorAll('body > header, body > main, body > footer')) part.inert = inert;
   }
 
   show(upper, lower) {

@@ -49,6 +49,9 @@ export class SearchPopup {
     this.popup.style.left = `${listBox.left - frame.left}px`;
     this.popup.style.top = `${listBox.top - frame.top}px`;
     this.popup.hidden = false;
+    // On a narrow screen the field may not reach past its right edge.
+    const overhang = this.popup.getBoundingClientRect().right - (document.documentElement.clientWidth - 8);
+    if (overhang > 0) this.popup.style.left = `${Math.max(8 - frame.left, listBox.left - frame.left - overhang)}px`;
     this.field.focus();
     this.field.select();
     this.search();
