@@ -9,10 +9,14 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/compound_search.h"
 #include "core/catalogue/pair_texts.h"
+#include "core/chem/facts.h"
+#include "core/chem/facts_text.h"
+#include "core/chem/relation.h"
 #include "core/scene/pane.h"
 #include "core/scene/svg_pictures.h"
 #include "core/text/cp1252.h"
@@ -69,14 +73,23 @@ val PaneOfRow(int row) {
     return val(PaneSvg(Compounds()[row].formula));
 }
 
-// The rows the query matches, in stored order: null for a query that holds
-// nothing to look for, none for one with a character no compound can hold.
-val Search(const std::string& query) {
+// The rows the query matches, the best first and equal matches in
+// `listOrder` (the rows as the list shows them): null for a query that holds
+// nothing to look for, none for one with a character no compound can hold
+// or an order naming a row outside the catalogue.
+val Search(const std::string& query, const val& listOrder) {
     val rows = val::array();
     const std::optional<std::string> bytes = Utf8ToCp1252(query);
     if (!bytes) return rows;
     if (CompoundQuery(*bytes).Empty()) return val::null();
-    for (size_t row : MatchingCompounds(*bytes, Compounds())) rows.call<void>("push", static_cast<int>(row));
+    const std::vector<int> order = emscripten::vecFromJSArray<int>(listOrder);
+    std::vector<Compound> listed;
+    listed.reserve(order.size());
+    for (int row : order) {
+        if (!IsRow(row)) return rows;
+        listed.push_back(Compounds()[static_cast<size_t>(row)]);
+    }
+    for (size_t position : MatchingCompounds(*bytes, listed)) rows.call<void>("push", order[position]);
     return rows;
 }
 
@@ -106,9 +119,27 @@ val OnePaneDescription(const std::string& pane, int row) {
     return val(PaneDescription(pane, RowOrNull(row)));
 }
 
-// The facts of a compound (formula, mass, class) once the core has them;
-// until then the page shows no Steckbrief.
-val Facts(int) { return val::null(); }
+chem::Facts FactsOfRow(int row) { return chem::FactsOf(Compounds()[static_cast<size_t>(row)].formula); }
+
+// A compound's facts as the lesson words them, one line each (molecular
+// formula, molar mass, compound classes; or why they cannot be told), or
+// null for a row outside the catalogue.
+val Facts(int row) {
+    if (!IsRow(row)) return val::null();
+    val lines = val::array();
+    for (const std::string& line : chem::FactLines(FactsOfRow(row), chem::Language::kGerman)) {
+        lines.call<void>("push", line);
+    }
+    return lines;
+}
+
+// How the lower compound relates to the upper ("Isomere: beide C₄H₁₀O"),
+// or null for a row outside the catalogue.
+val Relation(int upper, int lower) {
+    if (!IsRow(upper) || !IsRow(lower)) return val::null();
+    const chem::Facts first = FactsOfRow(upper);
+    return val(chem::RelationText(chem::Compare(first, FactsOfRow(lower)), first, chem::Language::kGerman));
+}
 
 }  // namespace
 
@@ -124,6 +155,7 @@ EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("pairHeading", &Heading);
     emscripten::function("pairFileName", &FileName);
     emscripten::function("facts", &Facts);
+    emscripten::function("relation", &Relation);
 }
 
 }  // namespace molvana::web

@@ -1,32 +1,78 @@
-// The native core's answers for the browser edition's module test: reads
-// search queries (UTF-8, one a line) and prints one line for each, so the
-// test can hold the WebAssembly build's answers against them: "empty" for a
-// query with nothing to look for, "unreadable" for one with a character no
-// compound can hold, otherwise the matching catalogue rows in stored order.
+// The native core's answers for the browser edition's module test, which
+// holds the WebAssembly build's answers against them.
+//   web-core-reference search   reads a list order (catalogue rows, blank
+//       separated) on its first line, then queries (UTF-8), one a line, and
+//       prints one line for each: "empty" for a query with nothing to look
+//       for, "unreadable" for one with a character no compound can hold,
+//       otherwise the matching rows, best first.
+//   web-core-reference facts    prints for each catalogue row its fact lines
+//       joined by " | ", a tab, and its relation to the next row.
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/compound_search.h"
+#include "core/chem/facts.h"
+#include "core/chem/facts_text.h"
+#include "core/chem/relation.h"
 #include "core/text/cp1252.h"
 
-int main() {
-    using namespace molvana;
-    std::string query;
-    while (std::getline(std::cin, query)) {
-        const std::optional<std::string> bytes = Utf8ToCp1252(query);
-        if (!bytes) {
+namespace {
+
+using namespace molvana;
+
+int Search() {
+    std::string line;
+    std::getline(std::cin, line);
+    std::istringstream orderText(line);
+    std::vector<size_t> order;
+    std::vector<Compound> listed;
+    for (size_t row; orderText >> row;) {
+        order.push_back(row);
+        listed.push_back(Compounds()[row]);
+    }
+    while (std::getline(std::cin, line)) {
+        const std::optional<std::string> query = Utf8ToCp1252(line);
+        if (!query) {
             std::cout << "unreadable\n";
-            continue;
-        }
-        if (CompoundQuery(*bytes).Empty()) {
+        } else if (CompoundQuery(*query).Empty()) {
             std::cout << "empty\n";
-            continue;
+        } else {
+            std::string rows;
+            for (size_t position : MatchingCompounds(*query, listed)) {
+                rows += (rows.empty() ? "" : " ") + std::to_string(order[position]);
+            }
+            std::cout << rows << '\n';
         }
-        std::string rows;
-        for (size_t row : MatchingCompounds(*bytes, Compounds())) rows += (rows.empty() ? "" : " ") + std::to_string(row);
-        std::cout << rows << '\n';
     }
     return 0;
+}
+
+int Facts() {
+    const auto compounds = Compounds();
+    for (size_t row = 0; row < compounds.size(); ++row) {
+        const chem::Facts facts = chem::FactsOf(compounds[row].formula);
+        const chem::Facts next = chem::FactsOf(compounds[(row + 1) % compounds.size()].formula);
+        std::string lines;
+        for (const std::string& line : chem::FactLines(facts, chem::Language::kGerman)) {
+            lines += (lines.empty() ? "" : " | ") + line;
+        }
+        std::cout << lines << '\t' << chem::RelationText(chem::Compare(facts, next), facts, chem::Language::kGerman)
+                  << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::string_view mode = argc == 2 ? argv[1] : "";
+    if (mode == "search") return Search();
+    if (mode == "facts") return Facts();
+    std::cerr << "usage: web-core-reference search|facts\n";
+    return 2;
 }

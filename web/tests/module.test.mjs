@@ -3,15 +3,18 @@
 // the page's script that need no browser.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { randomBytes } from 'node:crypto';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { deflateRawSync } from 'node:zlib';
 
 import { Catalogue, compoundsOf, germanListOrder } from '../page/js/catalogue.js';
+import { base64Bytes, inflateRaw, inflateRawHere } from '../page/js/inflate.js';
 import { linkOfPair, pairFromLink } from '../page/js/pair_link.js';
 import { bundle } from '../tools/bundle.mjs';
-import { coreReference, draw, eachInTurn, loadCore } from './support.mjs';
+import { coreReference, coreWasm, draw, eachInTurn, loadCore, oneFile } from './support.mjs';
 
 const core = await loadCore();
 const compounds = compoundsOf(core);
@@ -51,17 +54,38 @@ test('what cannot be drawn gives null, not a broken picture', () => {
   assert.equal(core.paneDescription('oben', -1), null);
 });
 
-test('the search finds what the native core finds', () => {
-  const queries = ['aminophenol', 'essigsaure', 'Essigsäure', '14dibrom', 'COOH', 'C6H6', '#', 'C#C', 'NH2',
-    'ß', 'ss', 'ÖL', 'äthan', ' ', '-,', '', 'x€', 'Ω', 'zzz', 'CH3-CH2', 'ch3'];
-  const native = execFileSync(coreReference(), { input: `${queries.join('\n')}\n`, encoding: 'utf8' }).split('\n');
-  queries.forEach((query, index) => {
-    const rows = core.search(query);
-    const answer = rows === null ? 'empty' : rows.join(' ');
-    const expected = native[index] === 'unreadable' ? '' : native[index];
-    assert.equal(answer, expected, `query "${query}"`);
-  });
-  assert.ok(core.search('COOH').length > 50);
+test('the search finds and ranks what the native core does, in stored and in list order', () => {
+  const queries = ['aminophenol', 'essigsaure', 'Essigsäure', '2-butanol', '14dibrom', 'COOH', 'C6H6', '#', 'C#C',
+    'NH2', 'ß', 'ss', 'ÖL', 'äthan', 'Terephtalsäure', ' ', '-,', '', 'x€', 'Ω', 'zzz', 'CH3-CH2', 'ch3'];
+  const stored = compounds.map((_, row) => row);
+  const listed = germanListOrder(compounds.map((compound) => compound.name));
+  for (const order of [stored, listed]) {
+    const input = `${order.join(' ')}\n${queries.join('\n')}\n`;
+    const native = execFileSync(coreReference(), ['search'], { input, encoding: 'utf8' }).split('\n');
+    queries.forEach((query, index) => {
+      const rows = core.search(query, order);
+      const answer = rows === null ? 'empty' : rows.join(' ');
+      const expected = native[index] === 'unreadable' ? '' : native[index];
+      assert.equal(answer, expected, `query "${query}"`);
+    });
+  }
+  const name = (row) => compounds[row].name;
+  assert.equal(name(core.search('essigsaure', listed)[0]), 'Essigsäure');
+  assert.equal(name(core.search('2-butanol', listed)[0]), '2-Butanol');
+  assert.deepEqual(core.search('COOH', [0, 387]), []);
+});
+
+test('every row\'s facts and its relation to the next row are the native core\'s', () => {
+  const native = execFileSync(coreReference(), ['facts'], { encoding: 'utf8' }).trimEnd().split('\n');
+  assert.equal(native.length, compounds.length);
+  const differing = native.filter((line, row) =>
+    line !== `${core.facts(row).join(' | ')}\t${core.relation(row, (row + 1) % compounds.length)}`);
+  assert.deepEqual(differing, []);
+  const row = (wanted) => compounds.findIndex((compound) => compound.name === wanted);
+  assert.deepEqual(core.facts(row('Ethanol')), ['C₂H₆O', '46,07 g/mol', 'Alkohol']);
+  assert.equal(core.relation(row('Ethanol'), row('Ethanol')), 'dieselbe Verbindung');
+  assert.equal(core.facts(387), null);
+  assert.equal(core.relation(0, -1), null);
 });
 
 test('the pair texts are worded as the window words them', () => {
@@ -90,6 +114,7 @@ test('the page lists in German order, whatever order the build handed it, and fi
   const broken = [sorted.slice(1), [...sorted.slice(1), sorted[1]], sorted.map(String), null];
   for (const order of broken) assert.deepEqual(new Catalogue(core, order).order, sorted);
   const catalogue = new Catalogue(core, sorted);
+  // Formula matches rank equally, so they come in list order.
   const found = catalogue.search('COOH').map((row) => catalogue.positionOfRow[row]);
   assert.deepEqual(found, [...found].sort((a, b) => a - b));
   assert.equal(catalogue.search('  '), null);
@@ -115,6 +140,14 @@ test('the bundle puts each module after those it imports and refuses what it can
     assert.ok(joined.indexOf('function twice') < joined.indexOf('console.log'));
     assert.doesNotMatch(joined, /^(import|export)/m);
 
+    writeFileSync(join(folder, 'main.js'), [
+      "import { twice } from './twice.js';", '', '// a comment', 'const text = `a', '  // kept: inside a template',
+      '`;', '  console.log(twice(2), text)', "  // gone", '  + 1;', ''].join('\n'));
+    const compact = bundle(join(folder, 'main.js'), { compact: true });
+    assert.equal(compact.slice(compact.indexOf('const text')),
+      'const text = `a\n  // kept: inside a template\n`;\nconsole.log(twice(2), text)\n+ 1;\n');
+    assert.doesNotMatch(compact, /a comment|gone|\n\n/);
+
     writeFileSync(join(folder, 'main.js'), "import * as all from './twice.js';\n");
     assert.throws(() => bundle(join(folder, 'main.js')), /main\.js:1: an import the bundle cannot join/);
     writeFileSync(join(folder, 'main.js'), "import { twice } from './twice.js';\nfunction twice() {}\n");
@@ -122,4 +155,24 @@ test('the bundle puts each module after those it imports and refuses what it can
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
+});
+
+test('molvana.html carries the WebAssembly of the folder, and the page inflates it', async () => {
+  const carried = /<script type="application\/octet-stream" id="molvana-core-wasm">([^<]*)<\/script>/
+    .exec(readFileSync(oneFile, 'utf8'))[1];
+  assert.deepEqual(await inflateRaw(base64Bytes(carried)), new Uint8Array(readFileSync(coreWasm)));
+});
+
+test('the page\'s own inflater, for browsers without one, reads what zlib writes and refuses what it did not', () => {
+  const text = Buffer.from('CH3-CH2-(OH) '.repeat(5000) + 'Essigsäure');
+  const inputs = [readFileSync(coreWasm), randomBytes(70_000), text, Buffer.alloc(0), Buffer.from('x')];
+  for (const input of inputs) {
+    for (const level of [0, 1, 9]) {
+      const packed = deflateRawSync(input, { level });
+      assert.deepEqual(inflateRawHere(packed), new Uint8Array(input), `${input.length} bytes at level ${level}`);
+    }
+  }
+  const packed = deflateRawSync(text, { level: 9 });
+  assert.throws(() => inflateRawHere(packed.subarray(0, packed.length >> 1)), /inflate: the data ends early/);
+  assert.throws(() => inflateRawHere(Uint8Array.of(0x07)), /inflate: a block of unknown type/);
 });

@@ -68,30 +68,31 @@ test('Ctrl+F searches names and formulas over the focused list; Enter selects, E
     (spans) => spans.map((s) => s.textContent));
   const matches = await column('first');
   assert.ok(matches.length >= 2 && matches.every((name) => /essigsäure/i.test(name)), matches.join(', '));
+  assert.equal(matches[0], 'Essigsäure', 'the whole name first');
   assert.equal(await status(), `${matches.length} Treffer`);
   await press(page, 'ArrowDown');
   await press(page, 'Enter');
-  let state = await shown(page);
+  const state = await shown(page);
   assert.equal(state.lower, matches[1]);
   assert.equal(state.focus, 'lower-list');
   assert.equal(await page.$eval('#search-popup', (p) => p.hidden), true);
 
   await press(page, 'f', 'Control');
   await page.keyboard.type('C#C');
-  const triple = await column('last');
-  assert.ok(triple.length > 0 && triple.every((formula) => formula.includes('C#C')));
+  const triple = await column('first');
+  assert.ok((await column('last')).every((formula) => formula.includes('C#C')));
+  assert.ok(triple.length >= 2);
   await press(page, 'Escape');
   assert.equal((await shown(page)).lower, matches[1]);
 
-  // F3 goes on to the next match of the same search in the focused list.
-  await press(page, 'F3');
-  const first = (await shown(page)).lower;
-  await press(page, 'F3');
-  const second = (await shown(page)).lower;
-  assert.ok(triple.length === 1 || first !== second);
-  for (const name of [first, second]) {
-    assert.match(await page.$eval('#drawing svg', (svg) => svg.textContent), /C#C/, name);
+  // F3 selects the matches of the same search in the focused list in the
+  // field's order, from the best, and starts over after the last.
+  const picked = [];
+  for (let i = 0; i <= triple.length; i += 1) {
+    await press(page, 'F3');
+    picked.push((await shown(page)).lower);
   }
+  assert.deepEqual(picked, [...triple, triple[0]]);
 
   await press(page, 'f', 'Control');
   await page.keyboard.type('zzz');

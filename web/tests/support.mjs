@@ -1,6 +1,7 @@
 // What the browser edition's tests share: where the builds are, the core
 // module as the page loads it, and molvana-draw of the native build.
 import { execFile } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -18,11 +19,12 @@ export const molvanaDraw = () => required('MOLVANA_DRAW');
 export const coreReference = () => required('MOLVANA_CORE_REFERENCE');
 export const windowListOrder = () => required('MOLVANA_WINDOW_LIST_ORDER');
 
-// The core of molvana.html (the WebAssembly inside).
+// The core as the folder build ships it (molvana.html carries the same
+// WebAssembly, deflated).
+export const coreWasm = join(siteFolder, 'molvana-core.wasm');
 export async function loadCore() {
-  const require = createRequire(import.meta.url);
-  const create = require(join(webBuild, 'web', 'core-single', 'molvana-core.js'));
-  return create();
+  const create = createRequire(import.meta.url)(join(siteFolder, 'molvana-core.js'));
+  return create({ wasmBinary: readFileSync(coreWasm) });
 }
 
 const run = promisify(execFile);

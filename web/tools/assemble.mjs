@@ -1,20 +1,22 @@
 // Puts the page together twice from web/page, the fonts and the compiled
 // core: molvana.html, one file with everything inside (styles, font,
-// scripts, the WebAssembly), and site/, the same page as a folder of files
-// for a web server, with a service worker for offline use. Each carries a
+// scripts, and the WebAssembly deflated and in base64, which the page
+// inflates), and site/, the same page as a folder of files for a web server,
+// with a service worker for offline use. Each carries a
 // Content-Security-Policy that lets the page load nothing but its own parts.
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { basename, join, resolve } from 'node:path';
+import { basename, join } from 'node:path';
 import { parseArgs } from 'node:util';
+import { deflateRawSync } from 'node:zlib';
 
 import { compoundsOf, germanListOrder } from '../page/js/catalogue.js';
 import { bundle } from './bundle.mjs';
 
 const { values: options } = parseArgs({
-  options: Object.fromEntries(['page', 'fonts', 'font-licence', 'core-folder', 'core-single', 'one-file', 'site',
-    'version'].map((name) => [name, { type: 'string' }])),
+  options: Object.fromEntries(['page', 'fonts', 'font-licence', 'core', 'one-file', 'site', 'version']
+    .map((name) => [name, { type: 'string' }])),
 });
 for (const [name, value] of Object.entries(options)) {
   if (!value) throw new Error(`assemble: --${name} is missing`);
@@ -61,7 +63,8 @@ function cspMeta(directives) {
 // The lists' order, sorted here once with the page's own German collation
 // rather than on every visit: a meta element the page reads.
 async function listOrderMeta() {
-  const core = await createRequire(import.meta.url)(resolve(options['core-single']))();
+  const create = createRequire(import.meta.url)(join(options.core, 'molvana-core.js'));
+  const core = await create({ wasmBinary: readFileSync(join(options.core, 'molvana-core.wasm')) });
   const names = compoundsOf(core).map((compound) => compound.name);
   return `<meta name="molvana-list-order" content="${germanListOrder(names).join(' ')}">`;
 }
@@ -76,8 +79,9 @@ const commonParts = {
 function writeOneFile() {
   const fontData = (file) => `data:font/woff2;base64,${readFileSync(join(options.fonts, file)).toString('base64')}`;
   const css = style.replace('/*molvana:font-faces*/', fontFaces(fontData));
-  const core = read(options['core-single']);
-  const app = bundle(join(options.page, 'js', 'main.js'));
+  const core = read(join(options.core, 'molvana-core.js'));
+  const wasm = deflateRawSync(readFileSync(join(options.core, 'molvana-core.wasm')), { level: 9 }).toString('base64');
+  const app = bundle(join(options.page, 'js', 'main.js'), { compact: true });
   const page = fill(template, {
     ...commonParts,
     csp: cspMeta([
@@ -86,13 +90,13 @@ function writeOneFile() {
       `style-src ${sha256(css)}`,
       'font-src data:',
       'img-src data: blob:',
-      // The single-file core fetches its own WebAssembly from a data: URL.
-      'connect-src data:',
       "base-uri 'none'",
       "form-action 'none'",
     ]),
     style: `<style>${css}</style>`,
-    scripts: `${inlineScript(core)}\n${inlineScript(app, 'module')}`,
+    // A data block, never run: the module script reads it.
+    scripts: `${inlineScript(core)}\n<script type="application/octet-stream" id="molvana-core-wasm">${wasm}</script>\n`
+      + inlineScript(app, 'module'),
   });
   writeFileSync(options['one-file'], page);
 }
@@ -114,7 +118,7 @@ function writeSite() {
   }
   copyFileSync(options['font-licence'], join(site, 'fonts', 'DejaVu-Lizenz.txt'));
   for (const file of ['molvana-core.js', 'molvana-core.wasm']) {
-    copyFileSync(join(options['core-folder'], file), join(site, file));
+    copyFileSync(join(options.core, file), join(site, file));
   }
   writeFileSync(join(site, 'style.css'), style.replace('/*molvana:font-faces*/',
     fontFaces((file) => `"fonts/${file}"`)));

@@ -51,13 +51,9 @@ export class Catalogue {
     return position < 0 ? undefined : this.order[position];
   }
 
-  // The rows a query matches, in list order; null when the query holds
-  // nothing to search for.
-  search(query) {
-    const rows = this.core.search(query);
-    if (rows === null) return null;
-    return rows.sort((a, b) => this.positionOfRow[a] - this.positionOfRow[b]);
-  }
+  // The rows a query matches, the best first and equal matches in list
+  // order; null when the query holds nothing to search for.
+  search(query) { return this.core.search(query, this.order); }
 
   drawingSvg(upper, lower) { return this.core.drawingAreaSvg(upper, lower); }
   paneSvg(row) { return this.core.paneSvgOfRow(row); }
@@ -67,6 +63,8 @@ export class Catalogue {
   heading(upper, lower) { return this.core.pairHeading(upper, lower); }
   text(upper, lower) { return this.core.pairText(upper, lower); }
   fileName(upper, lower, extension) { return this.core.pairFileName(upper, lower, extension); }
-  // A compound's facts for the Steckbrief, or null while the core has none.
+  // For the Steckbrief: a compound's facts, one line each (formula, mass,
+  // classes), and how the lower compound relates to the upper.
   facts(row) { return this.core.facts(row); }
+  relation(upper, lower) { return this.core.relation(upper, lower); }
 }

@@ -4,6 +4,7 @@
 
 import { Catalogue } from './catalogue.js';
 import { DrawingArea } from './drawing.js';
+import { base64Bytes, inflateRaw } from './inflate.js';
 import { ListBox } from './listbox.js';
 import { showMessage } from './message.js';
 import { linkOfPair, pairFromLink } from './pair_link.js';
@@ -188,9 +189,10 @@ class Page {
     on('print-button', () => window.print());
     on('link-button', () => this.copyLink());
     on('presentation-button', () => this.presentation.enter());
-    // The Steckbrief: once the core knows a compound's facts,
-    // catalogue.facts(row) returns them and a toggle beside these buttons
-    // shows them for both rows; until then it returns null and there is none.
+    // The Steckbrief: catalogue.facts(row) gives a compound's facts and
+    // catalogue.relation(upper, lower) how the two relate, worded as the
+    // core words them for every front end; a toggle beside these buttons
+    // can show them once the window has its Steckbrief to match.
   }
 }
 
@@ -202,9 +204,17 @@ function keepOffline() {
   navigator.serviceWorker.register(worker).catch(() => {});
 }
 
+// The core's options: the WebAssembly itself where the page carries it
+// (the single file), else the module fetches it from beside its script.
+async function coreOptions() {
+  const carried = document.getElementById('molvana-core-wasm');
+  if (!carried) return {};
+  return { wasmBinary: await inflateRaw(base64Bytes(carried.textContent)) };
+}
+
 async function start() {
   try {
-    const core = await globalThis.createMolvanaCore();
+    const core = await globalThis.createMolvanaCore(await coreOptions());
     const sorted = document.querySelector('meta[name="molvana-list-order"]')?.content;
     new Page(new Catalogue(core, sorted ? sorted.split(' ').map(Number) : null));
     requestAnimationFrame(() => {

@@ -2,7 +2,8 @@
 // Ctrl+F opens a small field over the list with the focus (the upper list
 // when neither has it), the matches narrow as one types, Enter or a click
 // selects the chosen one in that list as a click would, Escape closes and
-// changes nothing, F3 goes on to the next match.
+// changes nothing, F3 goes on to the next match. The matches come best
+// first, as the core ranks them.
 
 function matchCountText(count) {
   if (count === 0) return 'Keine Treffer';
@@ -57,8 +58,9 @@ export class SearchPopup {
     this.search();
   }
 
-  // The next match after the list's selection, starting over at the top;
-  // opens the field while there is nothing to look for.
+  // The match after the list's selection in the order the field shows them
+  // (the best first), starting over at the best; opens the field while
+  // there is nothing to look for.
   findNext(list) {
     const rows = this.catalogue.search(this.field.value);
     if (rows === null) {
@@ -66,9 +68,9 @@ export class SearchPopup {
       return;
     }
     if (rows.length === 0) return;
-    const positions = rows.map((row) => this.catalogue.positionOfRow[row]);
-    const next = positions.find((position) => position > list.position) ?? positions[0];
-    list.select(next, true);
+    const selected = rows.indexOf(list.row);
+    const next = selected >= 0 && selected + 1 < rows.length ? rows[selected + 1] : rows[0];
+    list.select(this.catalogue.positionOfRow[next], true);
   }
 
   search() {
