@@ -109,6 +109,22 @@ test('the lists sort as a German reader does, as the window does', () => {
   assert.deepEqual(listed.slice(0, 2), ['1-Amino-2-butanol', '1-Brom-2-propen']);
 });
 
+test('every row\'s facts say what molvana-draw --list --format json says of it', async () => {
+  const table = JSON.parse((await draw('--list', '--format', 'json')).toString('utf8'));
+  assert.equal(table.length, compounds.length);
+  const subscript = (formula) => formula.replace(/\d/g, (digit) => String.fromCharCode(0x2080 + Number(digit)));
+  table.forEach((entry, row) => {
+    const lines = core.facts(row);
+    if (entry.fault) {
+      assert.equal(lines[0], 'Summenformel nicht bestimmbar', entry.name);
+    } else {
+      const mass = `${entry.molar_mass.toFixed(2).replace('.', ',')} g/mol`;
+      const classes = entry.classes.join(', ') || 'keine Stoffklasse';
+      assert.deepEqual(lines, [subscript(entry.molecular_formula), mass, classes], entry.name);
+    }
+  });
+});
+
 test('the page lists in German order, whatever order the build handed it, and finds in that order', () => {
   const sorted = germanListOrder(compounds.map((compound) => compound.name));
   const broken = [sorted.slice(1), [...sorted.slice(1), sorted[1]], sorted.map(String), null];

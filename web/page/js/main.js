@@ -38,7 +38,9 @@ class Page {
     this.presentation = new Presentation(catalogue, { upper: this.upper, lower: this.lower });
     this.shownLink = '';
     this.lastList = this.upper;
-    for (const list of [this.upper, this.lower]) list.element.addEventListener('focus', () => { this.lastList = list; });
+    for (const list of [this.upper, this.lower]) {
+      list.element.addEventListener('focus', () => { this.lastList = list; });
+    }
 
     // The window's first choice: the first and the second name of the list.
     this.upper.showRow(catalogue.order[0]);

@@ -1,39 +1,36 @@
-// Präsentation: for the classroom projector, the two panes on the whole
-// screen, each under its compound's name as a large heading and scaled to
-// fit, sharp at any size since they stay SVG. Up/Down step through the upper
-// list, Shift+Up/Down through the lower one, Escape leaves.
+// Präsentation: for the classroom projector, the window's projector sheet:
+// both panes, each under its compound's name as a large heading, scaled as
+// one to fill the screen and sharp at any size since they stay SVG (the
+// sheet's measures are in style.css). Up/Down step through the upper list,
+// Shift+Up/Down through the lower one, stopping at either end; Escape or
+// F11 leaves.
 
 import { svgElement } from './drawing.js';
 
-const MARGIN = 12;  // pixels of the pane kept around what is drawn
+// The rows of a pane the sheet shows, in the pane's own pixels, as the
+// window's sheet shows them: every caption and structure of the catalogue
+// lies within them.
+const SHOWN_PANE_TOP = 16;
+const SHOWN_PANE_BOTTOM = 234;
 
-// What is drawn on a pane (structure and caption), as a box in its pixels.
-function drawnBox(svg) {
-  let box = null;
-  for (const shape of svg.querySelectorAll('text, line, circle, ellipse')) {
-    const b = shape.getBBox();
-    box = box === null ? { left: b.x, top: b.y, right: b.x + b.width, bottom: b.y + b.height } : {
-      left: Math.min(box.left, b.x), top: Math.min(box.top, b.y),
-      right: Math.max(box.right, b.x + b.width), bottom: Math.max(box.bottom, b.y + b.height),
-    };
-  }
-  return box ?? { left: 0, top: 0, right: 1, bottom: 1 };
+function showShownRows(svg) {
+  svg.setAttribute('viewBox', `0 ${SHOWN_PANE_TOP} 710 ${SHOWN_PANE_BOTTOM - SHOWN_PANE_TOP}`);
+  svg.removeAttribute('width');
+  svg.removeAttribute('height');
 }
 
-// Both panes cut down to what is drawn, to the same size and the same
-// columns, so that they keep one scale and their left edges line up, as in
-// the window, while they fill their halves of the screen.
-function fitToDrawn(svgs) {
-  const boxes = svgs.map(drawnBox);
-  const left = Math.min(...boxes.map((box) => box.left)) - MARGIN;
-  const width = Math.max(...boxes.map((box) => box.right)) + MARGIN - left;
-  const height = Math.max(...boxes.map((box) => box.bottom - box.top)) + 2 * MARGIN;
-  svgs.forEach((svg, index) => {
-    svg.setAttribute('viewBox', `${left} ${boxes[index].top - MARGIN} ${width} ${height}`);
-    svg.setAttribute('preserveAspectRatio', 'xMinYMin meet');
-    svg.removeAttribute('width');
-    svg.removeAttribute('height');
-  });
+// The name as the heading; one too long for its line gets a smaller font
+// rather than losing its end (a share of the sheet's size, so that it holds
+// at any screen size).
+function showHeading(heading, name) {
+  const text = document.createElement('span');
+  text.textContent = name;
+  heading.replaceChildren(text);
+  heading.style.removeProperty('--heading-scale');
+  const style = getComputedStyle(heading);
+  const room = heading.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const needed = text.getBoundingClientRect().width;
+  if (needed > room) heading.style.setProperty('--heading-scale', String(room / needed));
 }
 
 export class Presentation {
@@ -88,14 +85,13 @@ export class Presentation {
 
   show(upper, lower) {
     if (!this.isOn) return;
-    const svgs = [[this.panes.upper, upper], [this.panes.lower, lower]].map(([pane, row]) => {
-      pane.name.textContent = this.catalogue.name(row);
+    for (const [pane, row] of [[this.panes.upper, upper], [this.panes.lower, lower]]) {
+      showHeading(pane.name, this.catalogue.name(row));
       pane.picture.setAttribute('aria-label', `${this.catalogue.name(row)}: ${this.catalogue.caption(row)}`);
       const svg = svgElement(this.catalogue.paneSvg(row));
+      showShownRows(svg);
       pane.picture.replaceChildren(svg);
-      return svg;
-    });
-    fitToDrawn(svgs);
+    }
   }
 
   onKey(event) {
