@@ -13,10 +13,8 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/compound_search.h"
+#include "core/catalogue/pair_facts.h"
 #include "core/catalogue/pair_texts.h"
-#include "core/chem/facts.h"
-#include "core/chem/facts_text.h"
-#include "core/chem/relation.h"
 #include "core/scene/pane.h"
 #include "core/scene/svg_pictures.h"
 #include "core/text/cp1252.h"
@@ -104,6 +102,10 @@ val PairTextOf(int upper, int lower, MakeText make) {
 
 val Text(int upper, int lower) { return PairTextOf(upper, lower, PairText); }
 val Heading(int upper, int lower) { return PairTextOf(upper, lower, PairHeading); }
+// The same with the compounds' facts and their relation, as the window
+// words them while its Steckbrief is shown.
+val TextWithFacts(int upper, int lower) { return PairTextOf(upper, lower, PairTextWithFacts); }
+val HeadingWithFacts(int upper, int lower) { return PairTextOf(upper, lower, PairHeadingWithFacts); }
 val FileName(int upper, int lower, const std::string& extension) {
     return PairTextOf(upper, lower, [&extension](const CompoundPair& pair) { return PairFileName(pair, extension); });
 }
@@ -119,27 +121,23 @@ val OnePaneDescription(const std::string& pane, int row) {
     return val(PaneDescription(pane, RowOrNull(row)));
 }
 
-chem::Facts FactsOfRow(int row) { return chem::FactsOf(Compounds()[static_cast<size_t>(row)].formula); }
-
-// A compound's facts as the lesson words them, one line each (molecular
-// formula, molar mass, compound classes; or why they cannot be told), or
-// null for a row outside the catalogue.
+// A compound's facts as the window's Steckbrief shows them, one line each
+// (molecular formula, molar mass, compound classes; or why they cannot be
+// told), or null for a row outside the catalogue.
 val Facts(int row) {
     if (!IsRow(row)) return val::null();
     val lines = val::array();
-    for (const std::string& line : chem::FactLines(FactsOfRow(row), chem::Language::kGerman)) {
+    for (const std::string& line : FactsBlockLines(chem::FactsOf(Compounds()[static_cast<size_t>(row)].formula))) {
         lines.call<void>("push", line);
     }
     return lines;
 }
 
-// How the lower compound relates to the upper ("Isomere: beide C₄H₁₀O"),
-// or null for a row outside the catalogue.
-val Relation(int upper, int lower) {
-    if (!IsRow(upper) || !IsRow(lower)) return val::null();
-    const chem::Facts first = FactsOfRow(upper);
-    return val(chem::RelationText(chem::Compare(first, FactsOfRow(lower)), first, chem::Language::kGerman));
-}
+// How the lower compound relates to the upper, as the Steckbrief says it
+// ("Isomere: beide C₄H₁₀O"), or null for a row outside the catalogue.
+val Relation(int upper, int lower) { return PairTextOf(upper, lower, [](const CompoundPair& pair) {
+    return RelationLine(FactsOfPair(pair));
+}); }
 
 }  // namespace
 
@@ -153,6 +151,8 @@ EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("paneDescription", &OnePaneDescription);
     emscripten::function("pairText", &Text);
     emscripten::function("pairHeading", &Heading);
+    emscripten::function("pairTextWithFacts", &TextWithFacts);
+    emscripten::function("pairHeadingWithFacts", &HeadingWithFacts);
     emscripten::function("pairFileName", &FileName);
     emscripten::function("facts", &Facts);
     emscripten::function("relation", &Relation);

@@ -16,9 +16,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/compound_search.h"
-#include "core/chem/facts.h"
-#include "core/chem/facts_text.h"
-#include "core/chem/relation.h"
+#include "core/catalogue/pair_facts.h"
 #include "core/text/cp1252.h"
 
 namespace {
@@ -55,14 +53,10 @@ int Search() {
 int Facts() {
     const auto compounds = Compounds();
     for (size_t row = 0; row < compounds.size(); ++row) {
-        const chem::Facts facts = chem::FactsOf(compounds[row].formula);
-        const chem::Facts next = chem::FactsOf(compounds[(row + 1) % compounds.size()].formula);
+        const PairFacts facts = FactsOfPair({compounds[row], compounds[(row + 1) % compounds.size()]});
         std::string lines;
-        for (const std::string& line : chem::FactLines(facts, chem::Language::kGerman)) {
-            lines += (lines.empty() ? "" : " | ") + line;
-        }
-        std::cout << lines << '\t' << chem::RelationText(chem::Compare(facts, next), facts, chem::Language::kGerman)
-                  << '\n';
+        for (const std::string& line : FactsBlockLines(facts.upper)) lines += (lines.empty() ? "" : " | ") + line;
+        std::cout << lines << '\t' << RelationLine(facts) << '\n';
     }
     return 0;
 }

@@ -9,9 +9,10 @@ import { test } from 'node:test';
 import { fileUrl, openPage, serveFolder } from './browser.mjs';
 import { listedNames, pairLink, press, shown, useBrowser, waitFor } from './page_helpers.mjs';
 import { decodePng } from './png.mjs';
-import { oneFile, siteFolder, windowListOrder } from './support.mjs';
+import { coreSays, oneFile, siteFolder, windowListOrder } from './support.mjs';
 
 const shared = useBrowser();
+const core = await coreSays();
 
 test('molvana.html opens from file:// in the window\'s order, no console error, no foreign request', async () => {
   const { page, problems } = await openPage(shared.browser, fileUrl(oneFile));
@@ -41,7 +42,7 @@ test('the folder build works from a web server and installs its service worker',
   try {
     const { page, problems } = await openPage(shared.browser, `${origin}/#oben=Ethanol&unten=Propan`,
       { ownPrefix: origin });
-    assert.match((await shown(page)).description, /^oben: Ethanol, C H 3, C H 2, O H; unten: Propan/);
+    assert.equal((await shown(page)).description, core.description('Ethanol', 'Propan'));
     assert.equal(await page.evaluate(() => navigator.serviceWorker.ready.then((r) => r.active !== null)), true);
     assert.deepEqual(problems, []);
     await page.close();
@@ -54,7 +55,8 @@ test('the link opens its pair and follows the selection', async () => {
   const { page, problems } = await openPage(shared.browser, pairLink('Ethanol', 'Propan'));
   let state = await shown(page);
   assert.deepEqual([state.upper, state.lower], ['Ethanol', 'Propan']);
-  assert.equal(state.description, 'oben: Ethanol, C H 3, C H 2, O H; unten: Propan, C H 3, C H 2, C H 3');
+  assert.equal(state.description, core.description('Ethanol', 'Propan'));
+  assert.match(state.description, /^oben: Ethanol, C H 3, C H 2, O H, .*; unten: Propan, C H 3, C H 2, C H 3, /);
   assert.equal(await page.$eval('#drawing svg', (svg) => svg.textContent.includes('CH3-CH2-(OH)')), true);
 
   await press(page, 'ArrowDown');
@@ -136,6 +138,6 @@ test('a screen reader meets both listboxes, the notes and the described picture'
   }
   assert.ok(find('textbox', 'Hinweise zur Darstellung'));
   const picture = nodes.find((node) => node.role === 'image' && node.name === 'Strukturformeln');
-  assert.equal(picture?.description, 'oben: Ethanol, C H 3, C H 2, O H; unten: Propan, C H 3, C H 2, C H 3');
+  assert.equal(picture?.description, core.description('Ethanol', 'Propan'));
   await page.close();
 });

@@ -8,9 +8,10 @@ import { fileUrl, openPage } from './browser.mjs';
 import { listedNames, pairLink, press, shown, useBrowser, waitFor } from './page_helpers.mjs';
 import { decodePng } from './png.mjs';
 import { strokeDifferences } from './strokes.mjs';
-import { draw, oneFile } from './support.mjs';
+import { coreSays, draw, oneFile } from './support.mjs';
 
 const shared = useBrowser();
+const core = await coreSays();
 
 test('a click or a key selects, as in the window, and Tab goes upper list, notes, lower list', async () => {
   const { page } = await openPage(shared.browser, fileUrl(oneFile));
@@ -21,8 +22,9 @@ test('a click or a key selects, as in the window, and Tab goes upper list, notes
   await ethanol.click();
   let state = await shown(page);
   assert.equal(state.lower, 'Ethanol');
-  assert.match(state.description, /; unten: Ethanol, C H 3, C H 2, O H$/);
-  assert.equal(state.announced, 'unten: Ethanol, C H 3, C H 2, O H');
+  assert.equal(state.description, core.description(state.upper, 'Ethanol'));
+  assert.equal(state.announced, core.paneDescription('unten', 'Ethanol'));
+  assert.match(state.announced, /^unten: Ethanol, C H 3, C H 2, O H, /);
   await waitFor(async () => (await shown(page)).link.endsWith('&unten=Ethanol'), 'the link to follow');
 
   await page.focus('#upper-list');
@@ -143,7 +145,7 @@ test('on an iPad upright the lists stand above the drawing, rows are 44 px, and 
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   const name = await page.$eval(`#${target}`, (o) => o.textContent);
   assert.equal((await shown(page)).upper, name);
-  assert.match((await shown(page)).description, new RegExp(`^oben: ${name.replace(/[()+]/g, '\\$&')},`));
+  assert.equal((await shown(page)).description, core.description(name, 'Propan'));
 
   // The search field over the right-hand list stays on the screen.
   const lower = await (await page.$('#lower-list [aria-selected="true"]')).boundingBox();

@@ -27,6 +27,18 @@ export async function loadCore() {
   return create({ wasmBinary: readFileSync(coreWasm) });
 }
 
+// What the core says of a pair named as the lists name them: the page
+// must show the same.
+export async function coreSays() {
+  const core = await loadCore();
+  const names = core.compoundLines().names.split('\n');
+  const row = (name) => names.indexOf(name);
+  return {
+    description: (upper, lower) => core.description(row(upper), row(lower)),
+    paneDescription: (pane, name) => core.paneDescription(pane, row(name)),
+  };
+}
+
 const run = promisify(execFile);
 
 // molvana-draw's standard output for the arguments, as bytes.

@@ -64,7 +64,10 @@ export class Catalogue {
   text(upper, lower) { return this.core.pairText(upper, lower); }
   fileName(upper, lower, extension) { return this.core.pairFileName(upper, lower, extension); }
   // For the Steckbrief: a compound's facts, one line each (formula, mass,
-  // classes), and how the lower compound relates to the upper.
+  // classes), how the lower compound relates to the upper, and the copied
+  // text and printed heading with them.
   facts(row) { return this.core.facts(row); }
   relation(upper, lower) { return this.core.relation(upper, lower); }
+  textWithFacts(upper, lower) { return this.core.pairTextWithFacts(upper, lower); }
+  headingWithFacts(upper, lower) { return this.core.pairHeadingWithFacts(upper, lower); }
 }

@@ -191,10 +191,11 @@ class Page {
     on('print-button', () => window.print());
     on('link-button', () => this.copyLink());
     on('presentation-button', () => this.presentation.enter());
-    // The Steckbrief: catalogue.facts(row) gives a compound's facts and
-    // catalogue.relation(upper, lower) how the two relate, worded as the
-    // core words them for every front end; a toggle beside these buttons
-    // can show them once the window has its Steckbrief to match.
+    // The Steckbrief (the window's Ctrl+I): the core gives the facts
+    // (catalogue.facts, .relation) and the texts with them (.textWithFacts,
+    // .headingWithFacts for copy and print); a toggle here shows it once the
+    // core draws the facts block into the panes' SVG, as the window draws
+    // it into its panes, so that page and window show the same picture.
   }
 }
 
