@@ -2,13 +2,15 @@
 # make run:  the same set-up, then open the window (needs a display).
 # make install [PREFIX=/usr/local] [DESTDIR=...]: the programs and their desktop files.
 # make package: the Debian package $(BUILD_DIR)/molvana_VERSION_ARCH.deb.
+# make web: the browser edition in $(WEB_BUILD_DIR): molvana.html and site/.
 BUILD_DIR ?= build
+WEB_BUILD_DIR ?= build-web
 JOBS ?= 2
 PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test core-test sanitized-test run install package screenshot accessibility-tree bench memcheck fuzz clean
+.PHONY: all deps configure build web web-bench test core-test sanitized-test run install package screenshot accessibility-tree bench memcheck fuzz clean
 
 all: build
 
@@ -16,12 +18,22 @@ deps:
 	bash scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_WEB_BUILD_DIR=$(abspath $(WEB_BUILD_DIR))
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
+# The browser edition: the core compiled to WebAssembly by emscripten
+# (configured without Qt) and the page around it. Emscripten's JavaScript
+# optimizer needs Debian's acorn and Debian's python.
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3
+web: deps
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel -DMOLVANA_GUI=OFF
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+	@echo "The page, one file that opens from a USB stick or a learning platform: $(abspath $(WEB_BUILD_DIR))/molvana.html"
+	@echo "The same page as a folder for any static web server: $(abspath $(WEB_BUILD_DIR))/site/"
+
+test: build web
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory core-test
 	$(MAKE) --no-print-directory sanitized-test
@@ -67,11 +79,16 @@ accessibility-tree: build
 	bash scripts/install-deps accessibility
 	bash scripts/accessibility-tree $(BUILD_DIR)
 
-bench: build
+bench: build web
 	bash scripts/bench $(BUILD_DIR)
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/molvana-paint-bench
 	bash scripts/process-bench $(BUILD_DIR)
 	bash scripts/compare-bench $(BUILD_DIR)
+	bash scripts/web-bench $(WEB_BUILD_DIR)
+
+# The browser edition's budgets alone: size, first drawing, a new selection.
+web-bench: web
+	bash scripts/web-bench $(WEB_BUILD_DIR)
 
 # The tests and a start-and-close of the program under valgrind's memcheck.
 memcheck: build
@@ -83,4 +100,4 @@ fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) JOBS=$(JOBS) bash scripts/fuzz $(BUILD_DIR)-fuzz
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-core $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-core $(BUILD_DIR)-sanitize $(BUILD_DIR)-fuzz $(WEB_BUILD_DIR)

@@ -1,0 +1,161 @@
+// What the page asks of the core, through embind. Compounds are named by
+// their catalogue row (stored order); the page keeps its own list order.
+// Texts go both ways as UTF-8; formula strings typed by a person carry "#"
+// for the triple bond. Nothing is drawn here: the SVG comes from the core's
+// scene, byte for byte what molvana-draw writes.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/compound_search.h"
+#include "core/catalogue/pair_facts.h"
+#include "core/catalogue/pair_texts.h"
+#include "core/scene/pane.h"
+#include "core/scene/svg_pictures.h"
+#include "core/text/cp1252.h"
+#include "core/text/notation.h"
+
+namespace molvana::web {
+
+namespace {
+
+using emscripten::val;
+
+bool IsRow(int row) { return row >= 0 && static_cast<size_t>(row) < Compounds().size(); }
+
+// Typed text as the notation's bytes: Windows-1252 with "#" as the
+// triple-bond byte; nullopt for a character the code page lacks.
+std::optional<std::string> TypedFormula(const std::string& utf8) {
+    const std::optional<std::string> bytes = Utf8ToCp1252(utf8);
+    if (!bytes) return std::nullopt;
+    return HashAsTripleBonds(*bytes);
+}
+
+// Every compound's name and caption in stored order, as two texts of one
+// line per compound: one crossing into JavaScript each, where an object per
+// compound would take hundreds (no name or caption holds a line break).
+val CompoundLines() {
+    std::string names;
+    std::string captions;
+    for (const Compound& compound : Compounds()) {
+        names += Cp1252ToUtf8(compound.name) + '\n';
+        captions += Cp1252ToUtf8(PaneCaption(compound.formula)) + '\n';
+    }
+    val lines = val::object();
+    lines.set("names", names);
+    lines.set("captions", captions);
+    return lines;
+}
+
+// The drawing area with two catalogue rows, or null for a row outside it.
+val DrawingAreaOfRows(int upper, int lower) {
+    if (!IsRow(upper) || !IsRow(lower)) return val::null();
+    return val(DrawingAreaSvg(Compounds()[upper].formula, Compounds()[lower].formula));
+}
+
+// One pane for a typed formula string, or null when it cannot be one.
+val PaneOfFormula(const std::string& typed) {
+    const std::optional<std::string> formula = TypedFormula(typed);
+    if (!formula || formula->empty()) return val::null();
+    return val(PaneSvg(*formula));
+}
+
+// One pane for a catalogue row, or null for a row outside it.
+val PaneOfRow(int row) {
+    if (!IsRow(row)) return val::null();
+    return val(PaneSvg(Compounds()[row].formula));
+}
+
+// The rows the query matches, the best first and equal matches in
+// `listOrder` (the rows as the list shows them): null for a query that holds
+// nothing to look for, none for one with a character no compound can hold
+// or an order naming a row outside the catalogue.
+val Search(const std::string& query, const val& listOrder) {
+    val rows = val::array();
+    const std::optional<std::string> bytes = Utf8ToCp1252(query);
+    if (!bytes) return rows;
+    if (CompoundQuery(*bytes).Empty()) return val::null();
+    const std::vector<int> order = emscripten::vecFromJSArray<int>(listOrder);
+    std::vector<Compound> listed;
+    listed.reserve(order.size());
+    for (int row : order) {
+        if (!IsRow(row)) return rows;
+        listed.push_back(Compounds()[static_cast<size_t>(row)]);
+    }
+    for (size_t position : MatchingCompounds(*bytes, listed)) rows.call<void>("push", order[position]);
+    return rows;
+}
+
+const Compound* RowOrNull(int row) { return IsRow(row) ? &Compounds()[static_cast<size_t>(row)] : nullptr; }
+
+// A text about a pair of rows, or null for a row outside the catalogue.
+template <typename MakeText>
+val PairTextOf(int upper, int lower, MakeText make) {
+    if (!IsRow(upper) || !IsRow(lower)) return val::null();
+    return val(make(CompoundPair{*RowOrNull(upper), *RowOrNull(lower)}));
+}
+
+val Text(int upper, int lower) { return PairTextOf(upper, lower, PairText); }
+val Heading(int upper, int lower) { return PairTextOf(upper, lower, PairHeading); }
+// The same with the compounds' facts and their relation, as the window
+// words them while its Steckbrief is shown.
+val TextWithFacts(int upper, int lower) { return PairTextOf(upper, lower, PairTextWithFacts); }
+val HeadingWithFacts(int upper, int lower) { return PairTextOf(upper, lower, PairHeadingWithFacts); }
+val FileName(int upper, int lower, const std::string& extension) {
+    return PairTextOf(upper, lower, [&extension](const CompoundPair& pair) { return PairFileName(pair, extension); });
+}
+
+// What a screen reader says of the drawing, and of one pane ("oben" or
+// "unten") when its compound changes; null for a row outside the catalogue.
+val Description(int upper, int lower) {
+    if (!IsRow(upper) || !IsRow(lower)) return val::null();
+    return val(DrawingDescription(RowOrNull(upper), RowOrNull(lower)));
+}
+val OnePaneDescription(const std::string& pane, int row) {
+    if (!IsRow(row)) return val::null();
+    return val(PaneDescription(pane, RowOrNull(row)));
+}
+
+// A compound's facts as the window's Steckbrief shows them, one line each
+// (molecular formula, molar mass, compound classes; or why they cannot be
+// told), or null for a row outside the catalogue.
+val Facts(int row) {
+    if (!IsRow(row)) return val::null();
+    val lines = val::array();
+    for (const std::string& line : FactsBlockLines(chem::FactsOf(Compounds()[static_cast<size_t>(row)].formula))) {
+        lines.call<void>("push", line);
+    }
+    return lines;
+}
+
+// How the lower compound relates to the upper, as the Steckbrief says it
+// ("Isomere: beide C₄H₁₀O"), or null for a row outside the catalogue.
+val Relation(int upper, int lower) { return PairTextOf(upper, lower, [](const CompoundPair& pair) {
+    return RelationLine(FactsOfPair(pair));
+}); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(molvana) {
+    emscripten::function("compoundLines", &CompoundLines);
+    emscripten::function("drawingAreaSvg", &DrawingAreaOfRows);
+    emscripten::function("paneSvg", &PaneOfFormula);
+    emscripten::function("paneSvgOfRow", &PaneOfRow);
+    emscripten::function("search", &Search);
+    emscripten::function("description", &Description);
+    emscripten::function("paneDescription", &OnePaneDescription);
+    emscripten::function("pairText", &Text);
+    emscripten::function("pairHeading", &Heading);
+    emscripten::function("pairTextWithFacts", &TextWithFacts);
+    emscripten::function("pairHeadingWithFacts", &HeadingWithFacts);
+    emscripten::function("pairFileName", &FileName);
+    emscripten::function("facts", &Facts);
+    emscripten::function("relation", &Relation);
+}
+
+}  // namespace molvana::web

@@ -1,0 +1,73 @@
+// The compounds as the page shows them: the core's catalogue rows, put in the
+// window's list order, and what the core says about a row or a pair of rows.
+
+// A German reader's order, as the window's lists sort: letter case does not
+// count, "ä" sorts beside "a", digits before letters; equal names keep their
+// catalogue order.
+export function germanListOrder(names) {
+  const collator = new Intl.Collator('de-DE', { sensitivity: 'accent' });
+  return names.map((name, row) => row).sort((a, b) => collator.compare(names[a], names[b]));
+}
+
+// [{name, caption}] for every catalogue row.
+export function compoundsOf(core) {
+  const { names, captions } = core.compoundLines();
+  const captionList = captions.split('\n');
+  return names.split('\n').slice(0, -1).map((name, row) => ({ name, caption: captionList[row] }));
+}
+
+// The rows in list order, when `order` is one (each row once), else null.
+function validOrder(order, count) {
+  if (!Array.isArray(order) || order.length !== count) return null;
+  const seen = new Set(order.filter((row) => Number.isInteger(row) && row >= 0 && row < count));
+  return seen.size === count ? order : null;
+}
+
+export class Catalogue {
+  // `listOrder`: the rows in list order as the build sorted them, which
+  // spares the page the sorting; without it the page sorts.
+  constructor(core, listOrder = null) {
+    this.core = core;
+    this.compounds = compoundsOf(core);
+    this.order = validOrder(listOrder, this.compounds.length)
+      ?? germanListOrder(this.compounds.map((compound) => compound.name));
+    this.positionOfRow = new Array(this.order.length);
+    this.order.forEach((row, position) => { this.positionOfRow[row] = position; });
+    this.rowOfName = new Map();
+    this.compounds.forEach((compound, row) => {
+      if (!this.rowOfName.has(compound.name)) this.rowOfName.set(compound.name, row);
+    });
+  }
+
+  get size() { return this.order.length; }
+  name(row) { return this.compounds[row].name; }
+  caption(row) { return this.compounds[row].caption; }
+  // The catalogue row of a name as the lists show it, or undefined.
+  rowNamed(name) { return this.rowOfName.get(name); }
+  // The same, letter case not counting, for a link typed by hand.
+  rowNamedLoosely(name) {
+    const wanted = name.toLocaleLowerCase('de-DE');
+    const position = this.order.findIndex((row) => this.name(row).toLocaleLowerCase('de-DE') === wanted);
+    return position < 0 ? undefined : this.order[position];
+  }
+
+  // The rows a query matches, the best first and equal matches in list
+  // order; null when the query holds nothing to search for.
+  search(query) { return this.core.search(query, this.order); }
+
+  drawingSvg(upper, lower) { return this.core.drawingAreaSvg(upper, lower); }
+  paneSvg(row) { return this.core.paneSvgOfRow(row); }
+  description(upper, lower) { return this.core.description(upper, lower); }
+  // "oben: Ethanol, C H 3, C H 2, O H" for pane "oben" showing Ethanol.
+  paneDescription(pane, row) { return this.core.paneDescription(pane, row); }
+  heading(upper, lower) { return this.core.pairHeading(upper, lower); }
+  text(upper, lower) { return this.core.pairText(upper, lower); }
+  fileName(upper, lower, extension) { return this.core.pairFileName(upper, lower, extension); }
+  // For the Steckbrief: a compound's facts, one line each (formula, mass,
+  // classes), how the lower compound relates to the upper, and the copied
+  // text and printed heading with them.
+  facts(row) { return this.core.facts(row); }
+  relation(upper, lower) { return this.core.relation(upper, lower); }
+  textWithFacts(upper, lower) { return this.core.pairTextWithFacts(upper, lower); }
+  headingWithFacts(upper, lower) { return this.core.pairHeadingWithFacts(upper, lower); }
+}

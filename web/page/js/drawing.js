@@ -1,0 +1,34 @@
+// The drawing area on the page: the core's SVG put in as it is, described
+// for screen readers by the core's description, and each change announced
+// politely.
+
+// The SVG text as an element of the page (the XML declaration dropped).
+export function svgElement(svgText) {
+  const holder = document.createElement('div');
+  holder.innerHTML = svgText.replace(/^<\?xml[^>]*\?>\s*/, '');
+  return holder.firstElementChild;
+}
+
+export class DrawingArea {
+  constructor(catalogue) {
+    this.catalogue = catalogue;
+    this.picture = document.getElementById('drawing');
+    this.description = document.getElementById('drawing-description');
+    this.printHeading = document.getElementById('print-heading');
+    this.announcer = document.getElementById('announcer');
+    this.svg = '';
+  }
+
+  show(upper, lower) {
+    this.svg = this.catalogue.drawingSvg(upper, lower);
+    this.picture.replaceChildren(svgElement(this.svg));
+    this.description.textContent = this.catalogue.description(upper, lower);
+    this.printHeading.textContent = this.catalogue.heading(upper, lower);
+  }
+
+  // Tells a screen reader what the changed pane shows now
+  // ("oben: Ethanol, C H 3, C H 2, O H").
+  announce(pane, row) {
+    this.announcer.textContent = this.catalogue.paneDescription(pane === 'upper' ? 'oben' : 'unten', row);
+  }
+}

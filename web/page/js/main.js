@@ -1,0 +1,233 @@
+// The page: the two lists, the notes and the drawing area as the window has
+// them, the window's keys and picture commands, the link that opens a pair,
+// and the Präsentation view.
+
+import { Catalogue } from './catalogue.js';
+import { DrawingArea } from './drawing.js';
+import { base64Bytes, inflateRaw } from './inflate.js';
+import { ListBox } from './listbox.js';
+import { showMessage } from './message.js';
+import { linkOfPair, pairFromLink } from './pair_link.js';
+import { copyToClipboard, download, pngBlob, svgBlob } from './picture.js';
+import { Presentation } from './presentation.js';
+import { SearchPopup } from './search.js';
+
+const LINK_DELAY_MS = 300;
+
+function isCommand(event, key) {
+  return (event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === key;
+}
+
+// Text the user has marked on the page (in the notes, say), which Ctrl+C
+// should copy as text rather than the picture.
+function hasMarkedText() {
+  const active = document.activeElement;
+  if (active instanceof HTMLTextAreaElement || active instanceof HTMLInputElement) {
+    return active.selectionStart !== active.selectionEnd;
+  }
+  return !(document.getSelection()?.isCollapsed ?? true);
+}
+
+class Page {
+  constructor(catalogue) {
+    this.catalogue = catalogue;
+    this.drawing = new DrawingArea(catalogue);
+    this.upper = new ListBox(document.getElementById('upper-list'), catalogue, () => this.changed('upper'));
+    this.lower = new ListBox(document.getElementById('lower-list'), catalogue, () => this.changed('lower'));
+    this.search = new SearchPopup(catalogue);
+    this.presentation = new Presentation(catalogue, { upper: this.upper, lower: this.lower });
+    this.shownLink = '';
+    this.lastList = this.upper;
+    for (const list of [this.upper, this.lower]) {
+      list.element.addEventListener('focus', () => { this.lastList = list; });
+    }
+
+    // The window's first choice: the first and the second name of the list.
+    this.upper.showRow(catalogue.order[0]);
+    this.lower.showRow(catalogue.order[1]);
+    this.openLink();
+    this.draw();
+    this.writeLink();
+
+    window.addEventListener('hashchange', () => {
+      if (location.hash === this.shownLink) return;
+      this.openLink();
+      this.draw();
+      this.writeLink();
+    });
+    // A bookmark or a reload takes the pair shown, even within the delay.
+    window.addEventListener('pagehide', () => this.writeLink());
+    document.addEventListener('keydown', (event) => this.onKey(event));
+    this.wireButtons();
+    this.upper.element.focus({ preventScroll: true });
+  }
+
+  // The pair a link names; a name the catalogue lacks keeps that list as it
+  // is, and says so.
+  openLink() {
+    const wanted = pairFromLink(location.hash);
+    const unknown = [];
+    for (const [list, name] of [[this.upper, wanted.upper], [this.lower, wanted.lower]]) {
+      if (name === null || name === '') continue;
+      const row = this.catalogue.rowNamed(name) ?? this.catalogue.rowNamedLoosely(name);
+      if (row === undefined) unknown.push(`„${name}“`);
+      else list.showRow(row);
+    }
+    if (unknown.length > 0) {
+      const these = unknown.length === 1 ? 'diese Verbindung gibt' : 'diese Verbindungen gibt';
+      showMessage(`Der Link nennt ${unknown.join(' und ')}; ${these} es in Molvana nicht.`);
+    }
+  }
+
+  // The address follows the selection once the keys rest: writing it
+  // takes the browser several milliseconds, too long for every key of a
+  // run through the list.
+  keepLink() {
+    clearTimeout(this.linkTimer);
+    this.linkTimer = setTimeout(() => this.writeLink(), LINK_DELAY_MS);
+  }
+
+  writeLink() {
+    clearTimeout(this.linkTimer);
+    const [upper, lower] = [this.catalogue.name(this.upper.row), this.catalogue.name(this.lower.row)];
+    document.title = `${upper} und ${lower} – Molvana`;  // what a bookmark is called
+    const link = linkOfPair(upper, lower);
+    this.shownLink = link;
+    if (link === location.hash) return;
+    try {
+      history.replaceState(history.state, '', link);
+    } catch {
+      location.replace(link);  // a browser that keeps a file's history to itself
+    }
+  }
+
+  draw() { this.drawing.show(this.upper.row, this.lower.row); }
+
+  changed(pane) {
+    this.draw();
+    this.drawing.announce(pane, pane === 'upper' ? this.upper.row : this.lower.row);
+    this.presentation.show(this.upper.row, this.lower.row);
+    this.keepLink();
+  }
+
+  // The list the keys move, or the upper list.
+  focusedList() {
+    return document.activeElement === this.lower.element ? this.lower : this.upper;
+  }
+
+  onKey(event) {
+    if (event.key === 'F11' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      if (this.presentation.isOn) this.presentation.leave();
+      else this.presentation.enter();
+    } else if (this.presentation.isOn) {
+      // The Präsentation answers its own keys; search and pictures wait.
+    } else if (isCommand(event, 'f')) {
+      event.preventDefault();
+      if (this.search.isOpen) this.search.field.select();
+      else this.search.open(this.focusedList());
+    } else if (event.key === 'F3' && !this.search.isOpen) {
+      event.preventDefault();
+      this.search.findNext(this.focusedList());
+    } else if (isCommand(event, 'c') && !event.shiftKey) {
+      if (hasMarkedText()) return;
+      event.preventDefault();
+      this.copyPicture();
+    } else if (isCommand(event, 's') && !event.shiftKey) {
+      event.preventDefault();
+      this.savePicture('png');
+    }
+  }
+
+  pair() { return [this.upper.row, this.lower.row]; }
+
+  async copyPicture() {
+    const svg = this.drawing.svg;
+    const png = pngBlob(svg, Math.max(1, window.devicePixelRatio || 1));
+    try {
+      await copyToClipboard(png, svg, this.catalogue.text(...this.pair()));
+      showMessage(`Bild kopiert: ${this.catalogue.heading(...this.pair())}.`);
+    } catch {
+      const fileName = this.catalogue.fileName(...this.pair(), 'png');
+      try {
+        download(await png, fileName);
+        showMessage('Der Browser lässt das Bild hier nicht in die Zwischenablage ' +
+          '(etwa wenn die Seite als Datei geöffnet ist). ' +
+          `Es wird stattdessen als Datei „${fileName}“ heruntergeladen.`);
+      } catch {
+        showMessage('Das Bild ließ sich weder kopieren noch als PNG erzeugen. Versuchen Sie „SVG“.');
+      }
+    }
+  }
+
+  async savePicture(extension) {
+    const svg = this.drawing.svg;
+    const fileName = this.catalogue.fileName(...this.pair(), extension);
+    try {
+      download(extension === 'svg' ? svgBlob(svg) : await pngBlob(svg, 1), fileName);
+    } catch {
+      showMessage(`„${fileName}“ ließ sich nicht erzeugen. Versuchen Sie „SVG“.`);
+    }
+  }
+
+  async copyLink() {
+    this.writeLink();
+    const address = location.href;
+    try {
+      await navigator.clipboard.writeText(address);
+      showMessage('Link kopiert; er öffnet genau dieses Paar.');
+    } catch {
+      showMessage(`Der Link auf dieses Paar steht in der Adresszeile: ${address}`);
+    }
+  }
+
+  wireButtons() {
+    const on = (id, action) => document.getElementById(id).addEventListener('click', action);
+    // The button searches the list last used, since the click took the focus.
+    on('find-button', () => this.search.open(this.lastList));
+    on('copy-button', () => this.copyPicture());
+    on('png-button', () => this.savePicture('png'));
+    on('svg-button', () => this.savePicture('svg'));
+    on('print-button', () => window.print());
+    on('link-button', () => this.copyLink());
+    on('presentation-button', () => this.presentation.enter());
+    // The Steckbrief (the window's Ctrl+I): the core gives the facts
+    // (catalogue.facts, .relation) and the texts with them (.textWithFacts,
+    // .headingWithFacts for copy and print); a toggle here shows it once the
+    // core draws the facts block into the panes' SVG, as the window draws
+    // it into its panes, so that page and window show the same picture.
+  }
+}
+
+// The folder's service worker keeps the page for offline use; the single
+// file has none.
+function keepOffline() {
+  const worker = document.querySelector('meta[name="molvana-offline"]')?.content;
+  if (!worker || !('serviceWorker' in navigator) || !location.protocol.startsWith('http')) return;
+  navigator.serviceWorker.register(worker).catch(() => {});
+}
+
+// The core's options: the WebAssembly itself where the page carries it
+// (the single file), else the module fetches it from beside its script.
+async function coreOptions() {
+  const carried = document.getElementById('molvana-core-wasm');
+  if (!carried) return {};
+  return { wasmBinary: await inflateRaw(base64Bytes(carried.textContent)) };
+}
+
+async function start() {
+  try {
+    const core = await globalThis.createMolvanaCore(await coreOptions());
+    const sorted = document.querySelector('meta[name="molvana-list-order"]')?.content;
+    new Page(new Catalogue(core, sorted ? sorted.split(' ').map(Number) : null));
+    requestAnimationFrame(() => {
+      performance.mark('molvana-first-drawing');
+      document.documentElement.dataset.ready = 'true';
+    });
+  } catch (error) {
+    showMessage(`Molvana konnte nicht starten: ${error?.message ?? error}`);
+  }
+  keepOffline();
+}
+
+start();

@@ -1,0 +1,198 @@
+// The browser edition's WebAssembly module against the native build: the
+// same drawing, the same search, the texts the window uses, and the parts of
+// the page's script that need no browser.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { deflateRawSync } from 'node:zlib';
+
+import { Catalogue, compoundsOf, germanListOrder } from '../page/js/catalogue.js';
+import { base64Bytes, inflateRaw, inflateRawHere } from '../page/js/inflate.js';
+import { linkOfPair, pairFromLink } from '../page/js/pair_link.js';
+import { bundle } from '../tools/bundle.mjs';
+import { coreReference, coreWasm, draw, eachInTurn, loadCore, oneFile } from './support.mjs';
+
+const core = await loadCore();
+const compounds = compoundsOf(core);
+
+test('the catalogue comes in stored order with names and captions', () => {
+  assert.equal(compounds.length, 387);
+  assert.deepEqual(compounds[0], { name: '4-Hydroxymethyl-phenol', caption: '(OH)-(CH2)-(C6H6)-(OH)' });
+  const butinsaeure = compounds.find((compound) => compound.name === '2-Butinsäure');
+  assert.equal(butinsaeure.caption, 'CH3-C#C-COOH');
+});
+
+test('every row draws the drawing area byte for byte as molvana-draw --pair-formula', async () => {
+  const rows = compounds.map((_, row) => row);
+  const differing = [];
+  // Each row once above and once below.
+  await eachInTurn(rows, 2, async (upper) => {
+    const lower = (upper + 1) % rows.length;
+    const native = (await draw('--pair-formula', compounds[upper].caption, compounds[lower].caption)).toString('utf8');
+    if (core.drawingAreaSvg(upper, lower) !== native) differing.push(`${upper}/${lower}`);
+  });
+  assert.deepEqual(differing, []);
+});
+
+test('a typed formula draws the pane molvana-draw --formula draws', async () => {
+  for (const formula of ['CH3-C#C-COOH', 'CH2=CH-CH2-(Br)', '(C6H6)-CH2-(Br)', 'CH3-CðC-CH3']) {
+    assert.equal(core.paneSvg(formula), (await draw('--formula', formula)).toString('utf8'), formula);
+  }
+});
+
+test('what cannot be drawn gives null, not a broken picture', () => {
+  assert.equal(core.paneSvg(''), null);
+  assert.equal(core.paneSvg('CH3-Ω'), null);
+  for (const [upper, lower] of [[-1, 0], [0, 387], [387, 387]]) assert.equal(core.drawingAreaSvg(upper, lower), null);
+  assert.equal(core.paneSvgOfRow(387), null);
+  assert.equal(core.description(0, -1), null);
+  assert.equal(core.pairFileName(400, 0, 'png'), null);
+  assert.equal(core.paneDescription('oben', -1), null);
+});
+
+test('the search finds and ranks what the native core does, in stored and in list order', () => {
+  const queries = ['aminophenol', 'essigsaure', 'Essigsäure', '2-butanol', '14dibrom', 'COOH', 'C6H6', '#', 'C#C',
+    'NH2', 'ß', 'ss', 'ÖL', 'äthan', 'Terephtalsäure', ' ', '-,', '', 'x€', 'Ω', 'zzz', 'CH3-CH2', 'ch3'];
+  const stored = compounds.map((_, row) => row);
+  const listed = germanListOrder(compounds.map((compound) => compound.name));
+  for (const order of [stored, listed]) {
+    const input = `${order.join(' ')}\n${queries.join('\n')}\n`;
+    const native = execFileSync(coreReference(), ['search'], { input, encoding: 'utf8' }).split('\n');
+    queries.forEach((query, index) => {
+      const rows = core.search(query, order);
+      const answer = rows === null ? 'empty' : rows.join(' ');
+      const expected = native[index] === 'unreadable' ? '' : native[index];
+      assert.equal(answer, expected, `query "${query}"`);
+    });
+  }
+  const name = (row) => compounds[row].name;
+  assert.equal(name(core.search('essigsaure', listed)[0]), 'Essigsäure');
+  assert.equal(name(core.search('2-butanol', listed)[0]), '2-Butanol');
+  assert.deepEqual(core.search('COOH', [0, 387]), []);
+});
+
+test('every row\'s facts and its relation to the next row are the native core\'s', () => {
+  const native = execFileSync(coreReference(), ['facts'], { encoding: 'utf8' }).trimEnd().split('\n');
+  assert.equal(native.length, compounds.length);
+  const differing = native.filter((line, row) =>
+    line !== `${core.facts(row).join(' | ')}\t${core.relation(row, (row + 1) % compounds.length)}`);
+  assert.deepEqual(differing, []);
+  const row = (wanted) => compounds.findIndex((compound) => compound.name === wanted);
+  assert.deepEqual(core.facts(row('Ethanol')), ['C₂H₆O', '46,07 g/mol', 'Alkohol']);
+  assert.equal(core.relation(row('Ethanol'), row('Ethanol')), 'dieselbe Verbindung');
+  assert.equal(core.facts(387), null);
+  assert.equal(core.relation(0, -1), null);
+});
+
+test('the pair texts are worded as the window words them', () => {
+  const row = (name) => compounds.findIndex((compound) => compound.name === name);
+  const [ethanol, propan, essig, butin] = ['Ethanol', 'Propan', 'Essigsäure', '2-Butinsäure'].map(row);
+  assert.equal(core.pairHeading(ethanol, propan), 'Ethanol (oben), Propan (unten)');
+  assert.equal(core.pairFileName(ethanol, propan, 'png'), 'Ethanol_und_Propan.png');
+  assert.equal(core.pairFileName(essig, butin, 'svg'), 'Essigsäure_und_2-Butinsäure.svg');
+  assert.equal(core.pairText(ethanol, butin), 'Ethanol: CH3-CH2-(OH)\n2-Butinsäure: CH3-C#C-COOH\n');
+  assert.match(core.description(ethanol, propan), new RegExp('^oben: Ethanol, C H 3, C H 2, O H, Summenformel '
+    + 'C 2 H 6 O, .*; unten: Propan, C H 3, C H 2, C H 3, .*; Vergleich: verschiedene Summenformeln$'));
+  assert.match(core.description(butin, ethanol), /^oben: 2-Butinsäure, C H 3, C, Dreifachbindung, C, /);
+  assert.match(core.paneDescription('unten', ethanol), /^unten: Ethanol, C H 3, C H 2, O H, Summenformel C 2 H 6 O/);
+  assert.equal(core.pairTextWithFacts(ethanol, propan).split('\n')[0],
+    'Ethanol: CH3-CH2-(OH) – C₂H₆O, 46,07 g/mol, Alkohol');
+  assert.equal(core.pairHeadingWithFacts(ethanol, propan).split('; ')[0],
+    'Ethanol (oben): C₂H₆O, 46,07 g/mol, Alkohol');
+});
+
+test('the lists sort as a German reader does, as the window does', () => {
+  const names = ['Zimt', 'Äpfel', 'butan', 'Benzol', '2-Butanol', 'Bar', 'Bär', 'Ethan'];
+  assert.deepEqual(germanListOrder(names).map((row) => names[row]),
+    ['2-Butanol', 'Äpfel', 'Bar', 'Bär', 'Benzol', 'butan', 'Ethan', 'Zimt']);
+  const listed = germanListOrder(compounds.map((compound) => compound.name)).map((row) => compounds[row].name);
+  assert.deepEqual(listed.slice(0, 2), ['1-Amino-2-butanol', '1-Brom-2-propen']);
+});
+
+test('every row\'s facts say what molvana-draw --list --format json says of it', async () => {
+  const table = JSON.parse((await draw('--list', '--format', 'json')).toString('utf8'));
+  assert.equal(table.length, compounds.length);
+  const subscript = (formula) => formula.replace(/\d/g, (digit) => String.fromCharCode(0x2080 + Number(digit)));
+  table.forEach((entry, row) => {
+    const lines = core.facts(row);
+    if (entry.fault) {
+      assert.equal(lines[0], 'Summenformel nicht bestimmbar', entry.name);
+    } else {
+      const mass = `${entry.molar_mass.toFixed(2).replace('.', ',')} g/mol`;
+      const classes = entry.classes.join(', ') || 'keine Stoffklasse';
+      assert.deepEqual(lines, [subscript(entry.molecular_formula), mass, classes], entry.name);
+    }
+  });
+});
+
+test('the page lists in German order, whatever order the build handed it, and finds in that order', () => {
+  const sorted = germanListOrder(compounds.map((compound) => compound.name));
+  const broken = [sorted.slice(1), [...sorted.slice(1), sorted[1]], sorted.map(String), null];
+  for (const order of broken) assert.deepEqual(new Catalogue(core, order).order, sorted);
+  const catalogue = new Catalogue(core, sorted);
+  // Formula matches rank equally, so they come in list order.
+  const found = catalogue.search('COOH').map((row) => catalogue.positionOfRow[row]);
+  assert.deepEqual(found, [...found].sort((a, b) => a - b));
+  assert.equal(catalogue.search('  '), null);
+});
+
+test('a link names the pair and reads back the same names', () => {
+  for (const [upper, lower] of [['Ethanol', 'Propan'], ['1,4-Dibrombenzol', "2,2'-Bipyridin"],
+    ['Essigsäure', 'Amino+säure & Co']]) {
+    assert.deepEqual(pairFromLink(linkOfPair(upper, lower)), { upper, lower });
+  }
+  assert.deepEqual(pairFromLink('#oben=Ethanol&unten=Propan'), { upper: 'Ethanol', lower: 'Propan' });
+  assert.deepEqual(pairFromLink('#unten=Essigs%C3%A4ure'), { upper: null, lower: 'Essigsäure' });
+  assert.deepEqual(pairFromLink('#oben=100%&x=1'), { upper: '100%', lower: null });
+  assert.deepEqual(pairFromLink(''), { upper: null, lower: null });
+});
+
+test('the bundle puts each module after those it imports and refuses what it cannot join', () => {
+  const folder = mkdtempSync(join(tmpdir(), 'molvana-bundle-'));
+  try {
+    writeFileSync(join(folder, 'main.js'), "import { twice } from './twice.js';\nconsole.log(twice(2));\n");
+    writeFileSync(join(folder, 'twice.js'), 'export function twice(x) {\n  return 2 * x;\n}\n');
+    const joined = bundle(join(folder, 'main.js'));
+    assert.ok(joined.indexOf('function twice') < joined.indexOf('console.log'));
+    assert.doesNotMatch(joined, /^(import|export)/m);
+
+    writeFileSync(join(folder, 'main.js'), [
+      "import { twice } from './twice.js';", '', '// a comment', 'const text = `a', '  // kept: inside a template',
+      '`;', '  console.log(twice(2), text)', "  // gone", '  + 1;', ''].join('\n'));
+    const compact = bundle(join(folder, 'main.js'), { compact: true });
+    assert.equal(compact.slice(compact.indexOf('const text')),
+      'const text = `a\n  // kept: inside a template\n`;\nconsole.log(twice(2), text)\n+ 1;\n');
+    assert.doesNotMatch(compact, /a comment|gone|\n\n/);
+
+    writeFileSync(join(folder, 'main.js'), "import * as all from './twice.js';\n");
+    assert.throws(() => bundle(join(folder, 'main.js')), /main\.js:1: an import the bundle cannot join/);
+    writeFileSync(join(folder, 'main.js'), "import { twice } from './twice.js';\nfunction twice() {}\n");
+    assert.throws(() => bundle(join(folder, 'main.js')), /"twice" is declared in twice\.js too/);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('molvana.html carries the WebAssembly of the folder, and the page inflates it', async () => {
+  const carried = /<script type="application\/octet-stream" id="molvana-core-wasm">([^<]*)<\/script>/
+    .exec(readFileSync(oneFile, 'utf8'))[1];
+  assert.deepEqual(await inflateRaw(base64Bytes(carried)), new Uint8Array(readFileSync(coreWasm)));
+});
+
+test('the page\'s own inflater, for browsers without one, reads what zlib writes and refuses what it did not', () => {
+  const text = Buffer.from('CH3-CH2-(OH) '.repeat(5000) + 'Essigsäure');
+  const inputs = [readFileSync(coreWasm), randomBytes(70_000), text, Buffer.alloc(0), Buffer.from('x')];
+  for (const input of inputs) {
+    for (const level of [0, 1, 9]) {
+      const packed = deflateRawSync(input, { level });
+      assert.deepEqual(inflateRawHere(packed), new Uint8Array(input), `${input.length} bytes at level ${level}`);
+    }
+  }
+  const packed = deflateRawSync(text, { level: 9 });
+  assert.throws(() => inflateRawHere(packed.subarray(0, packed.length >> 1)), /inflate: the data ends early/);
+  assert.throws(() => inflateRawHere(Uint8Array.of(0x07)), /inflate: a block of unknown type/);
+});

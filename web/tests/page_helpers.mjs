@@ -1,0 +1,53 @@
+// What the page tests share: a headless Chromium for the file, a scratch
+// folder, links to a pair, and what the page shows.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before } from 'node:test';
+
+import { fileUrl, launchBrowser } from './browser.mjs';
+import { oneFile } from './support.mjs';
+
+// One browser for the test file, started before its first test and closed
+// after its last, and a scratch folder removed with it.
+export function useBrowser() {
+  const shared = { browser: null, scratch: mkdtempSync(join(tmpdir(), 'molvana-page-')) };
+  before(async () => { shared.browser = await launchBrowser(); });
+  after(async () => {
+    await shared.browser?.close();
+    rmSync(shared.scratch, { recursive: true, force: true });
+  });
+  return shared;
+}
+
+export const pairLink = (upper, lower) =>
+  fileUrl(oneFile, `#oben=${encodeURIComponent(upper)}&unten=${encodeURIComponent(lower)}`);
+
+// The selections, the picture's description, what was last announced, the
+// link and the focused element's id.
+export function shown(page) {
+  return page.evaluate(() => ({
+    upper: document.querySelector('#upper-list [aria-selected="true"]')?.textContent,
+    lower: document.querySelector('#lower-list [aria-selected="true"]')?.textContent,
+    description: document.getElementById('drawing-description').textContent,
+    announced: document.getElementById('announcer').textContent,
+    link: decodeURIComponent(location.hash),
+    focus: document.activeElement?.id,
+  }));
+}
+
+export const listedNames = (page) => page.$$eval('#upper-list .option', (options) => options.map((o) => o.textContent));
+
+export async function press(page, key, modifier) {
+  if (modifier) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  if (modifier) await page.keyboard.up(modifier);
+}
+
+export async function waitFor(condition, what, timeoutMs = 5000) {
+  const end = Date.now() + timeoutMs;
+  while (!(await condition())) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}

@@ -1,0 +1,195 @@
+// The page in Debian's Chromium in use: mouse, keys and touch, the search,
+// narrow screens and zoom, the Präsentation, and its drawing beside
+// molvana-draw's stroke for stroke.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { fileUrl, openPage } from './browser.mjs';
+import { listedNames, pairLink, press, shown, useBrowser, waitFor } from './page_helpers.mjs';
+import { decodePng } from './png.mjs';
+import { strokeDifferences } from './strokes.mjs';
+import { coreSays, draw, oneFile } from './support.mjs';
+
+const shared = useBrowser();
+const core = await coreSays();
+
+test('a click or a key selects, as in the window, and Tab goes upper list, notes, lower list', async () => {
+  const { page } = await openPage(shared.browser, fileUrl(oneFile));
+  const names = await listedNames(page);
+  const at = (name) => names.indexOf(name);
+
+  const ethanol = await page.$(`#lower-list-${at('Ethanol')}`);
+  await ethanol.click();
+  let state = await shown(page);
+  assert.equal(state.lower, 'Ethanol');
+  assert.equal(state.description, core.description(state.upper, 'Ethanol'));
+  assert.equal(state.announced, core.paneDescription('unten', 'Ethanol'));
+  assert.match(state.announced, /^unten: Ethanol, C H 3, C H 2, O H, /);
+  await waitFor(async () => (await shown(page)).link.endsWith('&unten=Ethanol'), 'the link to follow');
+
+  await page.focus('#upper-list');
+  const pageRows = await page.$eval('#upper-list',
+    (list) => Math.floor(list.clientHeight / list.firstElementChild.offsetHeight) - 1);
+  const steps = [
+    ['End', names.length - 1], ['Home', 0], ['ArrowDown', 1], ['PageDown', 1 + pageRows], ['ArrowUp', pageRows],
+    ['PageUp', 0],
+  ];
+  for (const [key, position] of steps) {
+    await press(page, key);
+    assert.equal((await shown(page)).upper, names[position], key);
+  }
+
+  // Type-ahead: a word typed quickly, then after a pause one letter twice.
+  await page.keyboard.type('phenylm');
+  assert.equal((await shown(page)).upper, 'Phenylmethanol');
+  await new Promise((resolve) => setTimeout(resolve, 450));
+  await page.keyboard.type('pp', { delay: 20 });
+  const laterWithP = names.slice(at('Phenylmethanol') + 1).filter((name) => name.toLowerCase().startsWith('p'));
+  assert.equal((await shown(page)).upper, laterWithP[1]);
+
+  await press(page, 'Tab');
+  assert.equal((await shown(page)).focus, 'notes');
+  await press(page, 'Tab');
+  assert.equal((await shown(page)).focus, 'lower-list');
+  await page.close();
+});
+
+test('Ctrl+F searches names and formulas over the focused list; Enter selects, Escape changes nothing', async () => {
+  const { page } = await openPage(shared.browser, pairLink('Ethanol', 'Propan'));
+  await page.focus('#lower-list');
+  await press(page, 'f', 'Control');
+  const [popupTop, listTop] = await page.evaluate(() => [
+    document.getElementById('search-popup').getBoundingClientRect().top,
+    document.getElementById('lower-list').getBoundingClientRect().top]);
+  assert.equal(popupTop, listTop);
+  const status = () => page.$eval('#search-status', (s) => s.textContent);
+  assert.equal(await status(), 'Tippen Sie einen Teil des Namens oder der Formel.');
+
+  await page.keyboard.type('essigsaure');
+  const column = (which) => page.$$eval(`#search-matches .match span:${which}-child`,
+    (spans) => spans.map((s) => s.textContent));
+  const matches = await column('first');
+  assert.ok(matches.length >= 2 && matches.every((name) => /essigsäure/i.test(name)), matches.join(', '));
+  assert.equal(matches[0], 'Essigsäure', 'the whole name first');
+  assert.equal(await status(), `${matches.length} Treffer`);
+  await press(page, 'ArrowDown');
+  await press(page, 'Enter');
+  const state = await shown(page);
+  assert.equal(state.lower, matches[1]);
+  assert.equal(state.focus, 'lower-list');
+  assert.equal(await page.$eval('#search-popup', (p) => p.hidden), true);
+
+  await press(page, 'f', 'Control');
+  await page.keyboard.type('C#C');
+  const triple = await column('first');
+  assert.ok((await column('last')).every((formula) => formula.includes('C#C')));
+  assert.ok(triple.length >= 2);
+  await press(page, 'Escape');
+  assert.equal((await shown(page)).lower, matches[1]);
+
+  // F3 selects the matches of the same search in the focused list in the
+  // field's order, from the best, and starts over after the last.
+  const picked = [];
+  for (let i = 0; i <= triple.length; i += 1) {
+    await press(page, 'F3');
+    picked.push((await shown(page)).lower);
+  }
+  assert.deepEqual(picked, [...triple, triple[0]]);
+
+  await press(page, 'f', 'Control');
+  await page.keyboard.type('zzz');
+  assert.equal(await status(), 'Keine Treffer');
+  await page.close();
+});
+
+test('at 1:1 the drawing has the strokes of molvana-draw --pair, stroke for stroke', async () => {
+  const { page } = await openPage(shared.browser, fileUrl(oneFile));
+  const pairs = [['Ethanol', 'Propan'], ['2-Butinsäure', 'Brommethylbenzol'],
+    ['1,3,5-Hexatrien', '1,4-Benzoldicarbonsäure']];
+  for (const [upper, lower] of pairs) {
+    const link = `#oben=${encodeURIComponent(upper)}&unten=${encodeURIComponent(lower)}`;
+    await page.evaluate((hash) => { location.hash = hash; }, link);
+    await waitFor(async () => (await shown(page)).lower === lower, `${upper} and ${lower}`);
+    const box = await page.$eval('#drawing', (d) => d.getBoundingClientRect().toJSON());
+    assert.ok(Number.isInteger(box.x) && Number.isInteger(box.y), 'the drawing lies on whole pixels');
+    const svg = await page.$eval('#drawing', (d) => d.innerHTML);
+    const clip = { x: box.x, y: box.y, width: 710, height: 692 };
+    const shot = decodePng(Buffer.from(await page.screenshot({ clip })));
+    const native = decodePng(await draw('--pair', upper, lower, '--format', 'png'));
+    const differences = strokeDifferences(native, shot, svg);
+    assert.deepEqual(differences, [], `${upper} / ${lower}`);
+  }
+  await page.close();
+});
+
+test('on an iPad upright the lists stand above the drawing, rows are 44 px, and a tap selects', async () => {
+  const { page } = await openPage(shared.browser, pairLink('Ethanol', 'Propan'),
+    { viewport: { width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true } });
+  const layout = await page.evaluate(() => {
+    const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+    return {
+      listBottom: Math.max(box('#upper-list').bottom, box('#lower-list').bottom),
+      drawingTop: box('#drawing').top,
+      row: box('#upper-list .option').height,
+      smallestButton: Math.min(...[...document.querySelectorAll('.tools button')]
+        .map((b) => b.getBoundingClientRect().height)),
+      overflow: document.documentElement.scrollWidth - innerWidth,
+    };
+  });
+  assert.ok(layout.listBottom <= layout.drawingTop, JSON.stringify(layout));
+  assert.ok(layout.row >= 44 && layout.smallestButton >= 44, JSON.stringify(layout));
+  assert.ok(layout.overflow <= 0, JSON.stringify(layout));
+
+  const target = await page.$eval('#upper-list [aria-selected="true"]', (o) => o.previousElementSibling.id);
+  const box = await (await page.$(`#${target}`)).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  const name = await page.$eval(`#${target}`, (o) => o.textContent);
+  assert.equal((await shown(page)).upper, name);
+  assert.equal((await shown(page)).description, core.description(name, 'Propan'));
+
+  // The search field over the right-hand list stays on the screen.
+  const lower = await (await page.$('#lower-list [aria-selected="true"]')).boundingBox();
+  await page.touchscreen.tap(lower.x + lower.width / 2, lower.y + lower.height / 2);
+  const find = await (await page.$('#find-button')).boundingBox();
+  await page.touchscreen.tap(find.x + find.width / 2, find.y + find.height / 2);
+  const popup = await page.$eval('#search-popup', (p) => p.getBoundingClientRect().toJSON());
+  assert.ok(popup.left >= 0 && popup.right <= 820, JSON.stringify(popup));
+  await page.close();
+});
+
+test('at 200 % zoom nothing is cut off: the lists go above the drawing', async () => {
+  const { page } = await openPage(shared.browser, pairLink('Ethanol', 'Propan'),
+    { viewport: { width: 640, height: 400, deviceScaleFactor: 2 } });
+  const layout = await page.evaluate(() => ({
+    overflow: document.documentElement.scrollWidth - innerWidth,
+    listsAbove: document.getElementById('lower-list').getBoundingClientRect().bottom
+      <= document.getElementById('drawing').getBoundingClientRect().top,
+    drawingWidth: document.getElementById('drawing').getBoundingClientRect().width,
+  }));
+  assert.deepEqual(layout, { overflow: 0, listsAbove: true, drawingWidth: 640 });
+  await page.close();
+});
+
+test('Präsentation: F11 shows both names large, the arrows step, Escape leaves', async () => {
+  const { page, problems } = await openPage(shared.browser, pairLink('Ethanol', 'Propan'));
+  const names = await listedNames(page);
+  const headings = () => page.evaluate(() => [
+    document.getElementById('presentation-upper-name').textContent,
+    document.getElementById('presentation-lower-name').textContent,
+    document.getElementById('presentation').hidden]);
+  await press(page, 'F11');
+  assert.deepEqual(await headings(), ['Ethanol', 'Propan', false]);
+  assert.equal(await page.$eval('main', (main) => main.inert), true);
+  assert.ok(await page.$eval('#presentation h2', (h) => parseFloat(getComputedStyle(h).fontSize) >= 32));
+  await press(page, 'ArrowDown');
+  await press(page, 'ArrowUp', 'Shift');
+  const expected = [names[names.indexOf('Ethanol') + 1], names[names.indexOf('Propan') - 1], false];
+  assert.deepEqual(await headings(), expected);
+  assert.deepEqual([(await shown(page)).upper, (await shown(page)).lower], expected.slice(0, 2));
+  await press(page, 'Escape');
+  assert.equal((await headings())[2], true);
+  assert.equal(await page.$eval('main', (main) => main.inert), false);
+  assert.equal((await shown(page)).focus, 'upper-list');
+  assert.deepEqual(problems, []);
+  await page.close();
+});

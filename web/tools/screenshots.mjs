@@ -1,0 +1,29 @@
+// The page's pictures for the README, taken in headless Chromium:
+//   node web/tools/screenshots.mjs WEB_BUILD_DIR DOCS_DIR
+// web.png at desktop size, web-ipad.png on an iPad held upright (with a
+// tap's selection), web-presentation.png in the Präsentation view.
+import { join, resolve } from 'node:path';
+
+import { fileUrl, launchBrowser, openPage } from '../tests/browser.mjs';
+
+const [webBuild, docs] = process.argv.slice(2).map((path) => resolve(path));
+const page = (hash) => fileUrl(join(webBuild, 'molvana.html'), hash);
+
+const browser = await launchBrowser();
+try {
+  const desktop = await openPage(browser, page('#oben=2-Butins%C3%A4ure&unten=Brommethylbenzol'),
+    { viewport: { width: 1100, height: 760 } });
+  await desktop.page.screenshot({ path: join(docs, 'web.png') });
+
+  const ipad = await openPage(browser, page('#oben=Ethanol&unten=Essigs%C3%A4ure'),
+    { viewport: { width: 820, height: 1180, isMobile: true, hasTouch: true } });
+  await ipad.page.screenshot({ path: join(docs, 'web-ipad.png') });
+
+  const presentation = await openPage(browser, page('#oben=Tyrosin&unten=Phenylalanin'),
+    { viewport: { width: 1280, height: 720 } });
+  await presentation.page.keyboard.press('F11');
+  await presentation.page.waitForSelector('#presentation:not([hidden]) svg');
+  await presentation.page.screenshot({ path: join(docs, 'web-presentation.png') });
+} finally {
+  await browser.close();
+}
