@@ -45,12 +45,13 @@ core-test: configure
 	cmake --build $(BUILD_DIR)-core -j $(JOBS)
 	cd $(BUILD_DIR)-core && ctest --output-on-failure -j $(JOBS)
 
-# The renderer's and the chemistry's tests once more, built with
-# AddressSanitizer and UndefinedBehaviorSanitizer in a tree of their own.
+# The renderer's, the chemistry's and the exporter's tests once more, built
+# with AddressSanitizer and UndefinedBehaviorSanitizer in a tree of their own
+# (the exporter's with the molvana-draw they start).
 sanitized-test: configure
 	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_SANITIZE=ON
-	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target render_tests chem_tests
-	cd $(BUILD_DIR)-sanitize && ctest --output-on-failure -j $(JOBS) -L '^(render_tests|chem_tests)$$'
+	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target render_tests chem_tests exporter_tests molvana-draw
+	cd $(BUILD_DIR)-sanitize && ctest --output-on-failure -j $(JOBS) -L '^(render_tests|chem_tests|exporter_tests)$$'
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

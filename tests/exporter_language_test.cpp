@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/draw_command.h"
@@ -166,22 +168,40 @@ TEST(ExporterLanguage, TheProgramFollowsLcAllThenLcMessagesThenLang) {
     }
 }
 
+// The text of the first element `tag` in xml (without its attributes), or
+// nothing when there is none.
+std::optional<std::string> ElementText(std::string_view xml, std::string_view tag) {
+    const size_t open = xml.find("<" + std::string(tag));
+    const size_t start = open == std::string_view::npos ? open : xml.find('>', open);
+    const size_t end = xml.find("</" + std::string(tag) + ">");
+    if (start == std::string_view::npos || end == std::string_view::npos || end < start) return std::nullopt;
+    return std::string(xml.substr(start + 1, end - start - 1));
+}
+
 // Every text of the German catalogue is translated and keeps the
-// placeholders of its source.
+// placeholders of its source. Read with plain searches: the catalogue is
+// far too long for a backtracking regular expression on a sanitizer's
+// stack.
 TEST(ExporterLanguage, TheGermanCatalogueIsComplete) {
     std::ifstream file(MOLVANA_GERMAN_TS);
     const std::string ts{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(ts.empty());
     EXPECT_EQ(ts.find("type=\"unfinished\""), std::string::npos);
-    const std::regex message(R"(<source>([^<]*)</source>\s*<translation>([^<]*)</translation>)");
-    const std::regex placeholder(R"(%[1-9])");
     int messages = 0;
-    for (auto it = std::sregex_iterator(ts.begin(), ts.end(), message); it != std::sregex_iterator(); ++it) {
+    for (size_t at = ts.find("<message>"); at != std::string::npos; at = ts.find("<message>", at + 1)) {
+        const size_t end = ts.find("</message>", at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string_view message = std::string_view(ts).substr(at, end - at);
+        const std::optional<std::string> source = ElementText(message, "source");
+        const std::optional<std::string> translation = ElementText(message, "translation");
+        ASSERT_TRUE(source && translation) << message;
         ++messages;
-        const std::string source = (*it)[1], translation = (*it)[2];
-        EXPECT_FALSE(translation.empty()) << source;
-        for (auto p = std::sregex_iterator(source.begin(), source.end(), placeholder); p != std::sregex_iterator(); ++p)
-            EXPECT_NE(translation.find(p->str()), std::string::npos) << source;
+        EXPECT_FALSE(translation->empty()) << *source;
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            const std::string placeholder{'%', digit};
+            if (source->find(placeholder) == std::string::npos) continue;
+            EXPECT_NE(translation->find(placeholder), std::string::npos) << *source;
+        }
     }
     EXPECT_GT(messages, 30);
 }
