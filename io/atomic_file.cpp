@@ -1,6 +1,7 @@
 #include "io/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,19 +22,37 @@ namespace {
                       {Quoted(path, SIZE_MAX), std::generic_category().message(error)}, error);
 }
 
+constexpr const char* kNotAFile = Msg("molvana-draw", "cannot write %1: not a file but a device, FIFO or socket");
+
+// A batch keeps each of its files open until it commits; a low limit of
+// open files is raised as far as the system lets a process raise it.
+bool RaiseOpenFileLimit() {
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return false;
+    limit.rlim_cur = limit.rlim_max;
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
+
 }  // namespace
+
+bool IsSpecialFileRefusal(const Error& error) { return error.Message() == kNotAFile; }
 
 AtomicFileBatch::AtomicFileBatch() : held_(std::make_unique<TerminationHold>()) {}
 
 AtomicFileBatch::~AtomicFileBatch() {
-    for (const Pending& file : pending_) ::unlink(file.temporary.c_str());
+    for (Pending& file : pending_) {
+        ::unlink(file.temporary.path.c_str());
+        CloseTemporaryFile(file.temporary);
+    }
 }
 
 void AtomicFileBatch::Add(const std::string& path, const std::string& contents) {
     FileTarget target;
     if (const int error = ResolveEntry(path, target); error != 0) Fail(error, path);
-    std::string temporary;
-    if (const int error = WriteTemporaryFile(target, contents, false, temporary); error != 0) Fail(error, path);
+    TemporaryFile temporary;
+    int error = WriteTemporaryFile(target, contents, false, temporary);
+    if (error == EMFILE && RaiseOpenFileLimit()) error = WriteTemporaryFile(target, contents, false, temporary);
+    if (error != 0) Fail(error, path);
     pending_.push_back({path, target.path, std::move(temporary)});
 }
 
@@ -43,26 +62,19 @@ void AtomicFileBatch::Commit() {
     if (pending_.empty()) return;
     // One sync of the file system holding the temporaries writes them all;
     // where that is not available, each is synced on its own.
-    bool synced = false;
-    if (const int fd = ::open(pending_.front().temporary.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-        synced = ::syncfs(fd) == 0;
-        ::close(fd);
-    }
-    for (size_t i = 0; i < pending_.size() && !synced; ++i) {
-        const int fd = ::open(pending_[i].temporary.c_str(), O_RDONLY | O_CLOEXEC);
-        const int error = fd < 0 ? errno : (::fsync(fd) != 0 ? errno : 0);
-        if (fd >= 0) ::close(fd);
-        if (error != 0) Fail(error, pending_[i].path);
-    }
+    bool synced = ::syncfs(pending_.front().temporary.fd) == 0;
+    for (size_t i = 0; i < pending_.size() && !synced; ++i)
+        if (::fsync(pending_[i].temporary.fd) != 0) Fail(errno, pending_[i].path);
     std::set<std::string> folders;
     size_t renamed = 0;
     int error = 0;
     for (; renamed < pending_.size(); ++renamed) {
-        const Pending& file = pending_[renamed];
-        if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+        Pending& file = pending_[renamed];
+        if (::rename(file.temporary.path.c_str(), file.target.c_str()) != 0) {
             error = errno;
             break;
         }
+        CloseTemporaryFile(file.temporary);
         folders.insert(FolderOf(file.target));
     }
     const std::string failedPath = error != 0 ? pending_[renamed].path : std::string();
@@ -72,22 +84,26 @@ void AtomicFileBatch::Commit() {
     if (error != 0) Fail(error, failedPath);
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& contents) {
-    const TerminationHold held;
+void WriteFileAtomically(const std::string& path, const std::string& contents, SpecialFiles special) {
     FileTarget target;
     if (const int error = ResolveTarget(path, target); error != 0) Fail(error, path);
+    if (target.special && special == SpecialFiles::kRefuse) throw OutputError(kNotAFile, {Quoted(path, SIZE_MAX)});
+    if (target.descriptor >= 0) {
+        if (const int error = WriteAll(target.descriptor, contents); error != 0) Fail(error, path);
+        return;
+    }
     if (target.special) {
         if (const int error = WriteSpecialFile(target, contents); error != 0) Fail(error, path);
         return;
     }
-    std::string temporary;
+    const TerminationHold held;
+    TemporaryFile temporary;
     if (const int error = WriteTemporaryFile(target, contents, true, temporary); error != 0) Fail(error, path);
-    if (::rename(temporary.c_str(), target.path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail(error, path);
-    }
-    if (const int error = SyncFolder(FolderOf(target.path)); error != 0) Fail(error, path);
+    const int error = ::rename(temporary.path.c_str(), target.path.c_str()) != 0 ? errno : 0;
+    if (error != 0) ::unlink(temporary.path.c_str());
+    CloseTemporaryFile(temporary);
+    if (error != 0) Fail(error, path);
+    if (const int syncError = SyncFolder(FolderOf(target.path)); syncError != 0) Fail(syncError, path);
 }
 
 }  // namespace molvana

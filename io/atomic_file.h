@@ -3,20 +3,37 @@
 // A replaced file keeps its permission bits (and its owner and group where
 // the writer may set them); a symbolic link is written through to the file
 // it names; a device, FIFO or socket at the target is written directly, as
-// it cannot be replaced.
+// it cannot be replaced, and so is a name that stands for an open
+// descriptor (/dev/stdout, /dev/fd/N), in the mode it was opened in.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/error/error.h"
+#include "io/temporary_file.h"
+
 namespace molvana {
 
-// Throws an output Error, "cannot write <path>: <reason>" with the errno
-// value, when the file cannot be written; the target is then as it was.
-void WriteFileAtomically(const std::string& path, const std::string& contents);
+enum class SpecialFiles {
+    kWriteDirectly,
+    // Refused, so that a program with a window never waits on a FIFO
+    // without a reader: the write fails (IsSpecialFileRefusal).
+    kRefuse,
+};
 
-class TerminationHold;
+// Throws an output Error, "cannot write <path>: <reason>" with the errno
+// value, when the file cannot be written; the target is then as it was. A
+// special file or descriptor is written without holding back any signal,
+// so that one that ends the program ends a write that waits for a reader
+// at once.
+void WriteFileAtomically(const std::string& path, const std::string& contents,
+                         SpecialFiles special = SpecialFiles::kWriteDirectly);
+
+// Whether the error is that of a device, FIFO or socket (itself or behind
+// a descriptor) refused by SpecialFiles::kRefuse; it has no errno value.
+bool IsSpecialFileRefusal(const Error& error);
 
 // Many files of the program's own in a folder, each whole or not at all,
 // made durable with one sync for all of them: Add writes each temporary
@@ -25,7 +42,8 @@ class TerminationHold;
 // not followed; a replaced file's permission bits are kept. Files not
 // committed are removed with the batch. The signals that end a program from
 // a terminal are held back while the batch lives, so that none can leave a
-// temporary file behind; they are delivered when it ends.
+// temporary file behind; they are delivered when it ends. Signals the
+// program ignores stay ignored.
 class AtomicFileBatch {
 public:
     AtomicFileBatch();
@@ -44,9 +62,9 @@ public:
 
 private:
     struct Pending {
-        std::string path;       // as the caller named it
-        std::string target;     // the file that is replaced, links followed
-        std::string temporary;  // beside target
+        std::string path;         // as the caller named it
+        std::string target;       // the file that is replaced, links followed
+        TemporaryFile temporary;  // beside target, locked until renamed or removed
     };
     std::vector<Pending> pending_;
     std::unique_ptr<TerminationHold> held_;

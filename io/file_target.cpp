@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 namespace molvana {
@@ -15,18 +16,54 @@ namespace {
 // As many links as the system itself follows before it gives up.
 constexpr int kMaxLinks = 40;
 
-std::string TemporaryName(const std::string& folder) {
-    static thread_local std::mt19937_64 random(std::random_device{}() ^ static_cast<uint64_t>(::getpid()));
-    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = folder + "/.molvana-";
-    for (int i = 0; i < 10; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
-    return name;
+// The path with repeated slashes and "." components dropped, which name
+// the same file whatever the links are.
+std::string WithoutEmptySteps(const std::string& path) {
+    std::string result = path.starts_with('/') ? "/" : "";
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string_view step(path.data() + start, end - start);
+        if (!step.empty() && step != ".") {
+            if (!result.empty() && result.back() != '/') result += '/';
+            result += step;
+        }
+        start = end + 1;
+    }
+    return result;
 }
 
-// The replaced file's owner and group where the writer may set them; a
-// writer that may not keeps its own.
-void KeepOwner(int fd, const struct stat& info) {
-    if (::fchown(fd, info.st_uid, info.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), info.st_gid);
+// The descriptor of this process that a name stands for, or -1. Such a
+// name is the shell's way to give a program a stream it has opened (a
+// pipe, a file opened for appending): it is written through, never
+// replaced, and following its link by hand would lead nowhere ("pipe:[…]").
+int DescriptorNamed(const std::string& path) {
+    const std::string name = WithoutEmptySteps(path);
+    if (name == "/dev/stdin") return 0;
+    if (name == "/dev/stdout") return 1;
+    if (name == "/dev/stderr") return 2;
+    for (const std::string& folder :
+         {std::string("/dev/fd/"), std::string("/proc/self/fd/"), std::string("/proc/thread-self/fd/"),
+          "/proc/" + std::to_string(::getpid()) + "/fd/"}) {
+        if (!name.starts_with(folder)) continue;
+        const std::string_view number = std::string_view(name).substr(folder.size());
+        if (number.empty() || (number.size() > 1 && number.front() == '0')) return -1;
+        int fd = -1;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), fd);
+        return error == std::errc() && end == number.data() + number.size() ? fd : -1;
+    }
+    return -1;
+}
+
+int DescribeDescriptor(const std::string& path, int fd, FileTarget& target) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0) return errno;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0) return errno;
+    if ((flags & O_ACCMODE) == O_RDONLY) return EBADF;  // as write(2) would say
+    target = {path, info, !S_ISREG(info.st_mode), fd};
+    return 0;
 }
 
 }  // namespace
@@ -42,6 +79,7 @@ int ResolveTarget(const std::string& path, FileTarget& target) {
     if (path.empty()) return ENOENT;
     std::string current = path;
     for (int links = 0; links <= kMaxLinks; ++links) {
+        if (const int fd = DescriptorNamed(current); fd >= 0) return DescribeDescriptor(current, fd, target);
         struct stat info;
         if (::lstat(current.c_str(), &info) != 0) {
             if (errno != ENOENT) return errno;
@@ -98,33 +136,6 @@ int WriteSpecialFile(const FileTarget& target, const std::string& contents) {
     return error;
 }
 
-int WriteTemporaryFile(const FileTarget& target, const std::string& contents, bool sync, std::string& temporary) {
-    const std::string folder = FolderOf(target.path);
-    int fd = -1;
-    std::string name;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        name = TemporaryName(folder);
-        // A new file gets the permissions the umask leaves, as any new file.
-        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST) return errno;
-    }
-    if (fd < 0) return EEXIST;
-    int error = 0;
-    if (target.info) {
-        KeepOwner(fd, *target.info);
-        if (::fchmod(fd, target.info->st_mode & 07777) != 0) error = errno;
-    }
-    if (error == 0) error = WriteAll(fd, contents);
-    if (error == 0 && sync && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        ::unlink(name.c_str());
-        return error;
-    }
-    temporary = std::move(name);
-    return 0;
-}
-
 int SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -143,17 +154,24 @@ constexpr int kTerminationSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 }  // namespace
 
 TerminationHold::TerminationHold() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int sig : kTerminationSignals) sigaddset(&set, sig);
-    ::pthread_sigmask(SIG_BLOCK, &set, &saved_);
+    sigemptyset(&held_);
+    for (const int sig : kTerminationSignals) {
+        // Held back, an ignored signal (as under nohup, or SIGINT in a job
+        // a script starts with &) would wait as pending and read as a
+        // request to stop; it must stay as ignored as it was.
+        struct sigaction action;
+        if (::sigaction(sig, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+        sigaddset(&held_, sig);
+    }
+    ::pthread_sigmask(SIG_BLOCK, &held_, &saved_);
 }
 
 bool TerminationHold::Pending() const {
     sigset_t pending;
     if (::sigpending(&pending) != 0) return false;
     for (const int sig : kTerminationSignals)
-        if (sigismember(&pending, sig) == 1 && sigismember(&saved_, sig) != 1) return true;
+        if (sigismember(&held_, sig) == 1 && sigismember(&pending, sig) == 1 && sigismember(&saved_, sig) != 1)
+            return true;
     return false;
 }
 

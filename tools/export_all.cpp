@@ -14,6 +14,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/file_name.h"
 #include "io/atomic_file.h"
+#include "io/temporary_file.h"
 #include "core/error/error.h"
 #include "export/messages.h"
 #include "tools/picture_queue.h"
@@ -57,6 +58,9 @@ std::future<std::string> Finishing(PictureJob job, Format format) {
 void ExportAll(const std::string& dir, Format format, double scale, const PictureMaker& draw, bool showProgress,
                std::ostream& progress) {
     RequireFolder(dir);
+    // The temporaries of runs that died before their end; those of a run
+    // still at work stay.
+    RemoveLeftoverTemporaries(dir);
     const auto compounds = Compounds();
     const size_t total = compounds.size();
 
@@ -64,16 +68,20 @@ void ExportAll(const std::string& dir, Format format, double scale, const Pictur
     // others, so that pictures are drawn while those before them are
     // encoded, and written in order. The queue bounds the pictures under
     // way. The files become durable together, with one sync.
-    AtomicFileBatch batch;
+    std::optional<AtomicFileBatch> batch(std::in_place);
     PictureQueue<Drawn> queue(4);
     size_t written = 0;
+    bool interrupted = false;
     std::optional<std::string> failure;
     std::exception_ptr unexpected;
     std::thread writer([&] {
         try {
             while (std::optional<Drawn> drawn = queue.Take()) {
                 // An interrupt ends the run with the files written so far.
-                if (batch.Interrupted()) break;
+                if (batch->Interrupted()) {
+                    interrupted = true;
+                    break;
+                }
                 if (!drawn->picture.valid()) {
                     failure = CannotMake(drawn->path, *drawn->drawingError);
                     break;
@@ -86,7 +94,7 @@ void ExportAll(const std::string& dir, Format format, double scale, const Pictur
                     break;
                 }
                 try {
-                    batch.Add(drawn->path, picture);
+                    batch->Add(drawn->path, picture);
                 } catch (const Error& e) {
                     failure = ErrorText(e);
                     break;
@@ -117,10 +125,14 @@ void ExportAll(const std::string& dir, Format format, double scale, const Pictur
     if (unexpected) std::rethrow_exception(unexpected);
 
     try {
-        batch.Commit();
+        batch->Commit();
     } catch (const Error& e) {
         if (!failure) failure = ErrorText(e);
     }
+    // Ending the batch delivers a signal that stopped it; one that does not
+    // end the program (it has a handler) still leaves the run unfinished.
+    batch.reset();
+    if (interrupted && !failure) failure = Tr("molvana-draw", "interrupted by a signal");
     if (failure) {
         if (showProgress && written > 0) progress << "\n";
         throw OutputError(Msg("molvana-draw", "%1 (stopped; %2 of %3 files written)"),

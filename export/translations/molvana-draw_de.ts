@@ -88,6 +88,14 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
+        <source>interrupted by a signal</source>
+        <translation>durch ein Signal unterbrochen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: not a file but a device, FIFO or socket</source>
+        <translation>%1 kann nicht geschrieben werden: dort steht keine Datei, sondern ein Gerät, eine Pipe oder ein Socket</translation>
+    </message>
+    <message>
         <source>%1 (stopped; %2 of %3 files written)</source>
         <translation>%1 (abgebrochen; %2 von %3 Dateien geschrieben)</translation>
     </message>
