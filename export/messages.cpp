@@ -3,6 +3,11 @@
 #include <QString>
 #include <QTranslator>
 
+#include <langinfo.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <clocale>
 #include <cstdlib>
 
 namespace molvana {
@@ -51,6 +56,17 @@ std::string MessageLocaleFromEnvironment() {
         if (value != nullptr && *value != '\0') return value;
     }
     return "C";
+}
+
+void UseTheEnvironmentsLocale() {
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
+    const char* encoding = ::nl_langinfo(CODESET);
+    if (::strcasecmp(encoding, "UTF-8") == 0 || ::strcasecmp(encoding, "utf8") == 0) return;
+    std::string language = std::setlocale(LC_CTYPE, nullptr);
+    if (const size_t cut = std::min(language.find('.'), language.find('@')); cut != std::string::npos)
+        language.resize(cut);
+    if (std::setlocale(LC_CTYPE, (language + ".UTF-8").c_str()) == nullptr) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 std::string Tr(const char* context, const char* source) { return Translated(chosen, context, source); }

@@ -1,6 +1,7 @@
 // The exporter's messages in German when the locale is German, in English
 // otherwise, with the same exit status either way.
 #include <fcntl.h>
+#include <locale.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -166,6 +167,27 @@ TEST(ExporterLanguage, TheProgramFollowsLcAllThenLcMessagesThenLang) {
                                         : "molvana-draw: no compound of the catalogue is named \"Gibtsnicht\"";
         EXPECT_EQ(answer.err.rfind(expected, 0), 0u) << shown << answer.err;
     }
+}
+
+// The C library's reasons come in German as UTF-8, the same for an SVG as
+// for a PNG (which starts Qt, which takes the locale afresh), also when the
+// character type alone is not German or not UTF-8.
+TEST(ExporterLanguage, TheSystemsReasonsComeInGermanAsUtf8) {
+    const locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
+    ASSERT_NE(german, nullptr) << "the locale de_DE.UTF-8 is missing; scripts/install-deps generates it";
+    ::freelocale(german);
+    const std::string expected =
+        "molvana-draw: \"/dev/full\" kann nicht geschrieben werden: "
+        "Auf dem Ger\xC3\xA4t ist kein Speicherplatz mehr verf\xC3\xBCgbar\n";
+    const std::vector<std::string> environments[] = {
+        {"LANG=de_DE.UTF-8"}, {"LANG=de_DE.UTF-8", "LC_CTYPE=C"}, {"LC_MESSAGES=de_DE.UTF-8"}};
+    for (const std::vector<std::string>& environment : environments)
+        for (const char* format : {"svg", "png"}) {
+            SCOPED_TRACE(environment.back() + " " + format);
+            const Answer answer = RunWithLocale(environment, {"--formula", "CH4", "--format", format, "-o", "/dev/full"});
+            EXPECT_EQ(answer.status, kExitOutputFailed);
+            EXPECT_EQ(answer.err, expected);
+        }
 }
 
 // The text of the first element `tag` in xml (without its attributes), or

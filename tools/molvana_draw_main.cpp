@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 
-#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -51,6 +50,7 @@ public:
         startingQt = true;
         application_ = std::make_unique<QGuiApplication>(argc_, args_.data());
         startingQt = false;
+        molvana::UseTheEnvironmentsLocale();
     }
 
 private:
@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // Messages in the user's language: ours by the locale's name, and the
     // system's reasons (such as "No space left on device") from the C
-    // library's messages for that locale, where it is installed.
-    std::setlocale(LC_MESSAGES, "");
+    // library's messages for that locale, where it is installed, as UTF-8.
+    molvana::UseTheEnvironmentsLocale();
     molvana::ChooseMessageLanguage(molvana::MessageLocaleFromEnvironment());
     OffscreenApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
