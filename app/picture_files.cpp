@@ -3,12 +3,15 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <stdexcept>
 
 #include "core/error/error.h"
 #include "export/messages.h"
 #include "io/atomic_file.h"
+#include "io/file_target.h"
 
 namespace molvana {
 
@@ -27,17 +30,29 @@ constexpr FileFilter kFileFilters[] = {
 
 QString ExtensionOf(Format format) { return QString::fromLatin1(Extension(format)); }
 
+// Whether the folder a file would be made in exists, links followed.
+bool FolderOfTargetExists(const QString& path) {
+    FileTarget target;
+    if (ResolveTarget(QFile::encodeName(path).toStdString(), target) != 0) return false;
+    struct stat info;
+    return ::stat(FolderOf(target.path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // The reasons a user can act on, in the program's language; any other in
 // the system's words.
-QString GermanReason(int error) {
+QString GermanReason(const QString& path, int error) {
     switch (error) {
         case EACCES:
         case EPERM: return QStringLiteral("keine Berechtigung zum Schreiben");
-        case ENOENT: return QStringLiteral("der Ordner existiert nicht");
+        case ENOENT:
+            // A folder such as /proc exists but takes no new files.
+            return FolderOfTargetExists(path) ? QStringLiteral("in diesem Ordner lassen sich keine Dateien anlegen")
+                                              : QStringLiteral("der Ordner existiert nicht");
         case ENOTDIR: return QStringLiteral("ein Teil des Pfades ist kein Ordner");
         case EISDIR: return QStringLiteral("an dieser Stelle steht ein Ordner");
         case ENOSPC: return QStringLiteral("der Datenträger ist voll");
         case EDQUOT: return QStringLiteral("das Speicherkontingent ist erschöpft");
+        case EFBIG: return QStringLiteral("die Datei wäre größer, als erlaubt ist");
         case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
         case ENAMETOOLONG: return QStringLiteral("der Dateiname ist zu lang");
         case EIO: return QStringLiteral("Ein-/Ausgabefehler");
@@ -51,6 +66,15 @@ QString GermanReason(int error) {
 }
 
 }  // namespace
+
+QString GermanWriteReason(const QString& path, const Error& error) {
+    // A pipe, a device or a socket would make the window wait for a reader
+    // (or take the picture nowhere): refused before it is opened.
+    if (IsSpecialFileRefusal(error))
+        return QStringLiteral("dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket");
+    if (error.SystemError() != 0) return GermanReason(path, error.SystemError());
+    return QString::fromStdString(GermanErrorText(error));
+}
 
 QString AskPictureFileName(QWidget* parent, const QString& suggestedPath) {
     QFileDialog dialog(parent, QStringLiteral("Bild speichern unter"));
@@ -74,9 +98,10 @@ void SavePicture(const ShownPair& pair, const QString& path) {
     const std::optional<Format> format = FormatOfFileName(path.toStdString());
     if (!format) CannotSave(path, QStringLiteral("nur PNG, SVG und PDF sind möglich"));
     try {
-        WriteFileAtomically(QFile::encodeName(path).toStdString(), PictureBytes(ShownPictureRequest(pair, *format)));
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), PictureBytes(ShownPictureRequest(pair, *format)),
+                            SpecialFiles::kRefuse);
     } catch (const Error& e) {
-        CannotSave(path, e.SystemError() != 0 ? GermanReason(e.SystemError()) : QString::fromStdString(GermanErrorText(e)));
+        CannotSave(path, GermanWriteReason(path, e));
     }
 }
 

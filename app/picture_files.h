@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/shown_pair.h"
+#include "core/error/error.h"
 
 class QWidget;
 
@@ -14,9 +15,14 @@ namespace molvana {
 // chosen path, or an empty one when the user cancels.
 QString AskPictureFileName(QWidget* parent, const QString& suggestedPath);
 
+// Why a file could not be written at `path`, in German: the reasons a user
+// can act on in the program's words, any other in the system's.
+QString GermanWriteReason(const QString& path, const Error& error);
+
 // Writes the picture in the format the path's extension names. Throws
 // std::runtime_error with a German message that names the file and the
-// reason; the file is then as it was.
+// reason; the file is then as it was. A pipe, device or socket at the path
+// is refused.
 void SavePicture(const ShownPair& pair, const QString& path);
 
 }  // namespace molvana

@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/error/error.h"
 #include "qt/fonts.h"
@@ -17,27 +18,48 @@ constexpr int kScreenDpi = 96;
 constexpr qreal kPointsPerPixel = 72.0 / kScreenDpi;
 constexpr qreal kHeadingPoints = 9;
 
-}  // namespace
-
-std::string PicturePdf(const Picture& picture, const QString& title) {
+// A PDF file of one page: `setUp` gives the writer its page, `paint`
+// paints it and ends the painting.
+std::string PdfFile(const QString& title, const std::function<void(QPdfWriter&)>& setUp,
+                    const std::function<void(QPdfWriter&)>& paint) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Molvana"));
         writer.setTitle(title);
-        writer.setResolution(kScreenDpi);
-        const QSizeF points = QSizeF(picture.size) * kPointsPerPixel;
-        writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QtCanvas canvas(&writer);
-        if (!canvas.Painter().isActive()) throw OutputError(Msg("molvana-draw", "cannot make the PDF picture: its page cannot be painted"));
-        picture.draw(canvas);
-        canvas.End();
+        setUp(writer);
+        paint(writer);
     }
     const QByteArray& bytes = buffer.data();
     if (bytes.isEmpty()) throw OutputError(Msg("molvana-draw", "cannot make the PDF picture: the PDF file came out empty"));
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+}  // namespace
+
+std::string PicturePdf(const Picture& picture, const QString& title) {
+    const auto setUp = [&picture](QPdfWriter& writer) {
+        writer.setResolution(kScreenDpi);
+        const QSizeF points = QSizeF(picture.size) * kPointsPerPixel;
+        writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    };
+    return PdfFile(title, setUp, [&picture](QPdfWriter& writer) {
+        QtCanvas canvas(&writer);
+        if (!canvas.Painter().isActive()) throw OutputError(Msg("molvana-draw", "cannot make the PDF picture: its page cannot be painted"));
+        picture.draw(canvas);
+        canvas.End();
+    });
+}
+
+std::string PrintedPagePdf(const Picture& picture, const QString& heading, const QPageLayout& layout, int resolution,
+                           const QString& title) {
+    const auto setUp = [&](QPdfWriter& writer) {
+        writer.setResolution(resolution);
+        writer.setPageLayout(layout);
+    };
+    return PdfFile(title, setUp, [&](QPdfWriter& writer) { DrawPrintedPage(&writer, picture, heading); });
 }
 
 void DrawPrintedPage(QPaintDevice* page, const Picture& picture, const QString& heading) {

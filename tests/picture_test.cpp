@@ -19,56 +19,14 @@
 #include "core/scene/pane.h"
 #include "core/scene/svg_pictures.h"
 #include "picture_test_support.h"
+#include "picture_window.h"
 #include "svg_elements.h"
-#include "temporary_settings.h"
 #include "window_fixture.h"
 
 namespace molvana::testing {
 namespace {
 
 constexpr int kLowerPaneTop = 296;  // (692 - 100) / 2
-
-// A shown window with Ethanol in the upper and 2-Butinsäure in the lower
-// pane, and dialogs that tests answer.
-class PictureWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fixture.ShowAndWait();
-        Select(*form().Listbox3, "Ethanol");
-        Select(*form().ListBox2, "2-Butins\u00e4ure");
-        menu().AskFileName = [this](const QString& suggested) {
-            suggestedPaths.push_back(suggested);
-            return answerFileName;
-        };
-        menu().AskPrinter = [this](QPrinter& printer) {
-            ++printDialogs;
-            if (printTo.isEmpty()) return false;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(printTo);
-            return true;
-        };
-        QGuiApplication::clipboard()->clear();
-    }
-
-    static void Select(ListBox& list, const char* utf8Name) {
-        const auto found = list.findItems(QString::fromUtf8(utf8Name), Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty()) << utf8Name;
-        list.SetItemIndex(list.row(found.front()));
-    }
-
-    TForm1& form() { return fixture.form(); }
-    PictureMenu& menu() { return *form().PictureActions; }
-
-    QString InDir(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-
-    const TemporarySettings settings;  // a test may turn the Steckbrief on
-    WindowFixture fixture;
-    QTemporaryDir dir;
-    QString answerFileName;
-    std::vector<QString> suggestedPaths;
-    QString printTo;
-    int printDialogs = 0;
-};
 
 QImage DecodedPng(const QByteArray& bytes) { return QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32); }
 
@@ -210,33 +168,6 @@ TEST_F(PictureWindow, ACancelledDialogSavesAndPrintsNothing) {
     EXPECT_TRUE(fixture.errors.empty());
 }
 
-TEST_F(PictureWindow, AFileThatCannotBeWrittenShowsWhyInGermanAndLeavesNothing) {
-    struct Failure {
-        QString path;
-        const char* reason;
-    };
-    QDir(dir.path()).mkdir(QStringLiteral("ordner.png"));
-    const Failure failures[] = {
-        {InDir("fehlt/bild.png"), "der Ordner existiert nicht"},
-        {InDir("ordner.png"), "an dieser Stelle steht ein Ordner"},
-        {InDir("bild.gif"), "nur PNG, SVG und PDF sind m\u00f6glich"},
-    };
-    for (const Failure& failure : failures) {
-        SCOPED_TRACE(failure.path.toStdString());
-        fixture.errors.clear();
-        answerFileName = failure.path;
-        menu().SaveAction()->trigger();
-        ASSERT_EQ(fixture.errors.size(), 1u);
-        EXPECT_EQ(fixture.errors[0].caption, "Molvana");
-        const QString expected = QStringLiteral("Das Bild konnte nicht als \u201E%1\u201C gespeichert werden: %2.")
-                                     .arg(failure.path, QString::fromUtf8(failure.reason));
-        EXPECT_EQ(QString::fromStdString(fixture.errors[0].text), expected);
-    }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("ordner.png")});
-    EXPECT_TRUE(QDir(InDir("ordner.png")).isEmpty());
-}
-
 TEST_F(PictureWindow, PrintingGivesOnePageOfVectorsWithTheNamesAsAHeading) {
     printTo = InDir("druck.pdf");
     menu().PrintAction()->trigger();
@@ -290,16 +221,6 @@ TEST_F(PictureWindow, WithTheSteckbriefShownTheTextAndTheHeadingCarryTheFactsAnd
                                  "2-Butins\u00e4ure (unten): C\u2084H\u2084O\u2082, 84,07 g/mol, Alkin, Carbons\u00e4ure;",
                                  "verschiedene Summenformeln", "CH3-C#C-COOH"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
-}
-
-TEST_F(PictureWindow, APrinterThatTakesNoPageShowsWhyInGerman) {
-    printTo = InDir("fehlt/druck.pdf");
-    menu().PrintAction()->trigger();
-    ASSERT_EQ(fixture.errors.size(), 1u);
-    EXPECT_EQ(QString::fromStdString(fixture.errors[0].text),
-              QStringLiteral("Das Bild konnte nicht gedruckt werden: die Datei \u201E%1\u201C nimmt keine Seite an.")
-                  .arg(printTo));
-    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST(GermanQtTexts, TheDialogsButtonsSpeakGerman) {
