@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <iterator>
 #include <optional>
 
@@ -196,36 +197,43 @@ bool SearchPopup::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-SearchPopup* InstallSearch(TForm1& form) {
-    auto* popup = new SearchPopup(&form, [&form](const std::string& name) -> std::string {
-        try {
-            return form.CatalogueCompound(form.CatalogueRowOf(name)).formula;
-        } catch (const std::exception&) {
-            return {};  // a broken catalogue list: the name alone can still match
+void InstallSearch(TForm1& form) {
+    // The popup is made when first asked for: its field's clear button loads
+    // the icon theme and Qt's image plugins, which would otherwise cost the
+    // start-up a fifth of its time before the first paint.
+    auto popup = [&form, made = std::make_shared<SearchPopup*>(nullptr)] {
+        if (*made == nullptr) {
+            *made = new SearchPopup(&form, [&form](const std::string& name) -> std::string {
+                try {
+                    return form.CatalogueCompound(form.CatalogueRowOf(name)).formula;
+                } catch (const std::exception&) {
+                    return {};  // a broken catalogue list: the name alone can still match
+                }
+            });
         }
-    });
+        return *made;
+    };
     // The list that the arrow keys move, or the upper list.
     auto searchedList = [&form] {
         QWidget* focus = QApplication::focusWidget();
         return focus == form.ListBox2 ? form.ListBox2 : form.Listbox3;
     };
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &form);
-    QObject::connect(find, &QShortcut::activated, popup, [popup, searchedList] {
-        if (popup->isVisible()) {
-            popup->Field()->selectAll();
+    QObject::connect(find, &QShortcut::activated, &form, [popup, searchedList] {
+        if (popup()->isVisible()) {
+            popup()->Field()->selectAll();
         } else {
-            popup->Open(searchedList());
+            popup()->Open(searchedList());
         }
     });
     auto* findNext = new QShortcut(QKeySequence(Qt::Key_F3), &form);
-    QObject::connect(findNext, &QShortcut::activated, popup, [popup, searchedList] {
-        if (popup->isVisible()) {
-            popup->NextMatch();
+    QObject::connect(findNext, &QShortcut::activated, &form, [popup, searchedList] {
+        if (popup()->isVisible()) {
+            popup()->NextMatch();
         } else {
-            popup->FindNext(searchedList());
+            popup()->FindNext(searchedList());
         }
     });
-    return popup;
 }
 
 }  // namespace molvana

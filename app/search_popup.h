@@ -69,7 +69,8 @@ private:
     std::vector<int> matchedRows_;
 };
 
-// Makes the search popup of the window and its keys Ctrl+F and F3.
-SearchPopup* InstallSearch(TForm1& form);
+// Gives the window its keys Ctrl+F and F3; the first press makes the search
+// popup, a child of the window named "searchPopup".
+void InstallSearch(TForm1& form);
 
 }  // namespace molvana

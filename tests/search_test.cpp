@@ -16,23 +16,27 @@ namespace {
 struct SearchWindow {
     WindowFixture fixture;
     TForm1& form = fixture.form();
-    SearchPopup* popup = nullptr;
 
     SearchWindow() {
         fixture.ShowAndWait();
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        popup = dynamic_cast<SearchPopup*>(form.findChild<QFrame*>("searchPopup"));
-        EXPECT_NE(popup, nullptr);
+    }
+
+    // The popup, made by the first Ctrl+F or F3.
+    SearchPopup* popup() const {
+        auto* made = dynamic_cast<SearchPopup*>(form.findChild<QFrame*>("searchPopup"));
+        EXPECT_NE(made, nullptr);
+        return made;
     }
 
     void Press(QKeyCombination key) { QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers()); }
 
-    void Type(const QString& text) { QTest::keyClicks(popup->Field(), text); }
+    void Type(const QString& text) { QTest::keyClicks(popup()->Field(), text); }
 
     QStringList MatchNames() const {
         QStringList names;
-        for (int i = 0; i < popup->Matches()->topLevelItemCount(); ++i) names << popup->Matches()->topLevelItem(i)->text(0);
+        for (int i = 0; i < popup()->Matches()->topLevelItemCount(); ++i) names << popup()->Matches()->topLevelItem(i)->text(0);
         return names;
     }
 
@@ -54,14 +58,14 @@ TEST(Search, CtrlFOpensTheFieldOverTheFocusedListWithoutMovingAnything) {
         SCOPED_TRACE(c.where);
         c.focus->setFocus();
         w.Press(Qt::CTRL | Qt::Key_F);
-        ASSERT_TRUE(w.popup->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), w.popup->Field());
-        EXPECT_EQ(w.popup->SearchedList(), c.searched);
-        EXPECT_EQ(w.popup->pos(), c.searched->mapTo(&w.form, QPoint(0, 0)));
+        ASSERT_TRUE(w.popup()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w.popup()->Field());
+        EXPECT_EQ(w.popup()->SearchedList(), c.searched);
+        EXPECT_EQ(w.popup()->pos(), c.searched->mapTo(&w.form, QPoint(0, 0)));
         EXPECT_EQ(w.form.Listbox3->geometry(), upperList);
         EXPECT_EQ(w.form.ListBox2->geometry(), lowerList);
         w.Press(Qt::Key_Escape);
-        EXPECT_FALSE(w.popup->isVisible());
+        EXPECT_FALSE(w.popup()->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), c.focus);
     }
 }
@@ -76,10 +80,10 @@ TEST(Search, MatchesNarrowAsOneTypesAndShowTheirFormulas) {
     EXPECT_TRUE(w.MatchNames().contains("4-Aminophenol"));
     EXPECT_TRUE(w.MatchNames().contains("p-Aminophenol"));
 
-    w.popup->Field()->setText("C#C");
+    w.popup()->Field()->setText("C#C");
     ASSERT_FALSE(w.MatchNames().isEmpty());
-    for (int i = 0; i < w.popup->Matches()->topLevelItemCount(); ++i) {
-        EXPECT_TRUE(w.popup->Matches()->topLevelItem(i)->text(1).contains("C#C"));
+    for (int i = 0; i < w.popup()->Matches()->topLevelItemCount(); ++i) {
+        EXPECT_TRUE(w.popup()->Matches()->topLevelItem(i)->text(1).contains("C#C"));
     }
 }
 
@@ -91,7 +95,7 @@ TEST(Search, EnterSelectsTheMatchAsAClickWouldAndRedrawsAtOnce) {
     w.Press(Qt::CTRL | Qt::Key_F);
     w.Type("tyrosin");
     w.Press(Qt::Key_Return);
-    EXPECT_FALSE(w.popup->isVisible());
+    EXPECT_FALSE(w.popup()->isVisible());
     EXPECT_EQ(w.Selected(*w.form.ListBox2), "Tyrosin");
     EXPECT_EQ(w.form.PaintBox1->CopiesShown(), copies + 1);
     EXPECT_EQ(w.Selected(*w.form.Listbox3), upperBefore);
@@ -123,12 +127,12 @@ TEST(Search, EnterSelectsTheBestMatch) {
 TEST(Search, AClickOnAMatchSelectsIt) {
     SearchWindow w;
     w.Press(Qt::CTRL | Qt::Key_F);
-    w.popup->Field()->setText(QString::fromUtf8("Essigs\u00e4ure"));
-    QTreeWidget* matches = w.popup->Matches();
+    w.popup()->Field()->setText(QString::fromUtf8("Essigs\u00e4ure"));
+    QTreeWidget* matches = w.popup()->Matches();
     ASSERT_GE(matches->topLevelItemCount(), 2);
     QTreeWidgetItem* second = matches->topLevelItem(1);
     QTest::mouseClick(matches->viewport(), Qt::LeftButton, {}, matches->visualItemRect(second).center());
-    EXPECT_FALSE(w.popup->isVisible());
+    EXPECT_FALSE(w.popup()->isVisible());
     EXPECT_EQ(w.Selected(*w.form.Listbox3), second->text(0));
 }
 
@@ -141,7 +145,7 @@ TEST(Search, EscapeLeavesEverythingAsItWas) {
     w.Type("COOH");
     w.Press(Qt::Key_Down);
     w.Press(Qt::Key_Escape);
-    EXPECT_FALSE(w.popup->isVisible());
+    EXPECT_FALSE(w.popup()->isVisible());
     EXPECT_EQ(w.Selected(*w.form.Listbox3), upper);
     EXPECT_EQ(w.Selected(*w.form.ListBox2), lower);
     EXPECT_EQ(w.fixture.PaintBoxPicture(), picture);
@@ -163,15 +167,15 @@ TEST(Search, F3GoesOnToTheNextMatchAndStartsOverAtTheBest) {
             w.Press(Qt::Key_F3);
             EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[i % matches.size()]);
         }
-        EXPECT_FALSE(w.popup->isVisible());
+        EXPECT_FALSE(w.popup()->isVisible());
     }
 }
 
 TEST(Search, F3WithoutAQueryOpensTheField) {
     SearchWindow w;
     w.Press(Qt::Key_F3);
-    EXPECT_TRUE(w.popup->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), w.popup->Field());
+    EXPECT_TRUE(w.popup()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.popup()->Field());
 }
 
 TEST(Search, TheFieldClosesWhenTheFocusGoesElsewhere) {
@@ -180,7 +184,7 @@ TEST(Search, TheFieldClosesWhenTheFocusGoesElsewhere) {
     w.Type("xyz");
     EXPECT_TRUE(w.MatchNames().isEmpty());
     w.form.ListBox2->setFocus();
-    EXPECT_FALSE(w.popup->isVisible());
+    EXPECT_FALSE(w.popup()->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w.form.ListBox2);
 }
 
