@@ -1,5 +1,6 @@
 // Qt's own texts in German: the buttons, labels and questions of the file
-// and print dialogs and of the message boxes.
+// and print dialogs and of the message boxes, and the entries of the text
+// fields' context menus.
 #pragma once
 
 class QCoreApplication;
@@ -7,9 +8,11 @@ class QTranslator;
 
 namespace molvana {
 
-// Loads Qt's German translations from Qt's translation folder into the
-// application. Returns the translator, which the application owns, or
-// nullptr, changing nothing, when they are not installed.
+// Installs into the application a translator of Qt's texts into German,
+// which reads Qt's translation folder when the first text is asked of it
+// (the first dialog, message box or context menu) rather than at start-up.
+// Returns the translator, which the application owns. When the German
+// translations are not installed, Qt's texts stay English.
 QTranslator* InstallGermanQtTranslations(QCoreApplication& application);
 
 }  // namespace molvana

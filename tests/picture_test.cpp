@@ -225,8 +225,8 @@ TEST_F(PictureWindow, WithTheSteckbriefShownTheTextAndTheHeadingCarryTheFactsAnd
 
 TEST(GermanQtTexts, TheDialogsButtonsSpeakGerman) {
     QTranslator* translator = InstallGermanQtTranslations(*QCoreApplication::instance());
-    ASSERT_NE(translator, nullptr) << "qt6-translations-l10n is not installed";
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"))
+        << "is qt6-translations-l10n installed?";
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
     QCoreApplication::removeTranslator(translator);
     delete translator;
