@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "app/fact_sheet.h"
 #include "app/form1.h"
@@ -71,19 +69,11 @@ void PictureMenu::Save() {
 }
 
 void PictureMenu::Print() {
-    const ShownPair pair = form_.ShownCompounds();
-    QPrinter printer(QPrinter::HighResolution);
-    const bool accepted = AskPrinter ? AskPrinter(printer) : AskPrinterByDialog(printer);
-    if (accepted) PrintPicture(printer, pair, form_.FactSheetView->Shown());
+    PrintPicture(form_.ShownCompounds(), form_.FactSheetView->Shown(), &form_, AskPrinter);
 }
 
 void PictureMenu::Present() { ShowPresentation(form_, application_); }
 
 QString PictureMenu::AskFileNameByDialog(const QString& suggestedPath) { return AskPictureFileName(&form_, suggestedPath); }
-
-bool PictureMenu::AskPrinterByDialog(QPrinter& printer) {
-    QPrintDialog dialog(&printer, &form_);
-    return dialog.exec() == QDialog::Accepted;
-}
 
 }  // namespace molvana

@@ -47,7 +47,6 @@ protected:
 private:
     QAction* AddAction(const QString& text, const QKeySequence& keys, void (PictureMenu::*handler)());
     QString AskFileNameByDialog(const QString& suggestedPath);
-    bool AskPrinterByDialog(QPrinter& printer);
 
     TForm1& form_;
     Application& application_;

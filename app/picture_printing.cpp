@@ -1,10 +1,14 @@
 #include "app/picture_printing.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLibrary>
 
 #include <stdexcept>
 
 #include "app/picture_files.h"
+#include "app/print_module.h"
 #include "core/error/error.h"
 #include "io/atomic_file.h"
 #include "qt/picture_pdf.h"
@@ -12,6 +16,24 @@
 namespace molvana {
 
 namespace {
+
+// Loaded once and never unloaded.
+PrintFunction LoadPrintModule() {
+    static PrintFunction print = nullptr;
+    if (print != nullptr) return print;
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString name = QString::fromLatin1(kPrintModuleFileName);
+    const QString installed = programs.filePath(QStringLiteral("../lib/molvana/modules/") + name);
+    for (const QString& path : {programs.filePath(name), installed}) {
+        QLibrary module(path);
+        print = reinterpret_cast<PrintFunction>(module.resolve(kPrintFunctionName));
+        if (print != nullptr) return print;
+    }
+    throw std::runtime_error(QStringLiteral("Das Bild konnte nicht gedruckt werden: "
+                                            "das Druckmodul \u201E%1\u201C l\u00e4sst sich nicht laden")
+                                 .arg(name)
+                                 .toStdString());
+}
 
 [[noreturn]] void TakesNoPage(const QString& target) {
     throw std::runtime_error(
@@ -21,12 +43,12 @@ namespace {
 // Printing into a PDF file: the page is made as bytes and written as Save
 // writes, whole or not at all, so that a full disk leaves no empty or
 // partial file and says why; a pipe or device is refused.
-void PrintIntoPdfFile(const QPrinter& printer, const ShownPair& pair, const QString& heading) {
-    const QString path = printer.outputFileName();
+void PrintIntoPdfFile(const PrintTarget& target, const ShownPair& pair, const QString& heading,
+                      const QString& title) {
+    const QString& path = target.fileName;
     std::string bytes;
     try {
-        bytes = PrintedPagePdf(ShownPicture(pair), heading, printer.pageLayout(), printer.resolution(),
-                               printer.docName());
+        bytes = PrintedPagePdf(ShownPicture(pair), heading, target.pageLayout, target.resolution, title);
     } catch (const Error&) {
         TakesNoPage(QStringLiteral("die Datei \u201E%1\u201C").arg(path));
     }
@@ -41,18 +63,21 @@ void PrintIntoPdfFile(const QPrinter& printer, const ShownPair& pair, const QStr
 
 }  // namespace
 
-void PrintPicture(QPrinter& printer, const ShownPair& pair, bool withFacts) {
-    printer.setDocName(QString::fromStdString(PairHeading(pair)));
+void PrintPicture(const ShownPair& pair, bool withFacts, QWidget* dialogParent,
+                  const std::function<bool(QPrinter&)>& askPrinter) {
+    const PrintFunction print = LoadPrintModule();
+    const QString name = QString::fromStdString(PairHeading(pair));
     const QString heading = QString::fromStdString(withFacts ? PairHeadingWithFacts(pair) : PairHeading(pair));
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return PrintIntoPdfFile(printer, pair, heading);
-    try {
-        DrawPrintedPage(&printer, ShownPicture(pair), heading);
-    } catch (const Error&) {
-        TakesNoPage(printer.outputFileName().isEmpty()
-                        ? QStringLiteral("der Drucker \u201E%1\u201C").arg(printer.printerName())
-                        : QStringLiteral("die Datei \u201E%1\u201C").arg(printer.outputFileName()));
-    }
+    auto printOn = [&](QPaintDevice& printer, const PrintTarget& target) {
+        if (target.intoPdfFile) return PrintIntoPdfFile(target, pair, heading, name);
+        try {
+            DrawPrintedPage(&printer, ShownPicture(pair), heading);
+        } catch (const Error&) {
+            TakesNoPage(target.fileName.isEmpty() ? QStringLiteral("der Drucker \u201E%1\u201C").arg(target.printerName)
+                                                  : QStringLiteral("die Datei \u201E%1\u201C").arg(target.fileName));
+        }
+    };
+    print(PrintJob{name, askPrinter, dialogParent, printOn});
 }
 
 }  // namespace molvana
