@@ -1,15 +1,16 @@
 #include "app/platform/list_box.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/platform/list_index.h"
 #include "app/platform/list_item_delegate.h"
+#include "core/text/german_order.h"
 #include "qt/qt_canvas.h"
 
 namespace molvana {
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent), collator_(QLocale(QLocale::German, QLocale::Germany)) {
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     // Only a change of the selection counts, not the focus row that Qt sets
@@ -25,10 +26,9 @@ void ListBox::SetItemHeight(int height) {
 }
 
 void ListBox::Add(const std::string& item) {
-    const QString text = FromCp1252(item);
-    const int position = sorted_ ? SortedPosition(text) : Count();
+    const int position = sorted_ ? SortedPosition(item) : Count();
     items_.insert(items_.begin() + position, item);
-    insertItem(position, text);
+    insertItem(position, FromCp1252(item));
 }
 
 const std::string& ListBox::Item(int index) const { return LineAt(items_, index); }
@@ -61,20 +61,13 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     return command;
 }
 
-// The first position whose item sorts after text, so that equal items keep
-// the order in which they were added.
-int ListBox::SortedPosition(const QString& text) const {
-    int low = 0;
-    int high = Count();
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (collator_.compare(text, item(middle)->text()) < 0) {
-            high = middle;
-        } else {
-            low = middle + 1;
-        }
-    }
-    return low;
+// The first position whose item sorts after the new one, so that items that
+// sort alike keep the order in which they were added.
+int ListBox::SortedPosition(const std::string& item) const {
+    const auto after = std::upper_bound(items_.begin(), items_.end(), item, [](const std::string& a, const std::string& b) {
+        return CompareGermanOrder(a, b) < 0;
+    });
+    return static_cast<int>(after - items_.begin());
 }
 
 }  // namespace molvana

@@ -1,10 +1,9 @@
 // A list box as the window uses it: its items are Windows-1252 strings,
 // read by index with the list's index error; a sorted list inserts every new
-// item at its place in German collation order; selecting by program raises
-// no click, a change of selection by the user does.
+// item at its place in German order (core/text/german_order.h); selecting by
+// program raises no click, a change of selection by the user does.
 #pragma once
 
-#include <QCollator>
 #include <QListWidget>
 
 #include <functional>
@@ -48,13 +47,12 @@ protected:
                                                          const QEvent* event) const override;
 
 private:
-    int SortedPosition(const QString& text) const;
+    int SortedPosition(const std::string& item) const;
 
     std::vector<std::string> items_;
     bool sorted_ = false;
     bool selectingByProgram_ = false;
     int itemHeight_ = 0;
-    QCollator collator_;
 };
 
 }  // namespace molvana
