@@ -20,12 +20,11 @@ class GermanQtTranslator final : public QTranslator {
 public:
     using QTranslator::QTranslator;
 
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override {
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
         std::call_once(loaded_, [this] {
             // The program speaks German whatever the system's language is.
-            available_ = german_.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            available_ = german_.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         });
         return available_ ? german_.translate(context, sourceText, disambiguation, n) : QString();
     }

@@ -26,7 +26,8 @@ public:
         collator_.setCaseSensitivity(Qt::CaseInsensitive);
     }
     int Compare(const std::string& a, const std::string& b) const {
-        return Sign(collator_.compare(QString::fromStdString(Cp1252ToUtf8(a)), QString::fromStdString(Cp1252ToUtf8(b))));
+        const QString left = QString::fromStdString(Cp1252ToUtf8(a));
+        return Sign(collator_.compare(left, QString::fromStdString(Cp1252ToUtf8(b))));
     }
 
 private:
@@ -41,7 +42,8 @@ void ExpectOrderAsIcu(const std::vector<std::string>& texts) {
         for (const std::string& b : texts) {
             const int expected = icu.Compare(a, b);
             if (Sign(CompareGermanOrder(a, b)) == expected) continue;
-            ADD_FAILURE() << "\"" << Cp1252ToUtf8(a) << "\" against \"" << Cp1252ToUtf8(b) << "\": ICU says " << expected;
+            ADD_FAILURE() << "\"" << Cp1252ToUtf8(a) << "\" against \"" << Cp1252ToUtf8(b) << "\": ICU says "
+                          << expected;
             if (++disagreements == 5) return;
         }
     }

@@ -36,7 +36,8 @@ struct SearchWindow {
 
     QStringList MatchNames() const {
         QStringList names;
-        for (int i = 0; i < popup()->Matches()->topLevelItemCount(); ++i) names << popup()->Matches()->topLevelItem(i)->text(0);
+        const QTreeWidget* matches = popup()->Matches();
+        for (int i = 0; i < matches->topLevelItemCount(); ++i) names << matches->topLevelItem(i)->text(0);
         return names;
     }
 

@@ -64,9 +64,8 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 // The first position whose item sorts after the new one, so that items that
 // sort alike keep the order in which they were added.
 int ListBox::SortedPosition(const std::string& item) const {
-    const auto after = std::upper_bound(items_.begin(), items_.end(), item, [](const std::string& a, const std::string& b) {
-        return CompareGermanOrder(a, b) < 0;
-    });
+    const auto sortsBefore = [](const std::string& a, const std::string& b) { return CompareGermanOrder(a, b) < 0; };
+    const auto after = std::upper_bound(items_.begin(), items_.end(), item, sortsBefore);
     return static_cast<int>(after - items_.begin());
 }
 
