@@ -44,7 +44,10 @@ void QtCanvas::SetFont(const QFont& font, QColor color) {
 void QtCanvas::SetBrushClear() { painter_.setBrush(Qt::NoBrush); }
 
 void QtCanvas::SetPen(int width, QColor color) {
-    // Wide pens have round ends and joins, as the platform's geometric pens do.
+    // Square ends, half the width beyond each end point, as the SVG canvas
+    // ends its lines: on a 2-pixel line they differ from the platform's round
+    // ends by at most a corner pixel, and Qt draws them as a plain polygon
+    // rather than a curved path. Round joins, as the platform's pens have.
     pen_ = QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
     painter_.setPen(pen_);
 }

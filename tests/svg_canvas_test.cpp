@@ -44,6 +44,9 @@ TEST(SvgCanvas, DrawsTextFromItsTopLeftCornerAndStrokesInBlue) {
         EXPECT_EQ(elements[i].attributes.at("stroke-width"), "2");
         EXPECT_EQ(elements[i].attributes.at("fill"), "none");
     }
+    // Lines end square, as the window's pen ends them; a circle has no ends.
+    EXPECT_EQ(elements[1].attributes.at("stroke-linecap"), "square");
+    EXPECT_EQ(elements[2].attributes.count("stroke-linecap"), 0u);
 }
 
 TEST(SvgCanvas, PaintsAWhiteBackgroundBeforeTheDrawing) {

@@ -1,6 +1,7 @@
 // The exporter's SVG as a real SVG reader draws it: librsvg's rsvg-convert
-// must give the same picture as the exporter's PNG, strokes within 1 pixel,
-// letters within 2, and no transparent pixel.
+// must give the same picture as the exporter's PNG, strokes within 1 pixel
+// and ending as the window's pen ends them, letters within 2, and no
+// transparent pixel.
 #include <QFontMetrics>
 #include <QImage>
 #include <QProcess>
@@ -9,16 +10,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
-#include "qt/fonts.h"
+#include "core/scene/pane.h"
+#include "core/scene/svg_canvas.h"
 #include "core/scene/svg_pictures.h"
 #include "core/text/cp1252.h"
-#include "core/scene/svg_canvas.h"
 #include "export/picture_bytes.h"
+#include "qt/fonts.h"
+#include "recording_canvas.h"
 
 namespace molvana::test {
 namespace {
@@ -77,19 +82,34 @@ QImage RenderedByLibrsvg(const QTemporaryDir& dir, const std::string& svg) {
     return QImage(pngPath).convertToFormat(QImage::Format_ARGB32);
 }
 
-class DrawnByLibrsvg : public ::testing::TestWithParam<const char*> {};
+// A compound's pane as the SVG reader draws the exporter's SVG, and as the
+// exporter's PNG shows it.
+struct PanePictures {
+    std::string formula;
+    QImage svg;
+    QImage png;
+};
+
+class DrawnByLibrsvg : public ::testing::TestWithParam<const char*> {
+protected:
+    PanePictures Pictures() {
+        const Compound* compound = FindCompound(Utf8ToCp1252(GetParam()).value_or(""));
+        EXPECT_NE(compound, nullptr);
+        if (compound == nullptr) return {};
+        QTemporaryDir dir;
+        EXPECT_TRUE(dir.isValid());
+        const std::string png = PictureBytes({compound->formula, {}, Format::kPng});
+        return {compound->formula, RenderedByLibrsvg(dir, PaneSvg(compound->formula)),
+                QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
+                    .convertToFormat(QImage::Format_ARGB32)};
+    }
+};
 
 TEST_P(DrawnByLibrsvg, MatchesTheExportersPng) {
-    const Compound* compound = FindCompound(Utf8ToCp1252(GetParam()).value_or(""));
-    ASSERT_NE(compound, nullptr);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QImage drawn = RenderedByLibrsvg(dir, PaneSvg(compound->formula));
+    const PanePictures pictures = Pictures();
+    const QImage& drawn = pictures.svg;
+    const QImage& expected = pictures.png;
     ASSERT_FALSE(drawn.isNull());
-    const std::string png = PictureBytes({compound->formula, {}, Format::kPng});
-    const QImage expected =
-        QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
-            .convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(drawn.size(), expected.size());
 
     int transparent = 0;
@@ -105,6 +125,33 @@ TEST_P(DrawnByLibrsvg, MatchesTheExportersPng) {
     EXPECT_EQ(StrayPixels(expectedStrokes, strokes, 1), 0) << "strokes of the PNG missing";
     EXPECT_EQ(StrayPixels(letters, expectedLetters, 2), 0) << "letter ink where the PNG has none";
     EXPECT_EQ(StrayPixels(expectedLetters, letters, 2), 0) << "letter ink of the PNG missing";
+}
+
+// The window's pen ends a line square, half its width beyond the end point;
+// the pixel just beyond each end, on the line, has stroke ink in the SVG
+// exactly when it has in the PNG (a butt end would leave it white).
+TEST_P(DrawnByLibrsvg, EndsEveryLineAsTheWindowsPenDoes) {
+    const PanePictures pictures = Pictures();
+    ASSERT_FALSE(pictures.svg.isNull());
+    ASSERT_EQ(pictures.svg.size(), pictures.png.size());
+    RecordingCanvas recording;
+    DrawStructure(recording, pictures.formula, kPaneStartX, kPaneBaseLine);
+    int ends = 0;
+    for (const Call& line : recording.calls) {
+        if (line.kind != Call::Kind::Line) continue;
+        const QPointF first(line.a, line.b), second(line.c, line.d);
+        if (first == second) continue;
+        for (const auto& [end, from] : {std::pair{first, second}, std::pair{second, first}}) {
+            const QPointF along = (end - from) / std::hypot(end.x() - from.x(), end.y() - from.y());
+            const QPointF beyond = end + along * 0.5;
+            const QPoint pixel(static_cast<int>(std::floor(beyond.x())), static_cast<int>(std::floor(beyond.y())));
+            if (!pictures.png.rect().contains(pixel)) continue;
+            ++ends;
+            EXPECT_EQ(IsStroke(pictures.svg.pixel(pixel)), IsStroke(pictures.png.pixel(pixel)))
+                << line << (end == first ? ", first" : ", second") << " end, pixel " << pixel.x() << ',' << pixel.y();
+        }
+    }
+    EXPECT_GT(ends, 0);
 }
 
 // A ring, a carboxyl group, a halogen branch, triple bonds and the longest

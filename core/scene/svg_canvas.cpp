@@ -18,6 +18,11 @@ namespace {
 constexpr std::string_view kTextStyle =
     "\" font-family=\"Verdana, 'DejaVu Sans', sans-serif\" font-size=\"13px\" fill=\"#000000\"";
 constexpr std::string_view kStrokeStyle = "\" stroke=\"#0000FF\" stroke-width=\"2\" fill=\"none\"/>\n";
+// A line ends as the window's pen ends it (QtCanvas::SetPen): square, half
+// the stroke's width beyond its end point. Every line is an element of its
+// own, so there are no joins to match.
+constexpr std::string_view kLineStyle =
+    "\" stroke=\"#0000FF\" stroke-width=\"2\" stroke-linecap=\"square\" fill=\"none\"/>\n";
 
 void AppendNumber(std::string& out, int64_t value) {
     char digits[24];
@@ -99,7 +104,7 @@ void SvgCanvas::LineTo(int32_t x, int32_t y) {
     AppendNumber(body_, x);
     body_ += "\" y2=\"";
     AppendNumber(body_, y);
-    body_ += kStrokeStyle;
+    body_ += kLineStyle;
     penX_ = x;
     penY_ = y;
 }
