@@ -6,8 +6,8 @@
 //     characters other than the line end, and on the error stream nothing
 //     but, for a formula whose bonds do not add up, one warning line;
 //   - on 2 wrote an error message and nothing on the output stream.
-// Built with AddressSanitizer and UndefinedBehaviorSanitizer (fuzz/fuzz.cmake);
-// run with `make fuzz`.
+// Built with AddressSanitizer and UndefinedBehaviorSanitizer
+// (fuzz/CMakeLists.txt); run with `make fuzz`.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

@@ -11,8 +11,8 @@
 //   - lines come as MoveTo directly followed by LineTo;
 //   - the SVG document is complete.
 //
-// Built with AddressSanitizer and UndefinedBehaviorSanitizer (fuzz/fuzz.cmake);
-// run with `make fuzz`.
+// Built with AddressSanitizer and UndefinedBehaviorSanitizer
+// (fuzz/CMakeLists.txt); run with `make fuzz`.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <bitset>

@@ -13,8 +13,12 @@
 namespace molvana::test {
 namespace {
 
-// The most a single position can draw: all four branch rules together.
-constexpr size_t kMaxCallsPerPosition = 60;
+// The most canvas calls a single position can make: the "CH(N" branch and
+// the halogen branch together, as at the "C" of "CH(NBr" (5 labels and 4
+// lines, then 4 labels and 2 lines: 21). The other branch rules exclude
+// each other and every other rule draws less; fuzz/draw_structure_fuzzer.cpp
+// lists them.
+constexpr size_t kMaxCallsPerPosition = 21;
 
 // Every label text is made of bytes of the string, or of the byte 0 that a
 // read outside the string gives.
