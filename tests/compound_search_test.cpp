@@ -72,11 +72,24 @@ TEST(CompoundSearch, FindsByAnyPartOfANameOrAFormula) {
     }
 }
 
-TEST(CompoundSearch, EveryAcidHasCooh) {
-    const std::vector<std::string> acids = MatchedNames("COOH");
-    EXPECT_GE(acids.size(), 20u);
-    for (size_t i : MatchingCompounds("COOH", Compounds()))
-        EXPECT_NE(Compounds()[i].formula.find("COOH"), std::string::npos);
+// The acids known by their names ("...säure"), not by their formulas: the
+// carboxyl group finds every one of them but the peroxy acids, whose group
+// is written "COO-(OH)", and none of the esters, whose "COO" goes on to a
+// carbon.
+TEST(CompoundSearch, CoohFindsEveryCarboxylicAcidAndNoEster) {
+    const std::vector<std::string> found = MatchedNames("COOH");
+    size_t acids = 0;
+    for (const Compound& compound : Compounds()) {
+        const std::string name = Cp1252ToUtf8(compound.name);
+        if (name.ends_with("säure")) {
+            ++acids;
+            const bool peroxy = name.starts_with("Per") || name.ends_with("persäure");
+            EXPECT_EQ(Has(found, name), !peroxy) << name;
+        } else if (name.ends_with("ester")) {
+            EXPECT_FALSE(Has(found, name)) << name;
+        }
+    }
+    EXPECT_GE(acids, 60u);
 }
 
 TEST(CompoundSearch, EmptyQueriesAndUnknownTextsFindNothing) {

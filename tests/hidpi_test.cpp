@@ -45,6 +45,8 @@ struct HiDpiWindow {
 
     explicit HiDpiWindow(const char* upperName) {
         fixture.ShowAndWait();
+        // What every test here stands on: main() sets QT_SCALE_FACTOR=2.
+        EXPECT_DOUBLE_EQ(form.PaintBox1->devicePixelRatioF(), kRatio);
         const QList<QListWidgetItem*> found = form.Listbox3->findItems(upperName, Qt::MatchExactly);
         EXPECT_FALSE(found.isEmpty());
         form.Listbox3->setCurrentItem(found.front());  // as a user's choice: redraws
@@ -57,15 +59,10 @@ struct HiDpiWindow {
     }
 };
 
-TEST(HiDpi, TheScreenHasTwoDevicePixelsPerLogicalPixel) {
-    HiDpiWindow w("Tyrosin");
-    EXPECT_DOUBLE_EQ(w.form.PaintBox1->devicePixelRatioF(), kRatio);
-    EXPECT_EQ(w.DevicePicture().size(), QSize(710, 692) * kRatio);
-}
-
 TEST(HiDpi, TheDrawingIsMadeAtDeviceResolutionNotBlownUp) {
     HiDpiWindow w("Tyrosin");
     const QImage picture = w.DevicePicture();
+    ASSERT_EQ(picture.size(), QSize(710, 692) * kRatio);
 
     // The same panes drawn at 1x and doubled pixel for pixel, as the window
     // used to show them.
