@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,10 +23,9 @@
 #include "tools/draw_command.h"
 #include "tools/export_all.h"
 #include "core/scene/svg_pictures.h"
+#include "child_process.h"
 #include "svg_elements.h"
 #include "temp_folder.h"
-
-extern char** environ;
 
 namespace molvana::test {
 namespace {
@@ -56,31 +55,12 @@ Result ExportIn(const DrawEnvironment& env, std::vector<std::string> args) {
     return {status, out.str(), err.str()};
 }
 
-// Runs the real program with these arguments, without a shell; its standard
-// output goes to stdoutFd if given, else it is captured like standard error.
-// The status is the exit status, or -1 if the program did not exit.
+// Runs the real program with these arguments; its standard output goes to
+// stdoutFd if given, else it is captured like standard error.
 Result RunProgram(const std::vector<std::string>& args, int stdoutFd = -1) {
-    TempFolder capture;
-    const std::string outPath = (capture / "out").string();
-    const std::string errPath = (capture / "err").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
-    else posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-    const std::string exe = MOLVANA_DRAW_EXE;
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " + exe);
-    int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0) {
-    }
-    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, ReadFile(outPath), ReadFile(errPath)};
+    const ChildEnd end =
+        RunChild(MOLVANA_DRAW_EXE, args, stdoutFd >= 0 ? std::optional(ChildStream{stdoutFd, ""}) : std::nullopt);
+    return {end.status, end.out, end.err};
 }
 
 // Stands in for the PNG maker, so that format selection and its failures can
@@ -601,18 +581,8 @@ TEST(ExporterProgram, AllStopsAtTheFirstFileItCannotWriteAndKeepsThoseBefore) {
 
 TEST(ExporterProgram, AllEndedByASignalLeavesOnlyWholeFiles) {
     TempFolder dir;
-    const std::string exe = MOLVANA_DRAW_EXE;
-    const std::string folder = dir.path().string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv{const_cast<char*>(exe.c_str()), const_cast<char*>("--all"),
-                            const_cast<char*>(folder.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_EQ(spawned, 0);
+    const ChildStream nowhere{-1, "/dev/null"};
+    const pid_t pid = StartChild(MOLVANA_DRAW_EXE, {"--all", dir.path().string()}, nowhere, nowhere);
 
     // Hold it still as soon as its first file is there, so that the signal
     // surely arrives while it has files left to write.

@@ -1,14 +1,9 @@
 // The exporter's messages in German when the locale is German, in English
 // otherwise, with the same exit status either way.
-#include <fcntl.h>
 #include <locale.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -18,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "child_process.h"
 #include "tools/draw_command.h"
 #include "export/messages.h"
 
@@ -116,32 +112,8 @@ TEST(ExporterLanguage, MessagesFillTheirPlaceholdersOnce) {
 
 // The program as a user starts it, with only the locale variables given.
 Answer RunWithLocale(const std::vector<std::string>& environment, const std::vector<std::string>& args) {
-    char errPath[] = "/tmp/molvana-language-XXXXXX";
-    const int errFd = ::mkstemp(errPath);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    const std::string exe = MOLVANA_DRAW_EXE;
-    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(errFd);
-    int wstatus = 0;
-    if (spawned == 0)
-        while (waitpid(pid, &wstatus, 0) < 0) {
-        }
-    std::ifstream err(errPath);
-    Answer answer{spawned == 0 && WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, "",
-                  {std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()}};
-    std::remove(errPath);
-    return answer;
+    const ChildEnd end = RunChild(MOLVANA_DRAW_EXE, args, ChildStream{-1, "/dev/null"}, &environment);
+    return {end.status, "", end.err};
 }
 
 TEST(ExporterLanguage, TheProgramFollowsLcAllThenLcMessagesThenLang) {
