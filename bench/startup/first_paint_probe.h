@@ -1,6 +1,6 @@
 // Ends a start-up measurement at the first paint of a widget: prints the
-// wall-clock time of that paint in nanoseconds and the peak resident memory
-// so far, then quits the message loop.
+// wall-clock time of that paint in nanoseconds, the peak resident memory and
+// the processor time (user and system) so far, then quits the message loop.
 #pragma once
 
 #include <QCoreApplication>
@@ -26,9 +26,11 @@ protected:
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
-                std::printf("first_paint_ns=%lld max_rss_kb=%ld\n",
+                const long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000L + usage.ru_utime.tv_usec +
+                                   usage.ru_stime.tv_usec;
+                std::printf("first_paint_ns=%lld max_rss_kb=%ld cpu_us=%ld\n",
                             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                            usage.ru_maxrss);
+                            usage.ru_maxrss, cpuUs);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
