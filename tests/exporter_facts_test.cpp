@@ -10,24 +10,12 @@
 
 #include "core/scene/svg_pictures.h"
 #include "export/messages.h"
+#include "exporter_in_language.h"
 #include "tools/draw_command.h"
 
 namespace molvana::test {
 namespace {
 
-struct Answer {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Answer ExportIn(const char* locale, const std::vector<std::string>& args) {
-    ChooseMessageLanguage(locale);
-    std::ostringstream out, err;
-    const int status = RunDrawCommand(args, out, err);
-    ChooseMessageLanguage("C");
-    return {status, out.str(), err.str()};
-}
 
 // Row 78 of the catalogue: its "CH(CH3)" takes one bond too few.
 const std::string kFaultyRow = "3-Methyl-3-hepten";
@@ -74,8 +62,8 @@ TEST(ExporterFacts, TextInTheUsersLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
-        const Answer english = ExportIn("C", c.args);
-        const Answer german = ExportIn("de_DE.UTF-8", c.args);
+        const Answer english = ExportInLanguage("C", c.args);
+        const Answer german = ExportInLanguage("de_DE.UTF-8", c.args);
         EXPECT_EQ(english.status, kExitOk) << english.err;
         EXPECT_EQ(german.status, kExitOk) << german.err;
         EXPECT_EQ(english.out, c.english);
@@ -109,10 +97,10 @@ TEST(ExporterFacts, JsonIsAlikeInEveryLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
-        const Answer english = ExportIn("C", c.args);
+        const Answer english = ExportInLanguage("C", c.args);
         EXPECT_EQ(english.status, kExitOk) << english.err;
         EXPECT_EQ(english.out, c.json);
-        EXPECT_EQ(ExportIn("de_DE.UTF-8", c.args).out, english.out);
+        EXPECT_EQ(ExportInLanguage("de_DE.UTF-8", c.args).out, english.out);
     }
 }
 
@@ -130,7 +118,7 @@ TEST(ExporterFacts, TheRelationInJson) {
         {"Ethanol", "3-Methyl-3-hepten", R"j("relation": null, "ch2_difference": null)j"},
     };
     for (const Case& c : cases) {
-        const Answer r = ExportIn("C", {"--compare", c.first, c.second, "--format", "json"});
+        const Answer r = ExportInLanguage("C", {"--compare", c.first, c.second, "--format", "json"});
         EXPECT_EQ(r.status, kExitOk) << r.err;
         EXPECT_EQ(r.out.rfind(std::string("{") + c.relation + ", \"compounds\": [\n", 0), 0u) << r.out;
     }
@@ -158,8 +146,8 @@ TEST(ExporterFormulaCheck, BondsThatDoNotAddUpAreDrawnWithAWarning) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
-        const Answer inEnglish = ExportIn("C", c.args);
-        const Answer inGerman = ExportIn("de_DE.UTF-8", c.args);
+        const Answer inEnglish = ExportInLanguage("C", c.args);
+        const Answer inGerman = ExportInLanguage("de_DE.UTF-8", c.args);
         EXPECT_EQ(inEnglish.status, kExitOk);
         EXPECT_EQ(inGerman.status, kExitOk);
         EXPECT_EQ(inEnglish.err, c.english);
@@ -167,17 +155,17 @@ TEST(ExporterFormulaCheck, BondsThatDoNotAddUpAreDrawnWithAWarning) {
         EXPECT_EQ(inEnglish.out, inGerman.out);
     }
     // Drawn as it was drawn before the check.
-    EXPECT_EQ(ExportIn("C", {"--formula", kFaultyFormula}).out, PaneSvg(kFaultyFormula));
+    EXPECT_EQ(ExportInLanguage("C", {"--formula", kFaultyFormula}).out, PaneSvg(kFaultyFormula));
 }
 
 TEST(ExporterFormulaCheck, CatalogueRowsAreDrawnAsTheyAreWithoutAWarning) {
     for (const auto& args : {std::vector<std::string>{"--name", kFaultyRow},
                              std::vector<std::string>{"--pair", kFaultyRow, "Ethanol"}}) {
-        const Answer r = ExportIn("C", args);
+        const Answer r = ExportInLanguage("C", args);
         EXPECT_EQ(r.status, kExitOk) << args[0];
         EXPECT_EQ(r.err, "") << args[0];
     }
-    EXPECT_EQ(ExportIn("C", {"--name", kFaultyRow}).out, PaneSvg(kFaultyFormula));
+    EXPECT_EQ(ExportInLanguage("C", {"--name", kFaultyRow}).out, PaneSvg(kFaultyFormula));
 }
 
 TEST(ExporterFormulaCheck, AStringOutsideTheNotationIsRefusedInTheUsersLanguage) {
@@ -194,7 +182,7 @@ TEST(ExporterFormulaCheck, AStringOutsideTheNotationIsRefusedInTheUsersLanguage)
          "molvana-draw: die Formel ist nicht lesbar: die Gruppe „OH)“ an Position 5 gehört in Klammern: (OH)\n"},
     };
     for (const Case& c : cases) {
-        const Answer r = ExportIn("de_DE.UTF-8", c.args);
+        const Answer r = ExportInLanguage("de_DE.UTF-8", c.args);
         EXPECT_EQ(r.status, kExitUsage);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err.rfind(c.german, 0), 0u) << r.err;

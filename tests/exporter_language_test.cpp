@@ -14,25 +14,13 @@
 #include <vector>
 
 #include "child_process.h"
+#include "exporter_in_language.h"
 #include "tools/draw_command.h"
 #include "export/messages.h"
 
 namespace molvana::test {
 namespace {
 
-struct Answer {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Answer ExportInLanguage(const char* locale, const std::vector<std::string>& args) {
-    ChooseMessageLanguage(locale);
-    std::ostringstream out, err;
-    const int status = RunDrawCommand(args, out, err);
-    ChooseMessageLanguage("C");
-    return {status, out.str(), err.str()};
-}
 
 TEST(ExporterLanguage, GermanLocaleGermanMessagesSameStatus) {
     struct Case {
