@@ -193,3 +193,65 @@ test('Präsentation: F11 shows both names large, the arrows step, Escape leaves'
   assert.deepEqual(problems, []);
   await page.close();
 });
+
+test('Steckbrief: the button and Ctrl+I lay the blocks over the drawing at the window\'s places; a reload keeps it', async () => {
+  // A context of its own, so that the choice kept does not reach the other tests.
+  const context = await shared.browser.createBrowserContext();
+  const { page, problems } = await openPage(context, pairLink('Ethanol', 'Propan'),
+    { viewport: { width: 640, height: 800 } });
+  // Each line's text, its box in the drawing's pixels (the drawing shrinks
+  // to the narrow screen) and its look.
+  const steckbrief = () => page.evaluate(() => {
+    const drawing = document.getElementById('drawing').getBoundingClientRect();
+    const scale = 710 / drawing.width;
+    const lines = [...document.querySelectorAll('#drawing .fact-lines text')].map((text) => {
+      const box = text.getBoundingClientRect();
+      const style = getComputedStyle(text);
+      return { text: text.textContent, left: (box.left - drawing.left) * scale, top: (box.top - drawing.top) * scale,
+        look: `${style.fill} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}` };
+    });
+    return { pressed: document.getElementById('facts-button').getAttribute('aria-pressed'), scale, lines,
+      heading: document.getElementById('print-heading').textContent,
+      description: document.getElementById('drawing-description').textContent };
+  });
+  const off = await steckbrief();
+  assert.deepEqual([off.pressed, off.lines], ['false', []]);
+  assert.ok(off.scale > 1, 'the drawing is shrunk');
+
+  const expected = [
+    ...core.facts('Ethanol').map((text, line) => ({ text, top: 240 + 16 * line, bold: false })),
+    ...core.facts('Propan').map((text, line) => ({ text, top: 296 + 240 + 16 * line, bold: false })),
+    { text: core.relation('Ethanol', 'Propan'), top: 592, bold: true },
+  ];
+  const showsBlocks = (state) => {
+    assert.equal(state.pressed, 'true');
+    assert.deepEqual(state.lines.map((line) => line.text), expected.map((line) => line.text));
+    state.lines.forEach((line, index) => {
+      assert.ok(Math.abs(line.left - 20) <= 1 && Math.abs(line.top - expected[index].top) <= 1.5,
+        `${line.text} at ${line.left}, ${line.top}`);
+      const weight = expected[index].bold ? '700' : '400';
+      assert.equal(line.look, `rgb(96, 96, 96) ${weight} 13px "Molvana Sans"`);
+    });
+    assert.equal(state.heading, core.headingWithFacts('Ethanol', 'Propan'));
+    assert.ok(state.description.startsWith(core.description('Ethanol', 'Propan')));
+    assert.ok(state.description.includes(core.facts('Propan')[0]), state.description);
+  };
+  await page.click('#facts-button');
+  showsBlocks(await steckbrief());
+  assert.equal(core.facts('Ethanol')[0], 'C₂H₆O');
+
+  await press(page, 'i', 'Control');
+  assert.deepEqual([(await steckbrief()).pressed, (await steckbrief()).lines], ['false', []]);
+  await press(page, 'i', 'Control');
+  await page.reload();
+  await page.waitForSelector('html[data-ready]');
+  showsBlocks(await steckbrief());
+
+  // The Präsentation shows the blocks too, and the relation below the lower one.
+  await press(page, 'F11');
+  const presented = await page.$$eval('#presentation .fact-lines text', (texts) => texts.map((t) => t.textContent));
+  assert.deepEqual(presented, expected.map((line) => line.text));
+  await press(page, 'Escape');
+  assert.deepEqual(problems, []);
+  await context.close();
+});

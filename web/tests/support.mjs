@@ -36,6 +36,9 @@ export async function coreSays() {
   return {
     description: (upper, lower) => core.description(row(upper), row(lower)),
     paneDescription: (pane, name) => core.paneDescription(pane, row(name)),
+    facts: (name) => core.facts(row(name)),
+    relation: (upper, lower) => core.relation(row(upper), row(lower)),
+    headingWithFacts: (upper, lower) => core.pairHeadingWithFacts(row(upper), row(lower)),
   };
 }
 

@@ -1,6 +1,9 @@
 // The drawing area on the page: the core's SVG put in as it is, described
 // for screen readers by the core's description, and each change announced
-// politely.
+// politely; with the Steckbrief, its blocks laid over the drawing, and the
+// description and the printed heading with the facts.
+
+import { factsDescription, factsOverlay } from './fact_sheet.js';
 
 // The SVG text as an element of the page (the XML declaration dropped).
 export function svgElement(svgText) {
@@ -19,11 +22,19 @@ export class DrawingArea {
     this.svg = '';
   }
 
-  show(upper, lower) {
+  show(upper, lower, withFacts = false) {
     this.svg = this.catalogue.drawingSvg(upper, lower);
-    this.picture.replaceChildren(svgElement(this.svg));
-    this.description.textContent = this.catalogue.description(upper, lower);
-    this.printHeading.textContent = this.catalogue.heading(upper, lower);
+    const drawing = svgElement(this.svg);
+    let description = this.catalogue.description(upper, lower);
+    if (withFacts) {
+      this.picture.replaceChildren(drawing, factsOverlay(this.catalogue, upper, lower));
+      description += ` ${factsDescription(this.catalogue, upper, lower)}`;
+      this.printHeading.textContent = this.catalogue.headingWithFacts(upper, lower);
+    } else {
+      this.picture.replaceChildren(drawing);
+      this.printHeading.textContent = this.catalogue.heading(upper, lower);
+    }
+    this.description.textContent = description;
   }
 
   // Tells a screen reader what the changed pane shows now
@@ -31,4 +42,6 @@ export class DrawingArea {
   announce(pane, row) {
     this.announcer.textContent = this.catalogue.paneDescription(pane === 'upper' ? 'oben' : 'unten', row);
   }
+
+  announceText(text) { this.announcer.textContent = text; }
 }

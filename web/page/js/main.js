@@ -1,9 +1,10 @@
 // The page: the two lists, the notes and the drawing area as the window has
 // them, the window's keys and picture commands, the link that opens a pair,
-// and the Präsentation view.
+// the Steckbrief and the Präsentation view.
 
 import { Catalogue } from './catalogue.js';
 import { DrawingArea } from './drawing.js';
+import { saveFactsShown, savedFactsShown } from './fact_sheet.js';
 import { base64Bytes, inflateRaw } from './inflate.js';
 import { ListBox } from './listbox.js';
 import { showMessage } from './message.js';
@@ -37,6 +38,10 @@ class Page {
     this.search = new SearchPopup(catalogue);
     this.presentation = new Presentation(catalogue, { upper: this.upper, lower: this.lower });
     this.shownLink = '';
+    this.factsShown = savedFactsShown();
+    this.factsButton = document.getElementById('facts-button');
+    this.factsButton.setAttribute('aria-pressed', String(this.factsShown));
+    this.presentation.factsShown = this.factsShown;
     this.lastList = this.upper;
     for (const list of [this.upper, this.lower]) {
       list.element.addEventListener('focus', () => { this.lastList = list; });
@@ -101,7 +106,18 @@ class Page {
     }
   }
 
-  draw() { this.drawing.show(this.upper.row, this.lower.row); }
+  draw() { this.drawing.show(this.upper.row, this.lower.row, this.factsShown); }
+
+  // The Steckbrief on or off, kept for the next visit where the browser
+  // lets the page keep it.
+  toggleFacts() {
+    this.factsShown = !this.factsShown;
+    saveFactsShown(this.factsShown);
+    this.factsButton.setAttribute('aria-pressed', String(this.factsShown));
+    this.presentation.factsShown = this.factsShown;
+    this.draw();
+    this.drawing.announceText(this.factsShown ? 'Steckbrief eingeblendet' : 'Steckbrief ausgeblendet');
+  }
 
   changed(pane) {
     this.draw();
@@ -136,6 +152,9 @@ class Page {
     } else if (isCommand(event, 's') && !event.shiftKey) {
       event.preventDefault();
       this.savePicture('png');
+    } else if (isCommand(event, 'i') && !event.shiftKey) {
+      event.preventDefault();
+      this.toggleFacts();
     }
   }
 
@@ -145,7 +164,8 @@ class Page {
     const svg = this.drawing.svg;
     const png = pngBlob(svg, Math.max(1, window.devicePixelRatio || 1));
     try {
-      await copyToClipboard(png, svg, this.catalogue.text(...this.pair()));
+      const text = this.factsShown ? this.catalogue.textWithFacts(...this.pair()) : this.catalogue.text(...this.pair());
+      await copyToClipboard(png, svg, text);
       showMessage(`Bild kopiert: ${this.catalogue.heading(...this.pair())}.`);
     } catch {
       const fileName = this.catalogue.fileName(...this.pair(), 'png');
@@ -190,12 +210,8 @@ class Page {
     on('svg-button', () => this.savePicture('svg'));
     on('print-button', () => window.print());
     on('link-button', () => this.copyLink());
+    on('facts-button', () => this.toggleFacts());
     on('presentation-button', () => this.presentation.enter());
-    // The Steckbrief (the window's Ctrl+I): the core gives the facts
-    // (catalogue.facts, .relation) and the texts with them (.textWithFacts,
-    // .headingWithFacts for copy and print); a toggle here shows it once the
-    // core draws the facts block into the panes' SVG, as the window draws
-    // it into its panes, so that page and window show the same picture.
   }
 }
 

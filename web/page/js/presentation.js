@@ -3,18 +3,24 @@
 // one to fill the screen and sharp at any size since they stay SVG (the
 // sheet's measures are in style.css). Up/Down step through the upper list,
 // Shift+Up/Down through the lower one, stopping at either end; Escape or
-// F11 leaves.
+// F11 leaves. With the Steckbrief each pane also shows its block below the
+// shown rows, and the lower pane the relation's line, as the window's sheet.
 
 import { svgElement } from './drawing.js';
+import { FACTS_LINE_HEIGHT, FACTS_TOP, RELATION_TOP, factLines } from './fact_sheet.js';
 
 // The rows of a pane the sheet shows, in the pane's own pixels, as the
 // window's sheet shows them: every caption and structure of the catalogue
 // lies within them.
 const SHOWN_PANE_TOP = 16;
 const SHOWN_PANE_BOTTOM = 234;
+// With the Steckbrief: the block's three lines and a gap below them, and
+// the relation's line below the lower pane's band.
+const FACTS_BAND_BOTTOM = FACTS_TOP + 3 * FACTS_LINE_HEIGHT + 12;
+const RELATION_BAND_BOTTOM = RELATION_TOP + FACTS_LINE_HEIGHT + 12;
 
-function showShownRows(svg) {
-  svg.setAttribute('viewBox', `0 ${SHOWN_PANE_TOP} 710 ${SHOWN_PANE_BOTTOM - SHOWN_PANE_TOP}`);
+function showShownRows(svg, bottom) {
+  svg.setAttribute('viewBox', `0 ${SHOWN_PANE_TOP} 710 ${bottom - SHOWN_PANE_TOP}`);
   svg.removeAttribute('width');
   svg.removeAttribute('height');
 }
@@ -37,6 +43,7 @@ export class Presentation {
   constructor(catalogue, lists) {
     this.catalogue = catalogue;
     this.lists = lists;
+    this.factsShown = false;
     this.view = document.getElementById('presentation');
     this.panes = {
       upper: { name: document.getElementById('presentation-upper-name'),
@@ -85,11 +92,24 @@ export class Presentation {
 
   show(upper, lower) {
     if (!this.isOn) return;
+    this.view.classList.toggle('with-facts', this.factsShown);
     for (const [pane, row] of [[this.panes.upper, upper], [this.panes.lower, lower]]) {
       showHeading(pane.name, this.catalogue.name(row));
-      pane.picture.setAttribute('aria-label', `${this.catalogue.name(row)}: ${this.catalogue.caption(row)}`);
+      let label = `${this.catalogue.name(row)}: ${this.catalogue.caption(row)}`;
       const svg = svgElement(this.catalogue.paneSvg(row));
-      showShownRows(svg);
+      if (this.factsShown) {
+        const facts = this.catalogue.facts(row);
+        label += `; ${facts.join(', ')}`;
+        svg.append(factLines(facts, FACTS_TOP));
+        if (pane === this.panes.lower) {
+          svg.append(factLines([this.catalogue.relation(upper, lower)], RELATION_TOP, true));
+          label += `; ${this.catalogue.relation(upper, lower)}`;
+        }
+        showShownRows(svg, pane === this.panes.lower ? RELATION_BAND_BOTTOM : FACTS_BAND_BOTTOM);
+      } else {
+        showShownRows(svg, SHOWN_PANE_BOTTOM);
+      }
+      pane.picture.setAttribute('aria-label', label);
       pane.picture.replaceChildren(svg);
     }
   }
