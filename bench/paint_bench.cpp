@@ -95,7 +95,8 @@ BENCHMARK(BM_ClickHandler);
 void BM_CataloguePanePng(benchmark::State& state) {
     const auto compounds = molvana::Compounds();
     for (auto _ : state) {
-        for (const molvana::Compound& compound : compounds) benchmark::DoNotOptimize(molvana::PictureBytes({compound.formula, {}, molvana::Format::kPng}));
+        for (const molvana::Compound& compound : compounds)
+            benchmark::DoNotOptimize(molvana::PictureBytes({compound.formula, {}, molvana::Format::kPng, 1, {}}));
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * compounds.size()));
 }

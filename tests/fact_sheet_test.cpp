@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ink.h"
 #include "app/fact_sheet.h"
 #include "app/fact_sheet_block.h"
 #include "app/picture_menu.h"
@@ -41,21 +42,6 @@ constexpr int kHeight = kDrawingAreaHeight;
 const int kLowerPaneTop = PaneOffset(kHeight);
 
 QFont FactsFont(bool bold = false) { return MakeFont(QStringLiteral("Verdana"), PointsToPixels(10), bold); }
-
-bool IsWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
-
-// The smallest rectangle holding every non-white pixel of a band.
-std::optional<QRect> InkBounds(const QImage& image, QRect band) {
-    std::optional<QRect> bounds;
-    for (int y = band.top(); y <= band.bottom(); ++y) {
-        for (int x = band.left(); x <= band.right(); ++x) {
-            if (IsWhite(image.pixel(x, y))) continue;
-            const QRect dot(x, y, 1, 1);
-            bounds = bounds ? bounds->united(dot) : dot;
-        }
-    }
-    return bounds;
-}
 
 void Select(ListBox& list, const char* utf8Name) {
     const auto found = list.findItems(QString::fromUtf8(utf8Name), Qt::MatchExactly);

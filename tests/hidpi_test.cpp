@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ink.h"
 #include "app/catalogue_list.h"
 #include "core/scene/pane.h"
 #include "core/scene/scene.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kRatio = 2;
 
-bool IsWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
 bool IsStructureBlue(QRgb pixel) { return (pixel & 0xFFFFFF) == 0x0000FF; }
 
 // Of the 2x2 blocks at even positions that hold ink, the share whose four

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "ink.h"
 #include "core/scene/pane.h"
 #include "export/picture_bytes.h"
 #include "app/catalogue_list.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kPaneOffset = 296;  // (692 - 100) / 2
 
-bool IsWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
-
 bool RowsEqual(const QImage& a, int rowA, const QImage& b, int rowB) {
     return std::equal(reinterpret_cast<const QRgb*>(a.constScanLine(rowA)),
                       reinterpret_cast<const QRgb*>(a.constScanLine(rowA)) + a.width(),
@@ -33,19 +32,6 @@ bool BandsEqual(const QImage& a, int topA, const QImage& b, int topB, int rows) 
         if (!RowsEqual(a, topA + row, b, topB + row)) return false;
     }
     return true;
-}
-
-// The smallest rectangle holding every non-white pixel of a band.
-std::optional<QRect> InkBounds(const QImage& image, QRect band) {
-    std::optional<QRect> bounds;
-    for (int y = band.top(); y <= band.bottom(); ++y) {
-        for (int x = band.left(); x <= band.right(); ++x) {
-            if (IsWhite(image.pixel(x, y))) continue;
-            const QRect dot(x, y, 1, 1);
-            bounds = bounds ? bounds->united(dot) : dot;
-        }
-    }
-    return bounds;
 }
 
 int RowOf(const ListBox& list, const char* utf8Name) {
@@ -253,7 +239,7 @@ TEST(Painting, ThePngPictureHasTheUpperPanesPixels) {
         ClickRow(*f.Listbox3, row);
         const QImage window = fixture.PaintBoxPicture();
         const std::string formula = FindFormula(f.ListBox1->Items(), f.Listbox3->Item(row));
-        const std::string png = PictureBytes({formula, {}, Format::kPng});
+        const std::string png = PictureBytes({formula, {}, Format::kPng, 1, {}});
         const QImage exported =
             QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
                 .convertToFormat(QImage::Format_RGB32);

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "ink.h"
 #include "app/presentation_sheet.h"
 #include "app/presentation_view.h"
 #include "window_fixture.h"
@@ -18,24 +19,9 @@ namespace molvana::testing {
 inline const QRect kBeamer(0, 0, 1920, 1080);
 inline const QRect kSecondScreen(1920, 0, 1280, 1024);
 
-inline bool IsWhite(QRgb pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
 inline bool IsBlue(QRgb pixel) { return qBlue(pixel) > 200 && qRed(pixel) < 60 && qGreen(pixel) < 60; }
 // Letters are black, smoothed to greys; the blue strokes never are grey.
 inline bool IsLetterInk(QRgb pixel) { return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qRed(pixel) < 160; }
-
-inline std::optional<QRect> InkBounds(const QImage& image, QRect area, bool (*isInk)(QRgb)) {
-    std::optional<QRect> bounds;
-    area &= image.rect();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (!isInk(image.pixel(x, y))) continue;
-            bounds = bounds ? bounds->united(QRect(x, y, 1, 1)) : QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
-
-inline bool IsAnyInk(QRgb pixel) { return !IsWhite(pixel); }
 
 inline QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 

@@ -98,7 +98,7 @@ protected:
         if (compound == nullptr) return {};
         QTemporaryDir dir;
         EXPECT_TRUE(dir.isValid());
-        const std::string png = PictureBytes({compound->formula, {}, Format::kPng});
+        const std::string png = PictureBytes({compound->formula, {}, Format::kPng, 1, {}});
         return {compound->formula, RenderedByLibrsvg(dir, PaneSvg(compound->formula)),
                 QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")
                     .convertToFormat(QImage::Format_ARGB32)};
