@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,17 +48,19 @@ public:
     void PaintBox1Paint(QObject* sender);
     // Fills both lists from the catalogue and selects their first entries.
     void FormShow(QObject* sender);
-    // The catalogue row a list's selection shows: the one lookup of a name
-    // in the hidden list, made once after each change of that list's
-    // selection. Throws the list's index error when the list has no
-    // selection or the hidden list is cut short.
+    // The catalogue row a list's selection shows: the row its item has
+    // carried since FormShow added it, so that whatever selects a row, and
+    // in whatever order the selection's signals arrive, the row is the
+    // selected one. Throws the list's index error when the list has no
+    // selection.
     size_t ShownRow(const ListBox& list) const;
     // The formula string and name of a catalogue row, from the hidden list.
     Compound CatalogueCompound(size_t row) const;
     // The row of the first pair named `name` in the hidden list (the last
     // pair when none is); throws as ShownRow.
     size_t CatalogueRowOf(const std::string& name) const;
-    // The compounds the upper and the lower pane show; throws as ShownRow.
+    // The compounds the upper and the lower pane show; throws as ShownRow,
+    // or the list's index error when the hidden list is cut short.
     ShownPair ShownCompounds() const;
 
 protected:
@@ -72,10 +73,6 @@ private:
 
     Application& application_;
     bool centred_ = false;
-    // The rows the lists' selections show, resolved when first needed after
-    // a change of selection.
-    mutable std::optional<size_t> upperRow_;
-    mutable std::optional<size_t> lowerRow_;
 };
 
 }  // namespace molvana

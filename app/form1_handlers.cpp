@@ -16,10 +16,6 @@
 namespace molvana {
 
 void TForm1::WireEvents() {
-    // A change of selection, by the user or the program, is resolved to its
-    // catalogue row when the row is next needed.
-    QObject::connect(Listbox3, &QListWidget::itemSelectionChanged, this, [this] { upperRow_.reset(); });
-    QObject::connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] { lowerRow_.reset(); });
     PaintBox1->OnPaint = [this] { application_.RunHandler([this] { PaintBox1Paint(PaintBox1); }); };
     Listbox3->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(Listbox3); }); };
     ListBox2->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(ListBox2); }); };
@@ -44,12 +40,14 @@ void TForm1::CentreOnScreen() {
 
 void TForm1::FormShow(QObject*) {
     // The count is read anew after every pair; a missing name line raises the
-    // list's index error and ends the filling there.
+    // list's index error and ends the filling there. Each name carries its
+    // catalogue row into both lists.
     int i = 0;
     do {
         const std::string& name = ListBox1->Item(i + 1);
-        Listbox3->Add(name);
-        ListBox2->Add(name);
+        const auto row = static_cast<size_t>(i / 2);
+        Listbox3->Add(name, row);
+        ListBox2->Add(name, row);
         i += 2;
     } while (i <= ListBox1->Count() - 1);
     Listbox3->SetItemIndex(0);

@@ -10,9 +10,9 @@ size_t TForm1::CatalogueRowOf(const std::string& name) const { return FindRow(Li
 Compound TForm1::CatalogueCompound(size_t row) const { return {ListBox1->Item(2 * row), ListBox1->Item(2 * row + 1)}; }
 
 size_t TForm1::ShownRow(const ListBox& list) const {
-    std::optional<size_t>& row = &list == ListBox2 ? lowerRow_ : upperRow_;
-    if (!row) row = CatalogueRowOf(list.Item(list.ItemIndex()));
-    return *row;
+    const int index = list.ItemIndex();
+    const std::optional<size_t> row = list.Tag(index);
+    return row ? *row : CatalogueRowOf(list.Item(index));
 }
 
 ShownPair TForm1::ShownCompounds() const {

@@ -25,13 +25,23 @@ void ListBox::SetItemHeight(int height) {
     setItemDelegate(new ListItemDelegate(height, this));
 }
 
-void ListBox::Add(const std::string& item) {
+void ListBox::Add(const std::string& item) { Insert(item, std::nullopt); }
+
+void ListBox::Add(const std::string& item, size_t tag) { Insert(item, tag); }
+
+void ListBox::Insert(const std::string& item, std::optional<size_t> tag) {
     const int position = sorted_ ? SortedPosition(item) : Count();
     items_.insert(items_.begin() + position, item);
+    tags_.insert(tags_.begin() + position, tag);
     insertItem(position, FromCp1252(item));
 }
 
 const std::string& ListBox::Item(int index) const { return LineAt(items_, index); }
+
+std::optional<size_t> ListBox::Tag(int index) const {
+    LineAt(items_, index);  // the list's index error outside the list
+    return tags_[static_cast<size_t>(index)];
+}
 
 int ListBox::ItemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();

@@ -1,12 +1,16 @@
 // A list box as the window uses it: its items are Windows-1252 strings,
-// read by index with the list's index error; a sorted list inserts every new
-// item at its place in German order (core/text/german_order.h); selecting by
-// program raises no click, a change of selection by the user does.
+// read by index with the list's index error, each with an optional tag (the
+// catalogue row a name stands for, set when the item is added); a sorted
+// list inserts every new item at its place in German order
+// (core/text/german_order.h); selecting by program raises no click, a
+// change of selection by the user does.
 #pragma once
 
 #include <QListWidget>
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +28,15 @@ public:
     int ItemHeight() const { return itemHeight_; }
 
     void Add(const std::string& item);
+    // Adds an item that carries `tag` wherever sorting puts it.
+    void Add(const std::string& item, size_t tag);
     int Count() const { return static_cast<int>(items_.size()); }
     // Throws std::out_of_range with the list's index error outside 0 to Count() - 1.
     const std::string& Item(int index) const;
     const std::vector<std::string>& Items() const { return items_; }
+    // The tag of the item at `index`: the list's index error outside 0 to
+    // Count() - 1, nullopt for an item added without one.
+    std::optional<size_t> Tag(int index) const;
 
     // The selected index, or -1 when nothing is selected.
     int ItemIndex() const;
@@ -49,7 +58,10 @@ protected:
 private:
     int SortedPosition(const std::string& item) const;
 
+    void Insert(const std::string& item, std::optional<size_t> tag);
+
     std::vector<std::string> items_;
+    std::vector<std::optional<size_t>> tags_;  // beside items_, in list order
     bool sorted_ = false;
     bool selectingByProgram_ = false;
     int itemHeight_ = 0;
