@@ -3,9 +3,10 @@
 // checks and scripts/pin-row-drawings writes anew.
 //
 // A row is drawn as a pane draws its structure: DrawStructure alone, with
-// the cursor at the pane's start (kPaneStartX, kPaneBaseLine). The caption
-// and the pen and font the pane sets around it are the same call for every
-// row and are left out.
+// the cursor at the pane's start (kPaneStartX, kPaneBaseLine). The scene's
+// own calls around it (pen, font, the caption) are left out: they are the
+// same for every row but for the caption's text, and the scene's tests and
+// the pixel tests of the window and the exporter cover them.
 #pragma once
 
 #include <cstddef>
