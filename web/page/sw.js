@@ -27,17 +27,22 @@ function fill() {
     .catch((error) => caches.delete(CACHE).then(() => { throw error; }));
 }
 
-// A cache of the old naming is this copy's to delete when it holds no other
-// copy's page (two copies of the same build shared one).
-async function onlyThisCopys(name) {
-  const urls = (await (await caches.open(name)).keys()).map((request) => request.url);
-  return urls.filter((url) => url.endsWith('/')).every((page) => page === SCOPE);
+// A cache of the old naming may hold other copies' files too (two copies
+// of one build shared one): this copy takes out its own, and the cache goes
+// once nothing is left in it.
+async function leaveOldCache(name) {
+  const cache = await caches.open(name);
+  const own = new Set(FILES.map((file) => new URL(file, SCOPE).href));
+  for (const request of await cache.keys()) {
+    if (own.has(request.url)) await cache.delete(request);
+  }
+  if ((await cache.keys()).length === 0) await caches.delete(name);
 }
 
 async function removeOwnOldCaches() {
   for (const name of await caches.keys()) {
-    const ownOld = name.startsWith(OWN_PREFIX) ? name !== CACHE : OLD_NAMING.test(name) && await onlyThisCopys(name);
-    if (ownOld) await caches.delete(name);
+    if (name.startsWith(OWN_PREFIX) && name !== CACHE) await caches.delete(name);
+    else if (OLD_NAMING.test(name)) await leaveOldCache(name);
   }
 }
 

@@ -63,13 +63,16 @@ function shownBuild(page) {
 }
 
 // One visit: the page opened as a pupil opens it, which version it shows,
-// and time for whatever the visit set going (the browser looks for a new
-// worker on every visit) to finish, as a tab stays open for a lesson.
-async function visit(browser, server, url) {
+// and time for whatever the visit set going to finish, as a tab stays open
+// for a lesson; with `workerCheck`, the browser's look for a new worker
+// (which it takes on a visit, a second or two after the page) among it.
+async function visit(browser, server, url, { workerCheck = false } = {}) {
   const asked = server.requests.length;
   const { page, problems } = await openPage(browser, url, { ownPrefix: server.origin });
   const shown = await shownBuild(page);
-  await waitFor(() => server.requests.slice(asked).some((path) => path.endsWith('/sw.js')), 'the worker check');
+  if (workerCheck) {
+    await waitFor(() => server.requests.slice(asked).some((path) => path.endsWith('/sw.js')), 'the worker check');
+  }
   let quietSince = server.requests.length;
   await waitFor(async () => {
     await new Promise((resolve) => setTimeout(resolve, 300));
@@ -90,12 +93,13 @@ test('a new build copied over site/ shows at the next visit or the one after, th
   const browser = await launchBrowser();
   try {
     const url = `${server.origin}/molvana/`;
-    const old = await visit(browser, server, url);
+    const visitAndCheck = () => visit(browser, server, url, { workerCheck: true });
+    const old = await visitAndCheck();
     assert.equal(old.script, 'alt');
-    assert.deepEqual(await visit(browser, server, url), old);
+    assert.deepEqual(await visitAndCheck(), old);
 
     deployNewBuild(folder);
-    const seen = [await visit(browser, server, url), await visit(browser, server, url)];
+    const seen = [await visitAndCheck(), await visitAndCheck()];
     const expected = { version: `${old.version}-neu`, script: 'neu' };
     assert.deepEqual(seen.at(-1), expected,
       `the visits after the update showed ${JSON.stringify(seen)}; asked for: ${server.requests.join(' ')}`);
@@ -141,10 +145,12 @@ test('a copy whose caches were cleared while its worker stayed fills them again 
   try {
     const url = `${server.origin}/molvana/#oben=Ethanol&unten=Propan`;
     await visit(browser, server, url);
-    const page = await browser.newPage();
-    await page.goto(url);
-    await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
-    await page.close();
+    // As the browser's "delete cached data" does it: the caches go, the
+    // worker stays.
+    const blank = await browser.newPage();
+    const session = await blank.createCDPSession();
+    await session.send('Storage.clearDataForOrigin', { origin: server.origin, storageTypes: 'cache_storage' });
+    await blank.close();
     await visit(browser, server, url);
     await server.stop();
 
