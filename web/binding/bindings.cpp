@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "core/scene/svg_pictures.h"
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
+#include "core/text/quoted.h"
 
 namespace molvana::web {
 
@@ -139,6 +141,13 @@ val Relation(int upper, int lower) { return PairTextOf(upper, lower, [](const Co
     return RelationLine(FactsOfPair(pair));
 }); }
 
+// Outside text (a name from a link) as a message may show it, as the
+// exporter shows a name it was given: cut after maxChars characters, what
+// would reorder or break the message escaped.
+std::string PrintableText(const std::string& text, int maxChars) {
+    return Printable(text, static_cast<size_t>(std::max(maxChars, 0)));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(molvana) {
@@ -156,6 +165,7 @@ EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("pairFileName", &FileName);
     emscripten::function("facts", &Facts);
     emscripten::function("relation", &Relation);
+    emscripten::function("printable", &PrintableText);
 }
 
 }  // namespace molvana::web

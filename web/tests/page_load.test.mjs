@@ -77,6 +77,27 @@ test('the link opens its pair and follows the selection', async () => {
   await unknown.page.close();
 });
 
+test('a hostile name in the link shows as 40 characters at most, its controls escaped, and the page works on', async () => {
+  // A right-to-left override, a bell and a terminal's clear-screen, then
+  // 2 kB of a message the link would have the school's page show.
+  const hostile = `\u202EAchtung\u0007\u001B[2J${'Laden Sie die neue Version von example.org! '.repeat(46)}`;
+  const { page, problems } = await openPage(shared.browser, pairLink(hostile, 'Propan'));
+  const message = await page.$eval('#message', (m) => m.textContent);
+  assert.equal(message, 'Der Link nennt „\\xE2\\x80\\xAEAchtung\\x07\\x1B[2JLaden Sie die neue Version ...“; '
+    + 'diese Verbindung gibt es in Molvana nicht.');
+  assert.doesNotMatch(message, /[\u0000-\u001F\u007F-\u009F\u061C\u200E\u200F\u2028-\u202E\u2066-\u2069]/u);
+
+  const names = await listedNames(page);
+  let state = await shown(page);
+  assert.deepEqual([state.upper, state.lower], [names[0], 'Propan']);
+  await press(page, 'ArrowDown');
+  await waitFor(async () => (await shown(page)).link === `#oben=${names[1]}&unten=Propan`, 'the link to follow');
+  state = await shown(page);
+  assert.equal(state.description, core.description(names[1], 'Propan'));
+  assert.deepEqual(problems, []);
+  await page.close();
+});
+
 test('copy puts PNG, SVG and text on the clipboard; refused, it downloads with a German message', async () => {
   const { page } = await openPage(shared.browser, pairLink('Ethanol', 'Propan'));
   const cdp = await page.createCDPSession();

@@ -141,12 +141,12 @@ function writeSite() {
   });
   writeFileSync(join(site, 'index.html'), page);
 
-  // The worker's cache is named by the files' contents, so that a new
-  // build replaces the old one at the next visit.
+  // The worker names the build by the files' contents, so that a new build
+  // brings a new worker and its cache replaces the old one.
   const contents = createHash('sha256');
   for (const file of files) contents.update(readFileSync(join(site, file)));
   const worker = read(join(options.page, 'sw.js'))
-    .replace('/*molvana:cache-name*/', `molvana-${contents.digest('hex').slice(0, 16)}`)
+    .replace('/*molvana:build*/', contents.digest('hex').slice(0, 16))
     .replace('/*molvana:files*/', JSON.stringify(['./', ...files]));
   writeFileSync(join(site, 'sw.js'), worker);
 }

@@ -70,4 +70,6 @@ export class Catalogue {
   relation(upper, lower) { return this.core.relation(upper, lower); }
   textWithFacts(upper, lower) { return this.core.pairTextWithFacts(upper, lower); }
   headingWithFacts(upper, lower) { return this.core.pairHeadingWithFacts(upper, lower); }
+  // Text from outside the page, cut and escaped for a message.
+  printable(text, maxChars) { return this.core.printable(text, maxChars); }
 }

@@ -14,6 +14,10 @@ import { Presentation } from './presentation.js';
 import { SearchPopup } from './search.js';
 
 const LINK_DELAY_MS = 300;
+// A name from a link is quoted as the exporter quotes one: so many
+// characters at most, with control and direction characters escaped, so
+// that a link cannot make the page say more than a name.
+const LINKED_NAME_SHOWN_CHARS = 40;
 
 function isCommand(event, key) {
   return (event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === key;
@@ -75,7 +79,7 @@ class Page {
     for (const [list, name] of [[this.upper, wanted.upper], [this.lower, wanted.lower]]) {
       if (name === null || name === '') continue;
       const row = this.catalogue.rowNamed(name) ?? this.catalogue.rowNamedLoosely(name);
-      if (row === undefined) unknown.push(`„${name}“`);
+      if (row === undefined) unknown.push(`„${this.catalogue.printable(name, LINKED_NAME_SHOWN_CHARS)}“`);
       else list.showRow(row);
     }
     if (unknown.length > 0) {
