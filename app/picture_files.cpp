@@ -9,9 +9,11 @@
 #include <stdexcept>
 
 #include "core/error/error.h"
+#include "core/error/german_reasons.h"
 #include "export/messages.h"
 #include "io/atomic_file.h"
 #include "io/file_target.h"
+#include "io/system_reasons.h"
 
 namespace molvana {
 
@@ -38,26 +40,15 @@ bool FolderOfTargetExists(const QString& path) {
     return ::stat(FolderOf(target.path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The reasons a user can act on, in the program's language; any other in
-// the system's words.
+// The program's own words for the reasons a user can act on; any other in
+// the system's German words.
 QString GermanReason(const QString& path, int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM: return QStringLiteral("keine Berechtigung zum Schreiben");
-        case ENOENT:
-            // A folder such as /proc exists but takes no new files.
-            return FolderOfTargetExists(path) ? QStringLiteral("in diesem Ordner lassen sich keine Dateien anlegen")
-                                              : QStringLiteral("der Ordner existiert nicht");
-        case ENOTDIR: return QStringLiteral("ein Teil des Pfades ist kein Ordner");
-        case EISDIR: return QStringLiteral("an dieser Stelle steht ein Ordner");
-        case ENOSPC: return QStringLiteral("der Datenträger ist voll");
-        case EDQUOT: return QStringLiteral("das Speicherkontingent ist erschöpft");
-        case EFBIG: return QStringLiteral("die Datei wäre größer, als erlaubt ist");
-        case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
-        case ENAMETOOLONG: return QStringLiteral("der Dateiname ist zu lang");
-        case EIO: return QStringLiteral("Ein-/Ausgabefehler");
-        default: return QString::fromStdString(std::generic_category().message(error));
-    }
+    // A folder such as /proc exists but takes no new files.
+    if (error == ENOENT && FolderOfTargetExists(path))
+        return QStringLiteral("in diesem Ordner lassen sich keine Dateien anlegen");
+    if (const std::string_view own = GermanReasonOf(error); !own.empty())
+        return QString::fromUtf8(own.data(), static_cast<qsizetype>(own.size()));
+    return QString::fromStdString(SystemReasonInGerman(error));
 }
 
 [[noreturn]] void CannotSave(const QString& path, const QString& reason) {
@@ -72,6 +63,10 @@ QString GermanWriteReason(const QString& path, const Error& error) {
     // (or take the picture nowhere): refused before it is opened.
     if (IsSpecialFileRefusal(error))
         return QStringLiteral("dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket");
+    // Such as /dev/stdout, or a link to it: the picture would go wherever
+    // the window's own output goes.
+    if (IsOpenStreamRefusal(error))
+        return QStringLiteral("der Name steht für eine Ausgabe des Programms selbst, nicht für eine Datei");
     if (error.SystemError() != 0) return GermanReason(path, error.SystemError());
     return QString::fromStdString(GermanErrorText(error));
 }

@@ -21,8 +21,9 @@ QString GermanWriteReason(const QString& path, const Error& error);
 
 // Writes the picture in the format the path's extension names. Throws
 // std::runtime_error with a German message that names the file and the
-// reason; the file is then as it was. A pipe, device or socket at the path
-// is refused.
+// reason; the file is then as it was. Only a regular file or a new one is
+// written: a pipe, device or socket at the path, or a name for one of the
+// window's own descriptors (/dev/stdout), also behind a link, is refused.
 void SavePicture(const ShownPair& pair, const QString& path);
 
 }  // namespace molvana

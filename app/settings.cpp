@@ -1,6 +1,11 @@
 #include "app/settings.h"
 
+#include <QFile>
+#include <QSet>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace molvana {
 
@@ -8,23 +13,51 @@ namespace {
 
 const QString kFactsShownKey = QStringLiteral("window/showFacts");
 
-// Named here rather than taken from the application: its name is the
-// window's title, and it sets no organisation.
-QSettings OpenSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("molvana"), QStringLiteral("molvana"));
+// Whether the file may be read and replaced: a regular file, links
+// followed, or nothing yet. QSettings would wait in open() for a writer to
+// a FIFO, and replace a device by a regular file of its own.
+bool IsRegularOrAbsent(const QString& path) {
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return true;
+    return S_ISREG(info.st_mode);
 }
+
+// Said once for each file, however often the window reads or keeps the
+// choice.
+void WarnNotARegularFile(const QString& path) {
+    static QSet<QString> named;
+    if (named.contains(path)) return;
+    named.insert(path);
+    qWarning("molvana: %s is not a regular file; the settings are neither read from it nor kept in it",
+             qUtf8Printable(path));
+}
+
+// The one file alone, without the organisation's file beside it or the
+// system's fallbacks, which QSettings would read unchecked.
+QSettings OpenSettings() { return QSettings(SettingsFilePath(), QSettings::IniFormat); }
 
 }  // namespace
 
-QString SettingsFilePath() { return OpenSettings().fileName(); }
+QString SettingsFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/molvana/molvana.conf");
+}
 
 bool StoredFactsShown() {
+    if (!IsRegularOrAbsent(SettingsFilePath())) {
+        WarnNotARegularFile(SettingsFilePath());
+        return false;
+    }
     const QSettings settings = OpenSettings();
     if (settings.status() != QSettings::NoError) return false;
     return settings.value(kFactsShownKey).toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
 }
 
 bool StoreFactsShown(bool shown) {
+    if (!IsRegularOrAbsent(SettingsFilePath())) {
+        WarnNotARegularFile(SettingsFilePath());
+        return false;
+    }
     QSettings settings = OpenSettings();
     settings.setValue(kFactsShownKey, shown);
     settings.sync();

@@ -3,6 +3,9 @@
 // (~/.config/molvana/molvana.conf). QSettings replaces the file whole, so
 // a crash never leaves half of it. A file that cannot be read counts as
 // none; one that cannot be written keeps the choice for this session only.
+// Only a regular file is read or replaced: a FIFO, device or socket, or a
+// link to one, counts as none, is left as it is, and is named once in a
+// warning on standard error.
 #pragma once
 
 #include <QString>
@@ -16,7 +19,7 @@ QString SettingsFilePath();
 bool StoredFactsShown();
 
 // Keeps the choice; false, with a warning on standard error naming the
-// file, when it cannot be written.
+// file, when it cannot be written or is no regular file.
 bool StoreFactsShown(bool shown);
 
 }  // namespace molvana

@@ -3,12 +3,10 @@
 #include <QString>
 #include <QTranslator>
 
-#include <langinfo.h>
-#include <strings.h>
-
-#include <algorithm>
-#include <clocale>
 #include <cstdlib>
+#include <vector>
+
+#include "io/system_reasons.h"
 
 namespace molvana {
 
@@ -58,25 +56,14 @@ std::string MessageLocaleFromEnvironment() {
     return "C";
 }
 
-void UseTheEnvironmentsLocale() {
-    std::setlocale(LC_MESSAGES, "");
-    std::setlocale(LC_CTYPE, "");
-    const char* encoding = ::nl_langinfo(CODESET);
-    if (::strcasecmp(encoding, "UTF-8") == 0 || ::strcasecmp(encoding, "utf8") == 0) return;
-    std::string language = std::setlocale(LC_CTYPE, nullptr);
-    if (const size_t cut = std::min(language.find('.'), language.find('@')); cut != std::string::npos)
-        language.resize(cut);
-    if (std::setlocale(LC_CTYPE, (language + ".UTF-8").c_str()) == nullptr) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
 std::string Tr(const char* context, const char* source) { return Translated(chosen, context, source); }
 
-std::string ErrorText(const Error& error) {
-    return Fill(Translated(chosen, kContext, error.Message().c_str()), error.Args());
-}
+std::string ErrorText(const Error& error) { return chosen != nullptr ? GermanErrorText(error) : error.what(); }
 
 std::string GermanErrorText(const Error& error) {
-    return Fill(Translated(German(), kContext, error.Message().c_str()), error.Args());
+    std::vector<std::string> args = error.Args();
+    if (error.SystemError() != 0 && !args.empty()) args.back() = SystemReasonInGerman(error.SystemError());
+    return Fill(Translated(German(), kContext, error.Message().c_str()), args);
 }
 
 }  // namespace molvana

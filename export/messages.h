@@ -23,23 +23,17 @@ chem::Language MessageLanguage();
 // and not empty); "C" when none is.
 std::string MessageLocaleFromEnvironment();
 
-// Takes the messages' locale and the character type from the environment,
-// so that the C library's reasons (such as a full disk's) come in the
-// user's language, and keeps the character type UTF-8 (the same language
-// in UTF-8, else C.UTF-8), so that they come as UTF-8 like every other
-// text of the program. A QGuiApplication takes the whole locale afresh
-// when it starts; calling this once more after it keeps both ways alike.
-void UseTheEnvironmentsLocale();
-
 // The text `source` of the context in the chosen language, as UTF-8. The
 // texts are collected from the calls of Tr and Msg into
 // export/translations by lupdate.
 std::string Tr(const char* context, const char* source);
 
-// An error's message in the chosen language, its arguments filled in.
+// An error's message in the chosen language, its arguments filled in; the
+// system's reason, when it has one, in the same language.
 std::string ErrorText(const Error& error);
 
-// An error's message in German, whatever language is chosen.
+// An error's message in German, whatever language is chosen, the system's
+// reason too.
 std::string GermanErrorText(const Error& error);
 
 }  // namespace molvana

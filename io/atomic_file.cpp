@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <set>
-#include <system_error>
 
 #include "core/error/error.h"
 #include "core/text/quoted.h"
 #include "io/file_target.h"
+#include "io/system_reasons.h"
 
 namespace molvana {
 
@@ -19,10 +19,12 @@ namespace {
 
 [[noreturn]] void Fail(int error, const std::string& path) {
     throw OutputError(Msg("molvana-draw", "cannot write %1: %2"),
-                      {Quoted(path, SIZE_MAX), std::generic_category().message(error)}, error);
+                      {Quoted(path, SIZE_MAX), SystemReasonInEnglish(error)}, error);
 }
 
 constexpr const char* kNotAFile = Msg("molvana-draw", "cannot write %1: not a file but a device, FIFO or socket");
+constexpr const char* kAnOpenStream =
+    Msg("molvana-draw", "cannot write %1: it stands for an output the program has open, not for a file");
 
 // A batch keeps each of its files open until it commits; a low limit of
 // open files is raised as far as the system lets a process raise it.
@@ -36,6 +38,13 @@ bool RaiseOpenFileLimit() {
 }  // namespace
 
 bool IsSpecialFileRefusal(const Error& error) { return error.Message() == kNotAFile; }
+
+bool IsOpenStreamRefusal(const Error& error) { return error.Message() == kAnOpenStream; }
+
+void CheckTarget(const std::string& path) {
+    FileTarget target;
+    if (const int error = ResolveTarget(path, target); error != 0) Fail(error, path);
+}
 
 AtomicFileBatch::AtomicFileBatch() : held_(std::make_unique<TerminationHold>()) {}
 
@@ -57,6 +66,8 @@ void AtomicFileBatch::Add(const std::string& path, const std::string& contents) 
 }
 
 bool AtomicFileBatch::Interrupted() const { return held_->Pending(); }
+
+void AtomicFileBatch::ForgetInterruption() { held_->Discard(); }
 
 void AtomicFileBatch::Commit() {
     if (pending_.empty()) return;
@@ -87,7 +98,11 @@ void AtomicFileBatch::Commit() {
 void WriteFileAtomically(const std::string& path, const std::string& contents, SpecialFiles special) {
     FileTarget target;
     if (const int error = ResolveTarget(path, target); error != 0) Fail(error, path);
-    if (target.special && special == SpecialFiles::kRefuse) throw OutputError(kNotAFile, {Quoted(path, SIZE_MAX)});
+    if (special == SpecialFiles::kRefuse) {
+        // Checked first: standard output may well be a regular file.
+        if (target.descriptor >= 0) throw OutputError(kAnOpenStream, {Quoted(path, SIZE_MAX)});
+        if (target.special) throw OutputError(kNotAFile, {Quoted(path, SIZE_MAX)});
+    }
     if (target.descriptor >= 0) {
         if (const int error = WriteAll(target.descriptor, contents); error != 0) Fail(error, path);
         return;

@@ -19,7 +19,10 @@ namespace molvana {
 enum class SpecialFiles {
     kWriteDirectly,
     // Refused, so that a program with a window never waits on a FIFO
-    // without a reader: the write fails (IsSpecialFileRefusal).
+    // without a reader: the write fails (IsSpecialFileRefusal). So is a
+    // name that stands for one of the program's own descriptors, also
+    // through a link (IsOpenStreamRefusal): a window's standard output is
+    // no place the user chose. Only a regular file or a new one is written.
     kRefuse,
 };
 
@@ -31,9 +34,19 @@ enum class SpecialFiles {
 void WriteFileAtomically(const std::string& path, const std::string& contents,
                          SpecialFiles special = SpecialFiles::kWriteDirectly);
 
-// Whether the error is that of a device, FIFO or socket (itself or behind
-// a descriptor) refused by SpecialFiles::kRefuse; it has no errno value.
+// Whether the error is that of a device, FIFO or socket refused by
+// SpecialFiles::kRefuse; it has no errno value.
 bool IsSpecialFileRefusal(const Error& error);
+
+// Whether the error is that of a name for one of the program's open
+// descriptors (/dev/stdout, /dev/fd/N) refused by SpecialFiles::kRefuse.
+bool IsOpenStreamRefusal(const Error& error);
+
+// Resolves `path` as WriteFileAtomically will and throws its Error now when
+// that fails, as for /dev/fd/3 when descriptor 3 is not open for writing.
+// Called before the program opens descriptors of its own (Qt does as it
+// starts), so that such a name cannot come to stand for one of them.
+void CheckTarget(const std::string& path);
 
 // Many files of the program's own in a folder, each whole or not at all,
 // made durable with one sync for all of them: Add writes each temporary
@@ -59,6 +72,10 @@ public:
     // Throws an Error naming the first file it could not rename;
     // the files before it are in place.
     void Commit();
+    // Drops a held signal that waits: once every file the caller meant to
+    // write is in place, a signal that came late has nothing left to stop,
+    // and the run ends as the success it is.
+    void ForgetInterruption();
 
 private:
     struct Pending {

@@ -175,6 +175,16 @@ bool TerminationHold::Pending() const {
     return false;
 }
 
+void TerminationHold::Discard() {
+    sigset_t ours;
+    sigemptyset(&ours);
+    for (const int sig : kTerminationSignals)
+        if (sigismember(&held_, sig) == 1 && sigismember(&saved_, sig) != 1) sigaddset(&ours, sig);
+    const struct timespec now {};
+    while (::sigtimedwait(&ours, nullptr, &now) > 0) {
+    }
+}
+
 TerminationHold::~TerminationHold() { ::pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
 
 }  // namespace molvana

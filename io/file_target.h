@@ -54,6 +54,9 @@ public:
 
     // Whether one of the held signals has arrived and waits.
     bool Pending() const;
+    // Takes the held signals that wait, so that none is delivered when the
+    // hold ends; those held before it stay.
+    void Discard();
 
 private:
     sigset_t held_;

@@ -128,15 +128,22 @@ TEST(DescriptorTarget, ADescriptorThatTakesNoWritesIsAnOutputFailure) {
     const int errFd = ::open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     struct Case {
         const char* output;
+        const char* format;
         const char* message;
     };
     const Case cases[] = {
-        {"/dev/fd/7", "molvana-draw: cannot write \"/dev/fd/7\": Bad file descriptor\n"},  // not open
-        {"/dev/stdin", "molvana-draw: cannot write \"/dev/stdin\": Bad file descriptor\n"},  // open for reading
+        {"/dev/fd/7", "svg", "molvana-draw: cannot write \"/dev/fd/7\": Bad file descriptor\n"},  // not open
+        {"/dev/stdin", "svg", "molvana-draw: cannot write \"/dev/stdin\": Bad file descriptor\n"},  // open for reading
+        // Not open when the exporter starts; Qt, started for the PNG,
+        // would open its own descriptor there.
+        {"/dev/fd/3", "png", "molvana-draw: cannot write \"/dev/fd/3\": Bad file descriptor\n"},
+        {"/dev/fd/4", "pdf", "molvana-draw: cannot write \"/dev/fd/4\": Bad file descriptor\n"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
         ASSERT_EQ(::ftruncate(errFd, 0), 0);
-        const pid_t pid = StartExporter({"--formula", "CH4", "-o", c.output}, {{0, readOnly}, {1, readOnly}, {2, errFd}});
+        const pid_t pid = StartExporter({"--formula", "CH4", "--format", c.format, "-o", c.output},
+                                        {{0, readOnly}, {1, readOnly}, {2, errFd}});
         const std::optional<int> status = WaitAtMost(pid, 30s);
         ASSERT_TRUE(status);
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << c.output;

@@ -129,25 +129,65 @@ TEST(ExporterLanguage, TheProgramFollowsLcAllThenLcMessagesThenLang) {
     }
 }
 
-// The C library's reasons come in German as UTF-8, the same for an SVG as
-// for a PNG (which starts Qt, which takes the locale afresh), also when the
-// character type alone is not German or not UTF-8.
-TEST(ExporterLanguage, TheSystemsReasonsComeInGermanAsUtf8) {
+// One language per line: the system's reason comes in the language of the
+// message around it, whatever the locale variables and LANGUAGE say, the
+// same for an SVG as for a PNG (which starts Qt, which takes the locale
+// afresh). German reasons are the C library's where a German locale is
+// installed and LANGUAGE does not put another language first (the C
+// library would follow it), else the program's own; English ones are the C
+// library's in the "C" locale. Only de_DE.UTF-8 is installed.
+TEST(ExporterLanguage, TheSystemsReasonIsInTheLanguageOfItsLine) {
     const locale_t german = ::newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
     ASSERT_NE(german, nullptr) << "the locale de_DE.UTF-8 is missing; scripts/install-deps generates it";
     ::freelocale(german);
-    const std::string expected =
+    const std::string full = "--formula CH4 -o /dev/full";
+    const std::string missingFolder = "--all /nonexistent-molvana-folder";
+    const std::string englishFull = "molvana-draw: cannot write \"/dev/full\": No space left on device\n";
+    const std::string germanFull =
         "molvana-draw: \"/dev/full\" kann nicht geschrieben werden: "
         "Auf dem Ger\xC3\xA4t ist kein Speicherplatz mehr verf\xC3\xBCgbar\n";
-    const std::vector<std::string> environments[] = {
-        {"LANG=de_DE.UTF-8"}, {"LANG=de_DE.UTF-8", "LC_CTYPE=C"}, {"LC_MESSAGES=de_DE.UTF-8"}};
-    for (const std::vector<std::string>& environment : environments)
+    const std::string ownGermanFull =
+        "molvana-draw: \"/dev/full\" kann nicht geschrieben werden: der Datentr\xC3\xA4ger ist voll\n";
+    struct Case {
+        std::vector<std::string> environment;
+        const std::string& args;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"LANG=de_DE.UTF-8"}, full, germanFull},
+        {{"LANG=de_DE.UTF-8", "LC_CTYPE=C"}, full, germanFull},
+        {{"LC_MESSAGES=de_DE.UTF-8"}, full, germanFull},
+        {{"LANG=de_DE"}, full, germanFull},  // not installed: German from de_DE.UTF-8 all the same
+        {{"LANG=de_AT.UTF-8"}, full, germanFull},
+        {{"LC_ALL=de_CH.UTF-8", "LANG=C"}, full, germanFull},
+        {{"LANGUAGE=de_AT:fr", "LANG=de_DE.UTF-8"}, full, germanFull},
+        {{"LANGUAGE=fr", "LANG=de_DE.UTF-8"}, full, ownGermanFull},
+        {{"LANGUAGE=en:de", "LC_ALL=de_DE.UTF-8"}, full, ownGermanFull},
+        {{"LANGUAGE=fr", "LANG=de_DE"}, full, ownGermanFull},
+        {{}, full, englishFull},
+        {{"LANG=C"}, full, englishFull},
+        {{"LANG=fr_FR.UTF-8"}, full, englishFull},
+        {{"LANG=en_US.UTF-8", "LANGUAGE=de"}, full, englishFull},
+        {{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8", "LANGUAGE=de"}, full, englishFull},
+        {{"LANG=de_DE.UTF-8", "LC_ALL=C"}, full, englishFull},
+        {{"LANGUAGE=fr", "LANG=de_DE.UTF-8"}, missingFolder,
+         "molvana-draw: in \"/nonexistent-molvana-folder\" kann nicht geschrieben werden: der Ordner existiert nicht\n"},
+        {{"LANG=fr_FR.UTF-8"}, missingFolder,
+         "molvana-draw: cannot write into \"/nonexistent-molvana-folder\": No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& variable : c.environment) shown += variable + " ";
         for (const char* format : {"svg", "png"}) {
-            SCOPED_TRACE(environment.back() + " " + format);
-            const Answer answer = RunWithLocale(environment, {"--formula", "CH4", "--format", format, "-o", "/dev/full"});
+            SCOPED_TRACE(shown + c.args + " " + format);
+            std::vector<std::string> args{"--format", format};
+            std::istringstream words(c.args);
+            for (std::string word; words >> word;) args.push_back(word);
+            const Answer answer = RunWithLocale(c.environment, args);
             EXPECT_EQ(answer.status, kExitOutputFailed);
-            EXPECT_EQ(answer.err, expected);
+            EXPECT_EQ(answer.err, c.expected);
         }
+    }
 }
 
 // The text of the first element `tag` in xml (without its attributes), or

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
@@ -26,7 +27,8 @@ struct ChildDescriptor {
     int parent;
 };
 
-// Starts molvana-draw with args and those descriptors. The signals that end
+// Starts molvana-draw with args and those descriptors and no others (a test
+// runner may leave some of its own open). The signals that end
 // a program start at their default, as from a terminal (a test run in the
 // background may have them ignored), except the `ignored` ones, which the
 // child inherits ignored, as under nohup.
@@ -34,7 +36,12 @@ inline pid_t StartExporter(const std::vector<std::string>& args, const std::vect
                            std::initializer_list<int> ignored = {}) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    for (const ChildDescriptor& d : descriptors) posix_spawn_file_actions_adddup2(&actions, d.parent, d.child);
+    int highest = STDERR_FILENO;
+    for (const ChildDescriptor& d : descriptors) {
+        posix_spawn_file_actions_adddup2(&actions, d.parent, d.child);
+        highest = std::max(highest, d.child);
+    }
+    posix_spawn_file_actions_addclosefrom_np(&actions, highest + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults, none;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -23,6 +24,7 @@
 #include "exporter_process.h"
 #include "temp_folder.h"
 #include "tools/draw_command.h"
+#include "tools/export_all.h"
 
 namespace molvana::test {
 namespace {
@@ -147,6 +149,34 @@ INSTANTIATE_TEST_SUITE_P(Signals, AllUnderAnIgnoredSignal, ::testing::Values(SIG
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGHUP ? "Sighup" : "Sigint");
                          });
+
+// A signal that arrives once the writer has taken the last file stops
+// nothing: --all ends as the success it is, not killed by the signal, with
+// every file in place. Run in a child of its own, as the signal's default
+// action would end the test program.
+TEST(AllLateSignalDeathTest, AfterTheLastFileIsTakenTheRunIsASuccess) {
+    TempFolder folder;
+    EXPECT_EXIT(
+        {
+            ::signal(SIGINT, SIG_DFL);
+            size_t drawn = 0;
+            const PictureMaker draw = [&drawn](const PictureRequest& request) {
+                const bool last = ++drawn == kCompounds;
+                // An SVG job runs on the writer when it takes the file,
+                // after it last looked for a signal.
+                return PictureJob([formula = request.upper, last] {
+                    if (last) ::kill(::getpid(), SIGINT);
+                    return PaneSvg(formula);
+                });
+            };
+            std::ostringstream progress;
+            ExportAll(folder.path().string(), Format::kSvg, 1, draw, false, progress);
+            std::_Exit(kExitOk);
+        },
+        ::testing::ExitedWithCode(kExitOk), "");
+    ExpectEveryFileWhole(folder);
+    EXPECT_TRUE(Temporaries(folder).empty());
+}
 
 // A signal that does not end the program (here it has a handler) still
 // stops --all early, which is then no success.

@@ -1,9 +1,10 @@
 // A picture that cannot be saved or printed into a file: the window says
 // in German which file and why, and leaves nothing behind, not even an
 // empty or partial file; a pipe, device or socket is refused, never waited
-// on.
+// on, and so is a name for the window's own output.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "picture_window.h"
 
@@ -114,6 +117,57 @@ TEST_F(PictureFailure, AFileThatCannotBeWrittenShowsWhyInGermanAndLeavesNothing)
     char byte;
     EXPECT_LE(::read(reader, &byte, 1), 0) << "the FIFO got part of a picture";
     ::close(reader);
+}
+
+// The window's standard output sent into a file while it lives, as when the
+// window was started with "> log".
+class StandardOutputIntoFile {
+public:
+    explicit StandardOutputIntoFile(const QString& path)
+        : saved_(::dup(STDOUT_FILENO)),
+          file_(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {
+        std::fflush(stdout);
+        ::dup2(file_, STDOUT_FILENO);
+    }
+    ~StandardOutputIntoFile() {
+        std::fflush(stdout);
+        ::dup2(saved_, STDOUT_FILENO);
+        ::close(saved_);
+        ::close(file_);
+    }
+    StandardOutputIntoFile(const StandardOutputIntoFile&) = delete;
+    StandardOutputIntoFile& operator=(const StandardOutputIntoFile&) = delete;
+
+private:
+    int saved_;
+    int file_;
+};
+
+// A name for one of the window's own descriptors, itself or behind a link,
+// is no file the user chose: refused, even where standard output is a
+// regular file that could take the picture.
+TEST_F(PictureFailure, ANameForTheWindowsOwnOutputIsRefused) {
+    // A name of its own has no extension, which is refused first.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/stdout"), InDir("ausgabe.png")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/fd/1"), InDir("fd.pdf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/fd/1"), InDir("kette.svg")));
+    const QString log = InDir("log");
+    const QString paths[] = {InDir("ausgabe.png"), InDir("fd.pdf"), InDir("kette.svg")};
+    std::vector<std::string> shown;
+    {
+        const StandardOutputIntoFile redirected(log);
+        for (const Into into : {Into::kSave, Into::kPrint})
+            for (const QString& path : paths) shown.push_back(ErrorOf(into, path));
+    }
+    size_t i = 0;
+    for (const Into into : {Into::kSave, Into::kPrint})
+        for (const QString& path : paths)
+            EXPECT_EQ(shown[i++], Expected(into, path,
+                                           "der Name steht f\u00fcr eine Ausgabe des Programms selbst, nicht f\u00fcr "
+                                           "eine Datei"));
+    EXPECT_EQ(QFileInfo(log).size(), 0) << "the picture went into standard output";
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("ausgabe.png"), QStringLiteral("fd.pdf"),
+                                      QStringLiteral("kette.svg"), QStringLiteral("log")}));
 }
 
 // On a full disk the reason is "der Datentr\u00e4ger ist voll"; a limit on

@@ -78,6 +78,8 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (!text && format == Format::kPdf && toStdout && env.stdoutIsTerminal)
         throw UsageError(
             Msg("molvana-draw", "will not write a PDF file to a terminal; give -o FILE.pdf or redirect standard output"));
+    // Before drawing starts Qt, which opens descriptors of its own.
+    if (!toStdout) CheckTarget(*opts.output);
     std::vector<std::string> warnings;
     const std::string bytes = text ? TextOf(opts) : draw(RequestOf(opts, format, warnings))();
     if (toStdout) WriteToStandardOutput(out, bytes);

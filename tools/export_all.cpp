@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <future>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/file_name.h"
 #include "io/atomic_file.h"
+#include "io/system_reasons.h"
 #include "io/temporary_file.h"
 #include "core/error/error.h"
 #include "export/messages.h"
@@ -30,8 +30,11 @@ std::string JoinPath(const std::string& dir, const std::string& file) {
 
 void RequireFolder(const std::string& dir) {
     struct stat info;
-    if (::stat(dir.c_str(), &info) != 0)
-        throw OutputError(Msg("molvana-draw", "cannot write into %1: %2"), {Quoted(dir, SIZE_MAX), std::strerror(errno)});
+    if (::stat(dir.c_str(), &info) != 0) {
+        const int error = errno;
+        throw OutputError(Msg("molvana-draw", "cannot write into %1: %2"),
+                          {Quoted(dir, SIZE_MAX), SystemReasonInEnglish(error)}, error);
+    }
     if (!S_ISDIR(info.st_mode))
         throw OutputError(Msg("molvana-draw", "cannot write into %1: not a folder"), {Quoted(dir, SIZE_MAX)});
 }
@@ -131,6 +134,8 @@ void ExportAll(const std::string& dir, Format format, double scale, const Pictur
     }
     // Ending the batch delivers a signal that stopped it; one that does not
     // end the program (it has a handler) still leaves the run unfinished.
+    // One that came after the last file was taken stopped nothing.
+    if (!failure && written == total) batch->ForgetInterruption();
     batch.reset();
     if (interrupted && !failure) failure = Tr("molvana-draw", "interrupted by a signal");
     if (failure) {

@@ -18,11 +18,13 @@ namespace molvana {
 // to progress, on one line. Stops at the first file it cannot make or
 // write, keeping those before it, with an output Error. An interrupt or
 // termination signal is held while it writes: it stops early with the
-// files so far in place, and the signal is delivered as it returns; when
-// the program lives on (the signal has a handler), the early stop is an
-// output Error that says how many files were written. A signal the
-// program ignores changes nothing. First removes the temporary files that
-// earlier runs into dir left behind when they died.
+// files so far in place, and the signal is delivered as it returns (one
+// that arrives once the last file is under way stops nothing: it is
+// dropped, and the finished run is a success); when the program lives on
+// (the signal has a handler), the early stop is an output Error that says
+// how many files were written. A signal the program ignores changes
+// nothing. First removes the temporary files that earlier runs into dir
+// left behind when they died.
 void ExportAll(const std::string& dir, Format format, double scale, const PictureMaker& draw, bool showProgress,
                std::ostream& progress);
 

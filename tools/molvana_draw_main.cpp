@@ -50,7 +50,6 @@ public:
         startingQt = true;
         application_ = std::make_unique<QGuiApplication>(argc_, args_.data());
         startingQt = false;
-        molvana::UseTheEnvironmentsLocale();
     }
 
 private:
@@ -71,10 +70,8 @@ int main(int argc, char** argv) {
     // by page each time.
     ::mallopt(M_MMAP_THRESHOLD, 16 << 20);
     ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    // Messages in the user's language: ours by the locale's name, and the
-    // system's reasons (such as "No space left on device") from the C
-    // library's messages for that locale, where it is installed, as UTF-8.
-    molvana::UseTheEnvironmentsLocale();
+    // Messages in the user's language, chosen by the locale's name; the
+    // system's reasons (such as "No space left on device") follow them.
     molvana::ChooseMessageLanguage(molvana::MessageLocaleFromEnvironment());
     OffscreenApplication application(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -30,7 +30,9 @@ public:
     // The English message with its %1 to %9 unfilled.
     const std::string& Message() const { return message_; }
     const std::vector<std::string>& Args() const { return args_; }
-    // The errno value the system refused with, or 0.
+    // The errno value the system refused with, or 0. When set, the last
+    // argument is the system's reason in English, which each front end
+    // words afresh in the language of the message around it.
     int SystemError() const { return systemError_; }
     // The English message with its arguments filled in.
     const char* what() const noexcept override { return english_.c_str(); }

@@ -96,6 +96,10 @@
         <translation>%1 kann nicht geschrieben werden: dort steht keine Datei, sondern ein Gerät, eine Pipe oder ein Socket</translation>
     </message>
     <message>
+        <source>cannot write %1: it stands for an output the program has open, not for a file</source>
+        <translation>%1 kann nicht geschrieben werden: der Name steht für eine Ausgabe des Programms selbst, nicht für eine Datei</translation>
+    </message>
+    <message>
         <source>%1 (stopped; %2 of %3 files written)</source>
         <translation>%1 (abgebrochen; %2 von %3 Dateien geschrieben)</translation>
     </message>
