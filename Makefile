@@ -13,6 +13,13 @@ PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 60
 
+# The three build trees of `make test` (build, build-core, build-sanitize)
+# compile many of the same files: through ccache, where it is installed,
+# each is compiled once and the other trees, and later runs, reuse it.
+COMPILER_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Debug builds hash their build folder by default, which would keep the trees apart.
+export CCACHE_NOHASHDIR ?= true
+
 .PHONY: all deps configure build web web-bench test quick format core-test sanitized-test run install package screenshot accessibility-tree bench memcheck fuzz clean
 
 all: build
@@ -21,7 +28,7 @@ deps:
 	bash scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_WEB_BUILD_DIR=$(abspath $(WEB_BUILD_DIR))
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(COMPILER_LAUNCHER) -DMOLVANA_WEB_BUILD_DIR=$(abspath $(WEB_BUILD_DIR))
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -58,7 +65,7 @@ format:
 # The core alone, configured without Qt, so that it can never grow a Qt
 # include unnoticed.
 core-test: configure
-	cmake -S . -B $(BUILD_DIR)-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_GUI=OFF
+	cmake -S . -B $(BUILD_DIR)-core -DCMAKE_BUILD_TYPE=RelWithDebInfo $(COMPILER_LAUNCHER) -DMOLVANA_GUI=OFF
 	cmake --build $(BUILD_DIR)-core -j $(JOBS)
 	cd $(BUILD_DIR)-core && ctest --output-on-failure -j $(JOBS) -LE '^style$$'
 
@@ -66,7 +73,7 @@ core-test: configure
 # with AddressSanitizer and UndefinedBehaviorSanitizer in a tree of their own
 # (the exporter's with the molvana-draw they start).
 sanitized-test: configure
-	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_SANITIZE=ON
+	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo $(COMPILER_LAUNCHER) -DMOLVANA_SANITIZE=ON
 	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target render_tests chem_tests exporter_tests molvana-draw
 	cd $(BUILD_DIR)-sanitize && ctest --output-on-failure -j $(JOBS) -L '^(render_tests|chem_tests|exporter_tests)$$'
 
