@@ -1,4 +1,7 @@
 # make test: install what is missing, configure, build, run the whole suite.
+# make quick: the core's tests and the style checks (layers, layout, lint)
+#   in the existing build tree, for the loop between edits.
+# make format: lays out the files .clang-format checks (scripts/check-format).
 # make run:  the same set-up, then open the window (needs a display).
 # make install [PREFIX=/usr/local] [DESTDIR=...]: the programs and their desktop files.
 # make package: the Debian package $(BUILD_DIR)/molvana_VERSION_ARCH.deb.
@@ -10,7 +13,14 @@ PREFIX ?= /usr/local
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build web web-bench test core-test sanitized-test run install package screenshot accessibility-tree bench memcheck fuzz clean
+# The three build trees of `make test` (build, build-core, build-sanitize)
+# compile many of the same files: through ccache, where it is installed,
+# each is compiled once and the other trees, and later runs, reuse it.
+COMPILER_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Debug builds hash their build folder by default, which would keep the trees apart.
+export CCACHE_NOHASHDIR ?= true
+
+.PHONY: all deps configure build web web-bench test quick format core-test sanitized-test run install package screenshot accessibility-tree bench memcheck fuzz clean
 
 all: build
 
@@ -18,7 +28,7 @@ deps:
 	bash scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_WEB_BUILD_DIR=$(abspath $(WEB_BUILD_DIR))
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(COMPILER_LAUNCHER) -DMOLVANA_WEB_BUILD_DIR=$(abspath $(WEB_BUILD_DIR))
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -38,18 +48,32 @@ test: build web
 	$(MAKE) --no-print-directory core-test
 	$(MAKE) --no-print-directory sanitized-test
 
+# The inner loop: no dependency check and no configure once the build tree
+# is there (the build configures again by itself when a CMakeLists.txt
+# changed); the core's test programs only, then the tests labelled core
+# and style.
+quick: $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target core-tests
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L '^(core|style)$$'
+
+$(BUILD_DIR)/CMakeCache.txt:
+	$(MAKE) --no-print-directory configure
+
+format:
+	bash scripts/check-format --fix
+
 # The core alone, configured without Qt, so that it can never grow a Qt
 # include unnoticed.
 core-test: configure
-	cmake -S . -B $(BUILD_DIR)-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_GUI=OFF
+	cmake -S . -B $(BUILD_DIR)-core -DCMAKE_BUILD_TYPE=RelWithDebInfo $(COMPILER_LAUNCHER) -DMOLVANA_GUI=OFF
 	cmake --build $(BUILD_DIR)-core -j $(JOBS)
-	cd $(BUILD_DIR)-core && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR)-core && ctest --output-on-failure -j $(JOBS) -LE '^style$$'
 
 # The renderer's, the chemistry's and the exporter's tests once more, built
 # with AddressSanitizer and UndefinedBehaviorSanitizer in a tree of their own
 # (the exporter's with the molvana-draw they start).
 sanitized-test: configure
-	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVANA_SANITIZE=ON
+	cmake -S . -B $(BUILD_DIR)-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo $(COMPILER_LAUNCHER) -DMOLVANA_SANITIZE=ON
 	cmake --build $(BUILD_DIR)-sanitize -j $(JOBS) --target render_tests chem_tests exporter_tests molvana-draw
 	cd $(BUILD_DIR)-sanitize && ctest --output-on-failure -j $(JOBS) -L '^(render_tests|chem_tests|exporter_tests)$$'
 

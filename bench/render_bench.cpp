@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
-#include "core/scene/svg_pictures.h"
-#include "recording_canvas.h"
 #include "core/render/structure.h"
 #include "core/scene/svg_canvas.h"
+#include "core/scene/svg_pictures.h"
+#include "tests/recording_canvas.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -14,7 +14,7 @@ import { Catalogue, compoundsOf, germanListOrder } from '../page/js/catalogue.js
 import { base64Bytes, inflateRaw, inflateRawHere } from '../page/js/inflate.js';
 import { linkOfPair, pairFromLink } from '../page/js/pair_link.js';
 import { bundle } from '../tools/bundle.mjs';
-import { coreReference, coreWasm, draw, eachInTurn, loadCore, oneFile } from './support.mjs';
+import { coreReference, coreWasm, draw, loadCore, molvanaDraw, oneFile } from './support.mjs';
 
 const core = await loadCore();
 const compounds = compoundsOf(core);
@@ -26,16 +26,28 @@ test('the catalogue comes in stored order with names and captions', () => {
   assert.equal(butinsaeure.caption, 'CH3-C#C-COOH');
 });
 
-test('every row draws the drawing area byte for byte as molvana-draw --pair-formula', async () => {
-  const rows = compounds.map((_, row) => row);
-  const differing = [];
-  // Each row once above and once below.
-  await eachInTurn(rows, 2, async (upper) => {
-    const lower = (upper + 1) % rows.length;
+test('every row draws its pane byte for byte as molvana-draw --all, in one run of it', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'molvana-all-'));
+  try {
+    execFileSync(molvanaDraw(), ['--all', folder, '--format', 'svg'], { env: { ...process.env, LC_ALL: 'C' } });
+    // The files are named by three-digit row number first.
+    const files = readdirSync(folder).sort();
+    assert.equal(files.length, compounds.length);
+    const differing = files.filter((file, row) => core.paneSvgOfRow(row) !== readFileSync(join(folder, file), 'utf8'));
+    assert.deepEqual(differing, []);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('the drawing area puts two rows\' panes together as molvana-draw --pair-formula does', async () => {
+  const last = compounds.length - 1;
+  // The first rows, the last above the first, and a triple bond in each pane.
+  const butinsaeure = compounds.findIndex((compound) => compound.name === '2-Butinsäure');
+  for (const [upper, lower] of [[0, 1], [last, 0], [butinsaeure, butinsaeure]]) {
     const native = (await draw('--pair-formula', compounds[upper].caption, compounds[lower].caption)).toString('utf8');
-    if (core.drawingAreaSvg(upper, lower) !== native) differing.push(`${upper}/${lower}`);
-  });
-  assert.deepEqual(differing, []);
+    assert.equal(core.drawingAreaSvg(upper, lower), native, `${upper}/${lower}`);
+  }
 });
 
 test('a typed formula draws the pane molvana-draw --formula draws', async () => {

@@ -85,6 +85,7 @@ test('a hostile name in the link shows as 40 characters at most, its controls es
   const message = await page.$eval('#message', (m) => m.textContent);
   assert.equal(message, 'Der Link nennt „\\xE2\\x80\\xAEAchtung\\x07\\x1B[2JLaden Sie die neue Version ...“; '
     + 'diese Verbindung gibt es in Molvana nicht.');
+  // eslint-disable-next-line no-control-regex -- the control characters are what it looks for
   assert.doesNotMatch(message, /[\u0000-\u001F\u007F-\u009F\u061C\u200E\u200F\u2028-\u202E\u2066-\u2069]/u);
 
   const names = await listedNames(page);

@@ -1,0 +1,2 @@
+#include "app/form1.h"
+#include <QWidget>

@@ -1,0 +1,2 @@
+#include "core/text/notation.h"
+#include "core/error/error.h"

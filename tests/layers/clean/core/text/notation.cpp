@@ -1,0 +1,3 @@
+  #include "core/render/structure.h"
+# include <string_view>
+#include<cstdint>

@@ -1,0 +1,2 @@
+#include "qt/canvas.h"
+#include "io/file_target.h"

@@ -1,0 +1,3 @@
+#include <QtGui/QPainter>
+#include <QString>
+#include "core/render/structure.h"

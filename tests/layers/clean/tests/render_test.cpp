@@ -1,0 +1,3 @@
+#include "ink.h"
+#include "app/form1.h"
+#include <gtest/gtest.h>

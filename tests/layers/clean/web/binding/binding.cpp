@@ -1,0 +1,2 @@
+#include <emscripten/bind.h>
+#include "core/render/structure.h"

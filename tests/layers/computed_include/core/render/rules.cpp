@@ -1,0 +1,1 @@
+#include MOLVANA_RULES_HEADER
