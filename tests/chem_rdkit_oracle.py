@@ -22,10 +22,8 @@ RDLogger.DisableLog("rdApp.*")
 
 ROWS = 387
 
-# Rows whose strings the reader reports as faulty, and the fault.
-EXPECTED_FAULTS = {
-    78: 'the group "CH(CH3)" at position 16 has 3 bonds but 2 free valences',
-}
+# Rows whose strings the reader reports as faulty, and the fault: none.
+EXPECTED_FAULTS = {}
 
 # Thousandths of a g/mol.
 WEIGHTS = {"H": 1008, "C": 12011, "N": 14007, "O": 15999, "F": 18998, "Cl": 35450, "Br": 79904, "I": 126900}

@@ -47,7 +47,7 @@ TEST(Compare, RelatesTwoCompounds) {
         {"CH2=CH2", "CH3-CH3", kDifferent},
         // a string with a fault
         {"CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3", "CH3-CH3", kUndetermined},
-        {"CH3-CH3", "CH3-O-CH3", kUndetermined},
+        {"CH3-CH3", "CH3-S-CH3", kUndetermined},
     };
     for (const RelationCase& c : cases) {
         const Facts first = FactsOf(c.first), second = FactsOf(c.second);

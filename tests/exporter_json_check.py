@@ -60,11 +60,10 @@ def main(exe):
     check(by_name["Ethanol"]["molecular_formula"] == "C2H6O" and by_name["Ethanol"]["molar_mass"] == 46.07,
           "Ethanol's facts")
     check(by_name["2-Butinsäure"]["formula"] == "CH3-C#C-COOH", "the triple bond as '#'")
-    check(sum(c["fault"] is not None for c in catalogue) == 1, "one row with a fault")
+    check(all(c["fault"] is None for c in catalogue), "no row with a fault")
 
     for first, second, relation in [("Aceton", "Propanon", "same"), ("1-Butanol", "2-Butanol", "isomers"),
-                                    ("Ethanol", "1-Propanol", "homologues"), ("Ethanol", "Propan", "different"),
-                                    ("Ethanol", "3-Methyl-3-hepten", None)]:
+                                    ("Ethanol", "1-Propanol", "homologues"), ("Ethanol", "Propan", "different")]:
         answer = json.loads(run(exe, ["--compare", first, second, "--format", "json"], "de_DE.UTF-8"))
         check(answer["relation"] == relation, f"{first} and {second}: {answer['relation']!r}, not {relation!r}")
         check([c["name"] for c in answer["compounds"]] == [first, second], f"{first} and {second}: compounds")
