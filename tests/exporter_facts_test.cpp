@@ -73,20 +73,21 @@ TEST(ExporterFacts, JsonIsAlikeInEveryLanguage) {
     const Case cases[] = {
         {{"--facts", "Ethanol", "--format", "json"},
          R"j({"name": "Ethanol", "formula": "CH3-CH2-(OH)", "molecular_formula": "C2H6O", "molar_mass": 46.07, )j"
-         R"j("classes": ["Alkohol"], "fault": null})j" "\n"},
+         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CCO", "stereo": null})j" "\n"},
         {{"--facts-formula", "CH3-C#C-COOH", "--format", "JSON"},
          R"j({"name": null, "formula": "CH3-C#C-COOH", "molecular_formula": "C4H4O2", "molar_mass": 84.07, )j"
-         R"j("classes": ["Alkin", "Carbonsäure"], "fault": null})j" "\n"},
+         R"j("classes": ["Alkin", "Carbonsäure"], "fault": null, "smiles": "CC#CC(=O)O", "stereo": null})j" "\n"},
         {{"--facts-formula", kFaultyFormula, "--format", "json"},
          R"j({"name": null, "formula": "CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3", "molecular_formula": null, )j"
          R"j("molar_mass": null, "classes": null, )j"
-         R"j("fault": "the group \"CH(CH3)\" at position 16 has 3 bonds but 2 free valences"})j" "\n"},
+         R"j("fault": "the group \"CH(CH3)\" at position 16 has 3 bonds but 2 free valences", "smiles": null, )j"
+         R"j("stereo": null})j" "\n"},
         {{"--compare", "Methanol", "1-Propanol", "--format", "json"},
          "{\"relation\": \"homologues\", \"ch2_difference\": 2, \"compounds\": [\n"
          R"j(  {"name": "Methanol", "formula": "CH3-(OH)", "molecular_formula": "CH4O", "molar_mass": 32.04, )j"
-         R"j("classes": ["Alkohol"], "fault": null},)j" "\n"
+         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CO", "stereo": null},)j" "\n"
          R"j(  {"name": "1-Propanol", "formula": "CH3-CH2-CH2-(OH)", "molecular_formula": "C3H8O", "molar_mass": 60.10, )j"
-         R"j("classes": ["Alkohol"], "fault": null})j" "\n]}\n"},
+         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CCCO", "stereo": null})j" "\n]}\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -108,6 +109,8 @@ TEST(ExporterFacts, TheRelationInJson) {
         {"1-Butanol", "2-Butanol", R"j("relation": "isomers", "ch2_difference": null)j"},
         {"Ethanol", "1-Propanol", R"j("relation": "homologues", "ch2_difference": 1)j"},
         {"Ethanol", "Propan", R"j("relation": "different", "ch2_difference": null)j"},
+        {"Traubensäure", "meso-Weinsäure", R"j("relation": "stereoisomers", "ch2_difference": null)j"},
+        {"D-(+)-Glycerinaldehyd", "Glycerinaldehyd", R"j("relation": "same_constitution", "ch2_difference": null)j"},
     };
     for (const Case& c : cases) {
         const Answer r = ExportInLanguage("C", {"--compare", c.first, c.second, "--format", "json"});
