@@ -206,7 +206,7 @@ TEST(Exporter, ListsTheCatalogueInStoredOrder) {
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(line);
     ASSERT_EQ(rows.size(), 387u);
-    EXPECT_EQ(rows[0], "0\t(OH)-(CH2)-(C6H6)-(OH)\t4-Hydroxymethyl-phenol");
+    EXPECT_EQ(rows[0], "0\t(OH)-(C6H6)-CH2-(OH)\t4-Hydroxymethyl-phenol");
     EXPECT_EQ(rows[37], "37\tCH3-C#C-COOH\t2-Butins\xC3\xA4ure");
     EXPECT_EQ(rows[386], "386\tCOOH-CH(OH)-CH(OH)-COOH\tmeso-Weins\xC3\xA4ure");
 }
