@@ -84,8 +84,9 @@ void SideOneLetterHalogen(Scan& s) {
 bool RingBondDrawn(const Scan& s) {
     const int64_t p = s.p;
     const bool alcoholSideEster = s.at(p - 1) == 'C' && s.at(p - 2) == 'O' && s.at(p - 3) == 'O';
+    const bool azoNitrogen = s.at(p - 1) == 'N' && (s.at(p - 2) == '=' || s.at(p - 2) == '-');
     return s.at(p - 1) == '3' || s.at(p - 4) == 'C' || s.at(p - 2) == '6' || s.at(p - 1) == 'O' ||
-           s.at(p - 4) == 'N' || s.at(p - 1) == 'N' || alcoholSideEster;
+           s.at(p - 4) == 'N' || azoNitrogen || alcoholSideEster;
 }
 
 void SideSubstituent(Scan& s) {
