@@ -57,7 +57,7 @@ TEST(Catalogue, HoldsItsPairsAsWindows1252Strings) {
         formulas.insert(formula);
     }
     EXPECT_EQ(names.size(), kPairs);
-    EXPECT_EQ(formulas.size(), 281u);
+    EXPECT_EQ(formulas.size(), 280u);
     EXPECT_EQ(tripleBonds, 17u);
     EXPECT_EQ(umlauts, 89u);
     EXPECT_EQ(namesWithUmlaut, 88u);
@@ -70,7 +70,7 @@ TEST(Catalogue, KeepsTheStoredOrder) {
         const char* name;
     };
     const Pair pairs[] = {
-        {0, "(OH)-(CH2)-(C6H6)-(OH)", "4-Hydroxymethyl-phenol"},
+        {0, "(OH)-(C6H6)-CH2-(OH)", "4-Hydroxymethyl-phenol"},
         {5, "COOH-(C6H6)-COOH", "1,4-Benzoldicarbonsäure"},
         {37, "CH3-CðC-COOH", "2-Butinsäure"},
         {169, "(C6H6)-CO-CH(CH3)-COO-CH2-CH3", "Ethyl-2-methyl-3-oxo-3-phenylpropanoat"},
@@ -90,11 +90,11 @@ TEST(Catalogue, SynonymsShareOneFormulaString) {
     const std::vector<std::vector<size_t>> synonymRows = {
         {0, 2}, {5, 7, 380}, {8, 240}, {9, 191}, {11, 190}, {17, 149, 193}, {18, 229},
         {19, 162, 333, 334, 372}, {22, 231, 386}, {23, 187, 353}, {25, 111}, {41, 129}, {43, 216},
-        {45, 160}, {46, 299}, {53, 228}, {57, 265}, {58, 243}, {60, 219}, {73, 117, 263}, {81, 159},
+        {45, 160}, {46, 299}, {53, 228}, {57, 265}, {60, 219}, {73, 117, 263}, {81, 159},
         {88, 95}, {89, 237}, {94, 241}, {99, 227}, {105, 280}, {106, 157}, {107, 164}, {108, 173},
         {109, 197}, {110, 357}, {113, 153}, {114, 221}, {115, 198, 202}, {116, 292}, {119, 297},
-        {125, 155}, {126, 209}, {127, 176}, {130, 338, 340}, {131, 341}, {132, 343}, {133, 150},
-        {134, 376}, {135, 272}, {138, 232}, {143, 350}, {144, 158}, {148, 382}, {151, 262}, {152, 215, 220},
+        {125, 155}, {126, 209}, {127, 176}, {128, 377}, {130, 338, 340}, {131, 341}, {132, 343}, {133, 150},
+        {134, 376}, {135, 272}, {138, 232}, {143, 350}, {144, 158}, {148, 382}, {151, 262}, {4, 152, 215, 220},
         {154, 255, 309}, {156, 283}, {161, 189}, {165, 254, 359, 379}, {166, 234}, {168, 180}, {172, 183},
         {175, 284}, {177, 204, 274}, {178, 286}, {179, 277}, {181, 349}, {186, 207}, {188, 363}, {195, 308},
         {199, 369}, {200, 205, 275}, {201, 278}, {203, 260}, {206, 281}, {208, 210}, {217, 225}, {222, 335},
@@ -113,16 +113,13 @@ TEST(Catalogue, SynonymsShareOneFormulaString) {
 // --- The notation -----------------------------------------------------------
 
 TEST(Notation, EachGroupOccursAsOftenAsExpected) {
-    // How often each group occurs in the whole catalogue. "CH2" occurs 390
-    // times, one more than the notation's group list names: one CH2 fewer
-    // would give some compound a wrong chain length, and the catalogue keeps
-    // every chain length true.
+    // How often each group occurs in the whole catalogue.
     const std::map<std::string, int> expected = {
-        {"CH2", 390},  {"CH3", 306},     {"(C6H6)", 102}, {"COOH", 98},    {"CO", 90},      {"CH", 89},
-        {"(OH)", 57},  {"COO", 53},      {"CH(OH)", 50},  {"CH(CH3)", 44}, {"CHO", 39},     {"(NH2)", 37},
-        {"(Cl)", 34},  {"(Br)", 31},     {"C", 27},       {"CH(NH2)", 25}, {"CN", 19},      {"H", 14},
+        {"CH2", 391},  {"CH3", 307},     {"(C6H6)", 102}, {"COOH", 98},    {"CO", 90},      {"CH", 89},
+        {"(OH)", 57},  {"COO", 49},      {"CH(OH)", 50},  {"CH(CH3)", 43}, {"CHO", 39},     {"(NH2)", 36},
+        {"(Cl)", 34},  {"(Br)", 31},     {"C", 27},       {"CH(NH2)", 26}, {"CN", 19},      {"H", 14},
         {"CH(Br)", 12}, {"((C6H6)", 8},  {"(CH2", 8},     {"CH(Cl)", 7},   {"(I)", 4},      {"(F)", 3},
-        {"(CH2)", 2},  {"(NH)", 2},      {"(NN)", 1},     {"(OH))", 1},    {"CH2)", 1},     {"CH4", 1},
+        {"OOC", 4},    {"N", 2},         {"NH", 2},       {"C(CH3)", 1},   {"(OH))", 1},    {"CH4", 1},
     };
     std::map<std::string, int> counted;
     for (size_t row = 0; row < kPairs; ++row)
@@ -134,7 +131,7 @@ TEST(Notation, EachGroupOccursAsOftenAsExpected) {
 TEST(Notation, OnlyTheKnownRowsHaveUnbalancedParentheses) {
     // Opening minus closing parentheses, for every row where they differ.
     const std::map<size_t, int> expected = {
-        {6, -1},  {9, 1},   {36, 1},  {39, 1},  {75, 1},  {87, 1},  {89, 1},  {94, 1},
+        {4, 1},   {6, -1},  {9, 1},   {36, 1},  {39, 1},  {75, 1},  {87, 1},  {89, 1},  {94, 1},
         {96, 1},  {152, 1}, {191, 1}, {215, 1}, {220, 1}, {237, 1}, {241, 1}, {242, 1},
     };
     std::map<size_t, int> unbalanced;
@@ -149,16 +146,8 @@ TEST(Notation, OnlyTheKnownRowsHaveUnbalancedParentheses) {
 // --- The chemistry ----------------------------------------------------------
 
 TEST(Chemistry, EveryGroupHasAsManyBondsAsFreeValences) {
-    // Strings with a fault of their own, kept as stored:
-    // row 78 "CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3" (3-Methyl-3-hepten) gives the
-    // carbon carrying the methyl group five bonds.
-    const std::set<size_t> faultyRows = {78};
     for (size_t row = 0; row < kPairs; ++row) {
         const chem::Reading reading = chem::ReadFormula(FormulaAt(row));
-        if (faultyRows.contains(row)) {
-            EXPECT_TRUE(reading.fault) << "row " << row << " is listed as faulty but reads well";
-            continue;
-        }
         if (reading.fault)
             ADD_FAILURE() << "row " << row << " " << FormulaAt(row) << ": "
                           << chem::FaultText(*reading.fault, chem::Language::kEnglish);

@@ -7,7 +7,10 @@ RDKit reads the SMILES the reader writes (hydrogens follow from the
 valences there, not from the reader) and gives the molecular formula; the
 molar mass is summed from RDKit's atoms with the conventional standard
 atomic weights; the classes are the compound-class patterns matched by
-RDKit. Exits 77 (skipped) where python3-rdkit is missing."""
+RDKit. The molecule itself must be the one the compound's name gives: the
+SMILES of row_smiles.txt, written from the names, equal the reader's after
+RDKit's canonicalisation. Exits 77 (skipped) where python3-rdkit is missing."""
+import os
 import subprocess
 import sys
 
@@ -22,10 +25,8 @@ RDLogger.DisableLog("rdApp.*")
 
 ROWS = 387
 
-# Rows whose strings the reader reports as faulty, and the fault.
-EXPECTED_FAULTS = {
-    78: 'the group "CH(CH3)" at position 16 has 3 bonds but 2 free valences',
-}
+# Rows whose strings the reader reports as faulty, and the fault: none.
+EXPECTED_FAULTS = {}
 
 # Thousandths of a g/mol.
 WEIGHTS = {"H": 1008, "C": 12011, "N": 14007, "O": 15999, "F": 18998, "Cl": 35450, "Br": 79904, "I": 126900}
@@ -69,6 +70,41 @@ def mass_text(mol):
     return "%d.%02d" % (hundredths // 100, hundredths % 100)
 
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def catalogue_names():
+    with open(os.path.join(HERE, "..", "core", "catalogue", "compounds.txt"), encoding="utf-8") as f:
+        return f.read().splitlines()[1::2]
+
+
+def smiles_from_names():
+    """Row -> (name, SMILES) from row_smiles.txt."""
+    table = {}
+    with open(os.path.join(HERE, "row_smiles.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            row, smiles, name = line.rstrip("\n").split("\t")[:3]
+            table[int(row)] = (name, smiles)
+    return table
+
+
+def check_molecule(row, smiles, names, table):
+    if row not in table:
+        return ["row %d: not in row_smiles.txt" % row]
+    name, named = table[row]
+    if name != names[row]:
+        return ["row %d: row_smiles.txt names %r, the catalogue %r" % (row, name, names[row])]
+    expected = Chem.MolFromSmiles(named)
+    if expected is None:
+        return ["row %d %s: RDKit cannot read the SMILES of the name, %s" % (row, name, named)]
+    ours, theirs = Chem.CanonSmiles(smiles), Chem.MolToSmiles(expected)
+    if ours != theirs:
+        return ["row %d %s: the formula string gives %s, the name %s" % (row, name, ours, theirs)]
+    return []
+
+
 def check_row(fields):
     row, smiles, hill, mass, found_classes, fault = fields
     row = int(row)
@@ -100,8 +136,14 @@ def main():
     problems = []
     if len(lines) != ROWS:
         problems.append("%d rows, expected %d" % (len(lines), ROWS))
+    names, table = catalogue_names(), smiles_from_names()
+    if len(table) != ROWS:
+        problems.append("row_smiles.txt has %d rows, expected %d" % (len(table), ROWS))
     for line in lines:
-        problems += check_row(line.split("\t"))
+        fields = line.split("\t")
+        problems += check_row(fields)
+        if not fields[5]:
+            problems += check_molecule(int(fields[0]), fields[1], names, table)
     for problem in problems:
         print(problem)
     print("%d rows compared with RDKit %s: %d problems" % (len(lines), Chem.rdBase.rdkitVersion, len(problems)))

@@ -32,7 +32,7 @@ TEST(ReadFormula, ReportsTheFirstFaultWithItsPosition) {
         {"CH3-", {kBondWithoutGroup, 4, "-"}},
         {"CH3=\xF0" "CH3", {kBondWithoutGroup, 4, "="}},
         // groups outside the notation
-        {"CH3-O-CH3", {kUnknownGroup, 5, "O"}},
+        {"CH3-S-CH3", {kUnknownGroup, 5, "S"}},
         {"C6H12O6", {kUnknownGroup, 1, "C6H12O6"}},
         {"CH3-CH(F)-CH3", {kUnknownGroup, 5, "CH(F)"}},
         {"CH3-CH3-CH3-X", {kUnknownGroup, 13, "X"}},  // before the earlier group's valence fault
@@ -62,7 +62,7 @@ TEST(ReadFormula, ReportsTheFirstFaultWithItsPosition) {
 }
 
 TEST(ReadFormula, TellsUnreadableStringsFromBondFaults) {
-    for (const char* unreadable : {"", "CH3$", "-CH3", "CH3-O-CH3", "CH3-OH"})
+    for (const char* unreadable : {"", "CH3$", "-CH3", "CH3-S-CH3", "CH3-OH"})
         EXPECT_TRUE(IsUnreadable(*ReadFormula(unreadable).fault)) << unreadable;
     for (const char* drawable : {"CH3-CH3-CH3", "CH4-CH3", "COO-CH3", "(C6H6)=CH2", "CH3-CH2"})
         EXPECT_FALSE(IsUnreadable(*ReadFormula(drawable).fault)) << drawable;
@@ -104,6 +104,28 @@ TEST(ReadFormula, BuildsTheGroupsAtomsAndBonds) {
     EXPECT_EQ(WriteSmiles(ReadFormula("(C6H6)-(NN)-(C6H6)").molecule), "c1ccc(N=Nc2ccccc2)cc1");
 }
 
+// The groups of the chain's other atoms and of carbons without hydrogen.
+TEST(ReadFormula, ReadsHeteroatomsInTheChainAndQuaternaryCarbons) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CH3-CH2-O-CH2-CH3", "CCOCC"},                         // ether oxygen
+        {"CH3-OOC-CH=CH-COO-CH3", "COC(=O)C=CC(=O)OC"},        // ester from the alcohol's side
+        {"CHO-(C6H6)-NH-CO-CH3", "C(=O)c1ccc(NC(=O)C)cc1"},     // amide N-H in the chain
+        {"CHO-(C6H6)-(NH)-CO-CH3", "C(=O)c1ccc(NC(=O)C)cc1"},   // the same, as the catalogue wrote it
+        {"(C6H6)-N=N-(C6H6)", "c1ccc(N=Nc2ccccc2)cc1"},        // azo group
+        {"CH3-CH2-C(CH3)=CH-CH3", "CCC(C)=CC"},                 // one methyl group, no H
+        {"CH3-C(CH3)2-CH3", "CC(C)(C)C"},                       // two methyl groups
+        {"CH3-(C6H6)-(NO2)", "Cc1ccc([N+](=O)[O-])cc1"},       // nitro group
+    };
+    for (const auto& [formula, smiles] : cases) {
+        const Reading reading = ReadFormula(formula);
+        ASSERT_FALSE(reading.fault) << formula;
+        EXPECT_EQ(WriteSmiles(reading.molecule), smiles) << formula;
+    }
+    // Their bonds must add up like any group's.
+    for (const char* faulty : {"CH3-O=CH2", "CH3-C(CH3)-CH3", "CH3-C(CH3)2=CH2", "CH3-N-CH3", "OOC-CH3", "CH3-NO2"})
+        EXPECT_TRUE(ReadFormula(faulty).fault) << faulty;
+}
+
 // Each atom's bonds and hydrogens fill its valence; a ring carbon's
 // aromatic bonds count three.
 void ExpectValencesFilled(const Molecule& m, const std::string& formula) {
@@ -116,7 +138,7 @@ void ExpectValencesFilled(const Molecule& m, const std::string& formula) {
     for (size_t a = 0; a < m.atoms.size(); ++a) {
         const Atom& atom = m.atoms[a];
         const int ring = atom.aromatic ? 3 : 0;
-        EXPECT_EQ(used[a] + atom.hydrogens + ring, Valence(atom.element)) << formula << " atom " << a;
+        EXPECT_EQ(used[a] + atom.hydrogens + ring, Valence(atom.element, atom.charge)) << formula << " atom " << a;
     }
 }
 
@@ -125,7 +147,8 @@ TEST(ReadFormula, NeverFailsOnArbitraryBytesAndFillsEveryValence) {
     // that many of the strings read.
     const std::string groups[] = {"CH3", "CH2", "CH", "C", "CH4", "CHO", "CO", "COO", "COOH", "CN", "(OH)",
                                   "(NH2)", "(NH)", "(NN)", "(Br)", "(Cl)", "(F)", "(I)", "H", "CH(OH)",
-                                  "CH(CH3)", "(C6H6)", "((C6H6)", "(CH2", "CH2)", "OH", "X", "\xFF", ""};
+                                  "CH(CH3)", "(C6H6)", "((C6H6)", "(CH2", "CH2)", "OH", "X", "\xFF", "",
+                                  "O", "OOC", "NH", "N", "C(CH3)", "C(CH3)2", "(NO2)"};
     const std::string bonds[] = {"-", "-", "-", "=", "\xF0", "#"};
     uint32_t state = 2024;
     const auto next = [&state](uint32_t n) {

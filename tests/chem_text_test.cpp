@@ -33,9 +33,9 @@ TEST(FactsText, AFaultInPlaceOfTheFacts) {
     EXPECT_EQ(FactLines(FactsOf("CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3"), kGerman),
               (std::vector<std::string>{"Summenformel nicht bestimmbar",
                                         "die Gruppe „CH(CH3)“ an Position 16 hat 3 Bindungen, aber 2 freie Valenzen"}));
-    EXPECT_EQ(FactLines(FactsOf("CH3-O-CH3"), kEnglish),
+    EXPECT_EQ(FactLines(FactsOf("CH3-S-CH3"), kEnglish),
               (std::vector<std::string>{"molecular formula cannot be determined",
-                                        "unknown group \"O\" at position 5"}));
+                                        "unknown group \"S\" at position 5"}));
 }
 
 TEST(FactsText, EveryFaultInBothLanguages) {
@@ -89,7 +89,7 @@ TEST(FactsText, TheRelationOfTwoCompounds) {
         {"CH3-(OH)", "CH3-CH2-(OH)", "Homologe (unterscheiden sich um CH₂)", "homologues (differ by CH₂)"},
         {"CH3-(OH)", "CH3-CH2-CH2-(OH)", "Homologe (unterscheiden sich um 2 CH₂)", "homologues (differ by 2 CH₂)"},
         {"CH3-CH2-(OH)", "CH3-COOH", "verschiedene Summenformeln", "different molecular formulas"},
-        {"CH3-O-CH3", "CH3-COOH", "Beziehung nicht bestimmbar", "relation cannot be determined"},
+        {"CH3-S-CH3", "CH3-COOH", "Beziehung nicht bestimmbar", "relation cannot be determined"},
     };
     for (const Case& c : cases) {
         const Facts first = FactsOf(c.first);

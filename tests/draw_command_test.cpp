@@ -206,7 +206,7 @@ TEST(Exporter, ListsTheCatalogueInStoredOrder) {
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(line);
     ASSERT_EQ(rows.size(), 387u);
-    EXPECT_EQ(rows[0], "0\t(OH)-(CH2)-(C6H6)-(OH)\t4-Hydroxymethyl-phenol");
+    EXPECT_EQ(rows[0], "0\t(OH)-(C6H6)-CH2-(OH)\t4-Hydroxymethyl-phenol");
     EXPECT_EQ(rows[37], "37\tCH3-C#C-COOH\t2-Butins\xC3\xA4ure");
     EXPECT_EQ(rows[386], "386\tCOOH-CH(OH)-CH(OH)-COOH\tmeso-Weins\xC3\xA4ure");
 }
@@ -348,8 +348,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownCompareName", {"--compare", "Ethanol", "Ethanoll", "-o", kKeep}, kExitUsage,
                 "no compound of the catalogue is named \"Ethanoll\""},
         // Formula strings outside the notation.
-        Refusal{"UnknownGroup", {"--formula", "CH3-O-CH3", "-o", kKeep}, kExitUsage,
-                "the formula cannot be read: unknown group \"O\" at position 5"},
+        Refusal{"UnknownGroup", {"--formula", "CH3-S-CH3", "-o", kKeep}, kExitUsage,
+                "the formula cannot be read: unknown group \"S\" at position 5"},
         Refusal{"NoGroupOfTheNotation", {"--formula", "C6H12O6", "-o", kKeep}, kExitUsage,
                 "the formula cannot be read: unknown group \"C6H12O6\" at position 1"},
         Refusal{"LongUnknownGroupCutShort", {"--formula", std::string(1000, 'C')}, kExitUsage,
@@ -362,8 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"SecondOfAPairUnreadable", {"--pair-formula", "CH4", "CH3-\xC3\xA4", "-o", kKeep}, kExitUsage,
                 "the second formula of --pair-formula cannot be read: unknown character \"\xC3\xA4\" (byte 0xE4) at "
                 "position 5"},
-        Refusal{"FactsOfAnUnreadableFormula", {"--facts-formula", "CH3-O-CH3", "-o", kKeep}, kExitUsage,
-                "the formula cannot be read: unknown group \"O\" at position 5"},
+        Refusal{"FactsOfAnUnreadableFormula", {"--facts-formula", "CH3-S-CH3", "-o", kKeep}, kExitUsage,
+                "the formula cannot be read: unknown group \"S\" at position 5"},
         Refusal{"NameTooLong", {"--name", std::string(1001, 'x')}, kExitUsage, "the name is 1001 bytes long"},
         // Output.
         Refusal{"MissingFolder", {"--formula", "CH4", "-o", "{dir}/no/such.svg"}, kExitOutputFailed,

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -67,18 +66,10 @@ std::vector<std::string> Collisions(const std::string& formula, const QFontMetri
 }
 
 TEST(CleanDrawings, NoStrokeCrossesALabelAndNoLabelsOverlap) {
-    // Rows whose strings stand as the catalogue has always had them, faults
-    // and all, and whose drawings collide: 24 "CH3-CH2-CH(CH3)-CH(CH3)-COOH"
-    // draws the bonds beside its two side groups into their hydrogens.
-    const std::set<size_t> known = {24};
     const QFontMetrics metrics(MakeFont(QStringLiteral("Verdana"), PointsToPixels(10)));
     const auto compounds = Compounds();
     for (size_t row = 0; row < compounds.size(); ++row) {
         const std::vector<std::string> found = Collisions(compounds[row].formula, metrics);
-        if (known.contains(row)) {
-            EXPECT_FALSE(found.empty()) << "row " << row << " now draws cleanly; take it off the known list";
-            continue;
-        }
         for (const std::string& collision : found)
             ADD_FAILURE() << "row " << row << " " << compounds[row].formula << ": " << collision;
     }

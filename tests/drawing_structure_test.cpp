@@ -182,14 +182,14 @@ TEST(StructureDrawings, EachFaultIsSeenWhereTheRulesDrawIt) {
         {"CH2=CH-(C6H6)", {Pieces, CarbonBonds}},
         {"CH3-CO-CH=CH-(C6H6)", {Pieces, CarbonBonds}},
         {"(C6H6)-CO-CH(OH)-(C6H6)", {Pieces, CarbonBonds}},
-        // The amino group's left hydrogen sits on the methyl group's right
-        // one, and the amino group's bond points at the methyl's hydrogen.
-        {"CH3-CH(CH3)-CH(NH2)-COOH", {Pieces, LabelOnLabel}},
-        {"CH3-CH2-CH(CH3)-CH(NH2)-COOH", {Pieces, LabelOnLabel}},
-        // A carbon with five bonds, a bond into the middle of the ring, a
-        // double bond onto a ring carbon, a letter inside the ring.
+        // The methyl group's left hydrogen sits on the amino group's right
+        // one, both hanging below the chain.
+        {"CH3-CH(NH2)-CH(CH3)-CH3", {Pieces, LabelOnLabel}},
+        // A carbon with five bonds, a methylene group whose bond to the
+        // ring ends short of it, a double bond onto a ring carbon, a letter
+        // inside the ring.
         {"CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3", {CarbonBonds}},
-        {"(OH)-(C6H6)-CH2-CH(NH2)-COOH", {Pieces, FreeEnd}},
+        {"(OH)-(CH2)-(C6H6)-(OH)", {Pieces, FreeEnd, CarbonBonds}},
         {"CH2=(C6H6)", {RingCarbonBonds}},
         {"(OH)(C6H6)", {Pieces, FreeEnd, LabelInRing}},
         // Well drawn: a terminal triple bond, whose strokes are drawn twice
@@ -200,6 +200,20 @@ TEST(StructureDrawings, EachFaultIsSeenWhereTheRulesDrawIt) {
         {"CH#CH", {}},
         {"CH3-CH(Cl)-CH3", {}},
         {"(C6H6)-CH=CH2", {}},
+        // After a methyl branch the amino or methyl branch turns upwards; a
+        // hydroxy group before a ring keeps clear of it.
+        {"CH3-CH(CH3)-CH(NH2)-COOH", {}},
+        {"CH3-CH2-CH(CH3)-CH(CH3)-COOH", {}},
+        {"(OH)-(C6H6)-CH2-CH(NH2)-COOH", {}},
+        // The groups of the chain's other atoms.
+        {"CH3-CH2-O-CH2-CH3", {}},
+        {"CH3-OOC-CH=CH-COO-CH3", {}},
+        {"CHO-(C6H6)-NH-CO-CH3", {}},
+        {"(C6H6)-N=N-(C6H6)", {}},
+        {"CH3-CH2-C(CH3)=CH-CH3", {}},
+        {"CH3-C(CH3)2-CH3", {}},
+        {"CH3-CH2-(NO2)", {}},
+        {"(NO2)-(C6H6)-CH3", {}},
     };
     for (const auto& [formula, faults] : cases) {
         const std::vector<Found> found = StructureFaults(Formula(formula));
@@ -210,22 +224,10 @@ TEST(StructureDrawings, EachFaultIsSeenWhereTheRulesDrawIt) {
 }
 
 TEST(StructureDrawings, EveryRowDrawsOneStructureWithFourBondsAtEachCarbon) {
-    // Rows that draw badly and keep their strings: those the catalogue has
-    // always given as they stand (0 with its synonym 2, 4, 24, 78, 88 with
-    // its synonym 95, 124, 213, 247), and those no writing of their molecule
-    // draws well: in Valin (319, 383) and Isoleucin (249) the branch carbon
-    // "CH(CH3)" and the amino carbon "CH(NH2)" always stand side by side,
-    // whichever end the string starts from, and the rules draw the methyl
-    // group's hydrogen and the amino group's onto one another.
-    const std::set<size_t> known = {0, 2, 4, 24, 78, 88, 95, 124, 213, 247, 249, 319, 383};
     const auto compounds = Compounds();
     ASSERT_EQ(compounds.size(), 387u);
     for (size_t row = 0; row < compounds.size(); ++row) {
         const std::vector<Found> found = StructureFaults(compounds[row].formula);
-        if (known.contains(row)) {
-            EXPECT_FALSE(found.empty()) << "row " << row << " now draws well; take it off the known list";
-            continue;
-        }
         for (const Found& f : found)
             ADD_FAILURE() << "row " << row << " " << Cp1252ToUtf8(compounds[row].formula) << " ("
                           << Cp1252ToUtf8(compounds[row].name) << "): " << f.where;

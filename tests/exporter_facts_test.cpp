@@ -17,8 +17,8 @@ namespace molvana::test {
 namespace {
 
 
-// Row 78 of the catalogue: its "CH(CH3)" takes one bond too few.
-const std::string kFaultyRow = "3-Methyl-3-hepten";
+// A string as the catalogue once held 3-Methyl-3-hepten: its "CH(CH3)"
+// takes one bond too few.
 const std::string kFaultyFormula = "CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3";
 
 TEST(ExporterFacts, TextInTheUsersLanguage) {
@@ -35,11 +35,11 @@ TEST(ExporterFacts, TextInTheUsersLanguage) {
          "CH3-C#C-COOH\nmolecular formula: C₄H₄O₂\nmolar mass: 84.07 g/mol\n"
          "compound classes: alkyne, carboxylic acid\n",
          "CH3-C#C-COOH\nSummenformel: C₄H₄O₂\nMolare Masse: 84,07 g/mol\nStoffklassen: Alkin, Carbonsäure\n"},
-        {{"--facts", kFaultyRow},
-         kFaultyRow + " (" + kFaultyFormula + ")\nmolecular formula cannot be determined: the group \"CH(CH3)\" at "
-                     "position 16 has 3 bonds but 2 free valences\n",
-         kFaultyRow + " (" + kFaultyFormula + ")\nSummenformel nicht bestimmbar: die Gruppe „CH(CH3)“ an Position 16 "
-                     "hat 3 Bindungen, aber 2 freie Valenzen\n"},
+        {{"--facts-formula", kFaultyFormula},
+         kFaultyFormula + "\nmolecular formula cannot be determined: the group \"CH(CH3)\" at "
+                          "position 16 has 3 bonds but 2 free valences\n",
+         kFaultyFormula + "\nSummenformel nicht bestimmbar: die Gruppe „CH(CH3)“ an Position 16 "
+                          "hat 3 Bindungen, aber 2 freie Valenzen\n"},
         {{"--compare", "1-Butanol", "2-Butanol"},
          "1-Butanol (CH3-CH2-CH2-CH2-(OH)): C₄H₁₀O\n2-Butanol (CH3-CH2-CH(OH)-CH3): C₄H₁₀O\nisomers: both C₄H₁₀O\n",
          "1-Butanol (CH3-CH2-CH2-CH2-(OH)): C₄H₁₀O\n2-Butanol (CH3-CH2-CH(OH)-CH3): C₄H₁₀O\nIsomere: beide C₄H₁₀O\n"},
@@ -52,13 +52,6 @@ TEST(ExporterFacts, TextInTheUsersLanguage) {
         {{"--compare", "Ethanol", "Propan"},
          "Ethanol (CH3-CH2-(OH)): C₂H₆O\nPropan (CH3-CH2-CH3): C₃H₈\ndifferent molecular formulas\n",
          "Ethanol (CH3-CH2-(OH)): C₂H₆O\nPropan (CH3-CH2-CH3): C₃H₈\nverschiedene Summenformeln\n"},
-        {{"--compare", "Ethanol", kFaultyRow},
-         "Ethanol (CH3-CH2-(OH)): C₂H₆O\n" + kFaultyRow + " (" + kFaultyFormula +
-             "): molecular formula cannot be determined: the group \"CH(CH3)\" at position 16 has 3 bonds but 2 "
-             "free valences\nrelation cannot be determined\n",
-         "Ethanol (CH3-CH2-(OH)): C₂H₆O\n" + kFaultyRow + " (" + kFaultyFormula +
-             "): Summenformel nicht bestimmbar: die Gruppe „CH(CH3)“ an Position 16 hat 3 Bindungen, aber 2 freie "
-             "Valenzen\nBeziehung nicht bestimmbar\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -80,20 +73,21 @@ TEST(ExporterFacts, JsonIsAlikeInEveryLanguage) {
     const Case cases[] = {
         {{"--facts", "Ethanol", "--format", "json"},
          R"j({"name": "Ethanol", "formula": "CH3-CH2-(OH)", "molecular_formula": "C2H6O", "molar_mass": 46.07, )j"
-         R"j("classes": ["Alkohol"], "fault": null})j" "\n"},
+         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CCO", "stereo": null})j" "\n"},
         {{"--facts-formula", "CH3-C#C-COOH", "--format", "JSON"},
          R"j({"name": null, "formula": "CH3-C#C-COOH", "molecular_formula": "C4H4O2", "molar_mass": 84.07, )j"
-         R"j("classes": ["Alkin", "Carbonsäure"], "fault": null})j" "\n"},
-        {{"--facts", kFaultyRow, "--format", "json"},
-         R"j({"name": "3-Methyl-3-hepten", "formula": "CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3", "molecular_formula": null, )j"
+         R"j("classes": ["Alkin", "Carbonsäure"], "fault": null, "smiles": "CC#CC(=O)O", "stereo": null})j" "\n"},
+        {{"--facts-formula", kFaultyFormula, "--format", "json"},
+         R"j({"name": null, "formula": "CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3", "molecular_formula": null, )j"
          R"j("molar_mass": null, "classes": null, )j"
-         R"j("fault": "the group \"CH(CH3)\" at position 16 has 3 bonds but 2 free valences"})j" "\n"},
+         R"j("fault": "the group \"CH(CH3)\" at position 16 has 3 bonds but 2 free valences", "smiles": null, )j"
+         R"j("stereo": null})j" "\n"},
         {{"--compare", "Methanol", "1-Propanol", "--format", "json"},
          "{\"relation\": \"homologues\", \"ch2_difference\": 2, \"compounds\": [\n"
          R"j(  {"name": "Methanol", "formula": "CH3-(OH)", "molecular_formula": "CH4O", "molar_mass": 32.04, )j"
-         R"j("classes": ["Alkohol"], "fault": null},)j" "\n"
+         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CO", "stereo": null},)j" "\n"
          R"j(  {"name": "1-Propanol", "formula": "CH3-CH2-CH2-(OH)", "molecular_formula": "C3H8O", "molar_mass": 60.10, )j"
-         R"j("classes": ["Alkohol"], "fault": null})j" "\n]}\n"},
+         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CCCO", "stereo": null})j" "\n]}\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -115,7 +109,8 @@ TEST(ExporterFacts, TheRelationInJson) {
         {"1-Butanol", "2-Butanol", R"j("relation": "isomers", "ch2_difference": null)j"},
         {"Ethanol", "1-Propanol", R"j("relation": "homologues", "ch2_difference": 1)j"},
         {"Ethanol", "Propan", R"j("relation": "different", "ch2_difference": null)j"},
-        {"Ethanol", "3-Methyl-3-hepten", R"j("relation": null, "ch2_difference": null)j"},
+        {"Traubensäure", "meso-Weinsäure", R"j("relation": "stereoisomers", "ch2_difference": null)j"},
+        {"D-(+)-Glycerinaldehyd", "Glycerinaldehyd", R"j("relation": "same_constitution", "ch2_difference": null)j"},
     };
     for (const Case& c : cases) {
         const Answer r = ExportInLanguage("C", {"--compare", c.first, c.second, "--format", "json"});
@@ -159,13 +154,14 @@ TEST(ExporterFormulaCheck, BondsThatDoNotAddUpAreDrawnWithAWarning) {
 }
 
 TEST(ExporterFormulaCheck, CatalogueRowsAreDrawnAsTheyAreWithoutAWarning) {
+    const std::string kFaultyRow = "3-Methyl-3-hepten";  // the row of the string above, now mended
     for (const auto& args : {std::vector<std::string>{"--name", kFaultyRow},
                              std::vector<std::string>{"--pair", kFaultyRow, "Ethanol"}}) {
         const Answer r = ExportInLanguage("C", args);
         EXPECT_EQ(r.status, kExitOk) << args[0];
         EXPECT_EQ(r.err, "") << args[0];
     }
-    EXPECT_EQ(ExportInLanguage("C", {"--name", kFaultyRow}).out, PaneSvg(kFaultyFormula));
+    EXPECT_EQ(ExportInLanguage("C", {"--name", kFaultyRow}).out, PaneSvg("CH3-CH2-C(CH3)=CH-CH2-CH2-CH3"));
 }
 
 TEST(ExporterFormulaCheck, AStringOutsideTheNotationIsRefusedInTheUsersLanguage) {
@@ -174,7 +170,7 @@ TEST(ExporterFormulaCheck, AStringOutsideTheNotationIsRefusedInTheUsersLanguage)
         const char* german;
     };
     const Case cases[] = {
-        {{"--formula", "CH3-O-CH3"}, "molvana-draw: die Formel ist nicht lesbar: unbekannte Gruppe „O“ an Position 5\n"},
+        {{"--formula", "CH3-S-CH3"}, "molvana-draw: die Formel ist nicht lesbar: unbekannte Gruppe „S“ an Position 5\n"},
         {{"--pair-formula", "CH4", "C6H12O6"},
          "molvana-draw: die zweite Formel von --pair-formula ist nicht lesbar: unbekannte Gruppe „C6H12O6“ an "
          "Position 1\n"},

@@ -31,8 +31,10 @@ def run(exe, args, lang):
 
 
 def check_compound(where, compound, name_type=str):
-    check(list(compound) == ["name", "formula", "molecular_formula", "molar_mass", "classes", "fault"],
-          f"{where}: fields {list(compound)}")
+    check(list(compound) == ["name", "formula", "molecular_formula", "molar_mass", "classes", "fault", "smiles",
+                             "stereo"], f"{where}: fields {list(compound)}")
+    check(compound["stereo"] is None or isinstance(compound["stereo"], str) and compound["stereo"],
+          f"{where}: stereo {compound['stereo']!r}")
     check(isinstance(compound["name"], name_type), f"{where}: name {compound['name']!r}")
     check(isinstance(compound["formula"], str) and "\u00f0" not in compound["formula"],
           f"{where}: formula {compound['formula']!r}")
@@ -43,10 +45,11 @@ def check_compound(where, compound, name_type=str):
         check(isinstance(mass, float) and mass > 0 and round(mass, 2) == mass, f"{where}: molar_mass {mass!r}")
         check(isinstance(compound["classes"], list) and set(compound["classes"]) <= CLASSES,
               f"{where}: classes {compound['classes']!r}")
+        check(isinstance(compound["smiles"], str) and compound["smiles"], f"{where}: smiles")
     else:
         check(isinstance(compound["fault"], str) and compound["fault"], f"{where}: fault")
         check(compound["molecular_formula"] is None and compound["molar_mass"] is None
-              and compound["classes"] is None, f"{where}: facts beside a fault")
+              and compound["classes"] is None and compound["smiles"] is None, f"{where}: facts beside a fault")
 
 
 def main(exe):
@@ -60,11 +63,12 @@ def main(exe):
     check(by_name["Ethanol"]["molecular_formula"] == "C2H6O" and by_name["Ethanol"]["molar_mass"] == 46.07,
           "Ethanol's facts")
     check(by_name["2-Butinsäure"]["formula"] == "CH3-C#C-COOH", "the triple bond as '#'")
-    check(sum(c["fault"] is not None for c in catalogue) == 1, "one row with a fault")
+    check(all(c["fault"] is None for c in catalogue), "no row with a fault")
+    check(by_name["meso-Weinsäure"]["stereo"] == "meso" and by_name["Ethanol"]["stereo"] is None, "stereo")
 
     for first, second, relation in [("Aceton", "Propanon", "same"), ("1-Butanol", "2-Butanol", "isomers"),
                                     ("Ethanol", "1-Propanol", "homologues"), ("Ethanol", "Propan", "different"),
-                                    ("Ethanol", "3-Methyl-3-hepten", None)]:
+                                    ("Traubensäure", "meso-Weinsäure", "stereoisomers")]:
         answer = json.loads(run(exe, ["--compare", first, second, "--format", "json"], "de_DE.UTF-8"))
         check(answer["relation"] == relation, f"{first} and {second}: {answer['relation']!r}, not {relation!r}")
         check([c["name"] for c in answer["compounds"]] == [first, second], f"{first} and {second}: compounds")

@@ -92,10 +92,6 @@ const ShownFacts kShown[] = {
     {"Tyrosin", "Tyrosin", {"C\u2089H\u2081\u2081NO\u2083", "181,19 g/mol", "Aromat, Phenol, Carbons\u00e4ure, Amin, Aminos\u00e4ure"},
      {"C\u2089H\u2081\u2081NO\u2083", "181,19 g/mol", "Aromat, Phenol, Carbons\u00e4ure, Amin, Aminos\u00e4ure"},
      "dieselbe Verbindung"},
-    {"2-Butins\u00e4ure", "3-Methyl-3-hepten", {"C\u2084H\u2084O\u2082", "84,07 g/mol", "Alkin, Carbons\u00e4ure"},
-     {"Summenformel nicht bestimmbar",
-      "die Gruppe \u201ECH(CH3)\u201C an Position 16 hat 3 Bindungen, aber 2 freie Valenzen"},
-     "Beziehung nicht bestimmbar"},
 };
 
 // Each line lies in its band, starting at the block's left edge and as wide

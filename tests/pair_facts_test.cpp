@@ -12,7 +12,11 @@
 namespace molvana::test {
 namespace {
 
+// A string with a fault, as the catalogue once held this compound.
+const Compound kFaulty{"CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3", "3-Methyl-3-hepten"};
+
 Compound Named(std::string_view utf8Name) {
+    if (utf8Name == kFaulty.name) return kFaulty;
     const Compound* compound = FindCompound(Cp(utf8Name));
     if (compound == nullptr) throw std::invalid_argument("not in the catalogue: " + std::string(utf8Name));
     return *compound;

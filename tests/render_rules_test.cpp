@@ -47,6 +47,22 @@ const Example kBranchRules[] = {
      "C(130,90) H(130,130) B(130,47) r(145,47) L(134,116,134,131) L(134,74,134,93)"},
     {"halogen branch, chlorine", "CH3-CH2-CH(Cl)-CH3",
      "C(192,90) H(192,130) C(192,47) l(207,47) L(196,116,196,131) L(196,74,196,93)"},
+    // After a methyl branch the next branch turns upwards, its hydrogen below.
+    {"nitrogen branch after a methyl branch", "CH3-CH(CH3)-CH(NH2)-COOH",
+     "C(195,90) H(195,130) L(199,116,199,131) N(195,47) H(170,12) H(220,12) L(199,74,199,93) L(190,50,180,35)"
+     " L(210,50,220,35) L(212,104,252,104)"},
+    {"methyl branch after a methyl branch", "CH3-CH(CH3)-CH(CH3)-CH3",
+     "C(195,90) H(195,130) L(199,116,199,131) C(195,30) H(235,30) H(155,30) H(195,-10) L(199,91,199,55) L(211,44,226,44)"
+     " L(171,44,186,44) L(199,30,199,15) L(212,104,252,104)"},
+    // A carbon without hydrogen: X moves by -78 with one methyl group, by
+    // -98 with two, so that the next bond starts as after "CH2".
+    {"methylated carbon", "CH3-C(CH3)=CH2",
+     "C(130,90) C(130,150) H(170,150) H(90,150) H(130,190) L(134,116,134,153) L(146,164,161,164)"
+     " L(106,164,121,164) L(134,178,134,193) L(144,102,184,102) L(144,106,184,106)"},
+    {"dimethylated carbon", "CH3-C(CH3)2-CH3",
+     "C(130,90) C(130,150) H(170,150) H(90,150) H(130,190) L(134,116,134,153) L(146,164,161,164)"
+     " L(106,164,121,164) L(134,178,134,193) C(130,30) H(170,30) H(90,30) H(130,-10) L(134,91,134,55) L(146,44,161,44)"
+     " L(106,44,121,44) L(134,30,134,15) L(144,104,184,104) C(192,90)"},
     // Nitrogen then halogen branch: the second draws with X lowered by 95.
     {"branch rules combine", "CH(Nl)",
      "C(50,90) H(50,50) N(50,130) l(25,165) l(75,165) L(54,76,54,91) L(54,116,54,135) L(45,155,35,170)"
@@ -103,6 +119,23 @@ const Example kCarbonRules[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Carbon, RuleExample, ::testing::ValuesIn(kCarbonRules));
 
+// Each is followed by the next bond's stroke, which shows the cursor's move.
+const Example kChainAtomRules[] = {
+    {"ether oxygen", "CH3-O-CH3", "O(130,90) L(131,95,138,95) L(131,115,138,115) L(144,104,184,104) C(192,90)"},
+    {"ester from the alcohol's side", "CH3-OOC-CH=CH2",
+     "O(130,90) C(172,90) O(172,47) L(131,95,138,95) L(131,115,138,115) L(145,104,166,104) L(174,74,174,93)"
+     " L(178,74,178,93) L(172,52,167,61) L(181,52,186,61) L(187,104,227,104)"},
+    {"nitrogen with hydrogen in the chain", "CH3-NH-CH3",
+     "N(130,90) H(130,130) L(134,116,134,131) L(144,104,184,104) C(192,90)"},
+    {"azo nitrogens", "(C6H6)-N=N-(C6H6)",
+     "L(123,104,163,104) N(171,90) L(185,102,225,102) L(185,106,225,106) N(233,90) L(247,104,287,104)"
+     " L(288,104,308,139)"},
+    {"ring bond after the alcohol side's ester", "(C6H6)-CH2-OOC-(C6H6)",
+     "L(281,74,281,93) L(275,52,270,61) L(284,52,289,61) L(290,104,330,104) L(331,104,351,139)"},
+    {"ring bond after an ether oxygen", "CH3-O-(C6H6)", "L(144,104,184,104) L(185,104,205,139)"},
+};
+INSTANTIATE_TEST_SUITE_P(ChainAtom, RuleExample, ::testing::ValuesIn(kChainAtomRules));
+
 const Example kTerminalAndLeadingRules[] = {
     {"terminal hydrogen", "H-CH(OH)-CH(OH)-H", "H(185,90)"},
     {"leading hydrogen", "H-COOH", "H(50,90) L(63,104,78,104) C(85,90)"},
@@ -110,6 +143,14 @@ const Example kTerminalAndLeadingRules[] = {
      "N(85,90) H(45,120) H(45,60) L(61,78,81,98) L(61,131,81,111) L(102,104,142,104)"},
     {"leading oxygen", "(OH)-(CH2)-(C6H6)-(OH)",
      "H(45,90) O(75,90) L(58,104,69,104) L(90,104,106,104) L(76,95,83,95) L(76,115,83,115)"},
+    // Before a ring the cursor stays 20 pixels further right: the ring's left
+    // corner meets the oxygen's bond.
+    {"leading oxygen before a ring", "(OH)-(C6H6)-CH3",
+     "H(45,90) O(75,90) L(58,104,69,104) L(90,104,106,104) L(76,95,83,95) L(76,115,83,115) L(105,104,125,139)"},
+    {"leading nitro group", "(NO2)-CH3",
+     "N(85,90) O(45,60) O(45,120) L(61,78,81,98) L(57,82,77,102) L(61,131,81,111) L(92,92,98,92) L(95,89,95,95)"
+     " L(36,124,42,124) L(46,65,53,65) L(41,70,41,77) L(46,145,53,145) L(41,130,41,137) L(59,130,59,137)"
+     " L(102,104,142,104) C(150,90)"},
     {"leading chlorine", "(Cl)-CH2-CH2-CH2-CHO", "Cl(45,90) L(68,104,83,104) C(92,90)"},
     {"leading iodine", "(I)-CH2-CH(CH3)-CH3", "I(60,90) L(68,104,83,104) C(92,90)"},
     {"no leading group before a ring", "(C6H6)-CH2-(Br)", "L(43,104,63,139)"},
@@ -122,6 +163,10 @@ const Example kBondCharRules[] = {
     {"side nitrogen", "CH3-CH2-CH2-(NH2)",
      "N(254,90) H(292,120) H(292,60) L(266,98,286,78) L(266,111,286,131) L(206,104,246,104)"},
     {"side nitrogen takes every text from the string", "(C6H6)-(NN)-(C6H6)", "N(171,90) N(209,120) N(209,60)"},
+    {"side nitro group", "CH3-CH2-(NO2)",
+     "N(192,90) O(230,60) O(230,120) L(202,95,222,75) L(206,98,226,78) L(204,111,224,131) L(185,92,191,92)"
+     " L(188,89,188,95) L(242,124,247,124) L(231,65,238,65) L(244,70,244,77) L(231,145,238,145)"
+     " L(244,130,244,137) L(226,130,226,137) L(144,104,184,104)"},
     {"side oxygen", "CH3-CH=CH-CH2-(OH)",
      "O(297,90) H(327,90) L(322,104,311,104) L(275,104,291,104) L(298,95,305,95) L(298,115,305,115)"},
     {"side bromine", "CH2=CH-CH2-(Br)", "Br(232,90) L(211,104,226,104)"},

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/catalogue/facts_json.h"
+#include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/facts.h"
 #include "core/chem/facts_text.h"
 #include "core/chem/relation.h"
@@ -81,7 +82,8 @@ std::string FactsReport(const Options& opts) {
     if (opts.compare) {
         const Subject first = OfName((*opts.compare)[0]);
         const Subject second = OfName((*opts.compare)[1]);
-        const chem::Comparison comparison = chem::Compare(first.facts, second.facts);
+        const chem::Comparison comparison = chem::Compare(first.facts, second.facts, StereoDescriptorOf(*first.name),
+                                                          StereoDescriptorOf(*second.name));
         return WantsJson(opts) ? ComparisonJson(comparison, Json(first), Json(second))
                                : ComparisonText(first, second, comparison);
     }

@@ -1,8 +1,10 @@
 #include "core/catalogue/facts_json.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/facts_text.h"
 #include "core/chem/fault_text.h"
+#include "core/chem/smiles.h"
 #include "core/text/cp1252.h"
 #include "core/text/json_string.h"
 #include "core/text/notation.h"
@@ -46,6 +48,13 @@ std::string CompoundJson(std::optional<std::string_view> name, std::string_view 
         AppendClasses(out, facts.classes);
         out += ", \"fault\": null";
     }
+    out += ", \"smiles\": ";
+    if (facts.fault) out += "null";
+    else AppendJsonString(out, chem::WriteSmiles(facts.molecule));
+    out += ", \"stereo\": ";
+    const std::string_view stereo = name ? StereoDescriptorOf(*name) : std::string_view();
+    if (stereo.empty()) out += "null";
+    else AppendJsonString(out, stereo);
     out += '}';
     return out;
 }
@@ -53,6 +62,8 @@ std::string CompoundJson(std::optional<std::string_view> name, std::string_view 
 std::optional<std::string_view> RelationKey(chem::Relation relation) {
     switch (relation) {
         case chem::Relation::kSame: return "same";
+        case chem::Relation::kStereoisomers: return "stereoisomers";
+        case chem::Relation::kSameConstitution: return "same_constitution";
         case chem::Relation::kIsomers: return "isomers";
         case chem::Relation::kHomologues: return "homologues";
         case chem::Relation::kDifferent: return "different";

@@ -14,15 +14,18 @@ namespace molvana {
 
 // One compound as an object on one line:
 //   {"name": "Ethanol", "formula": "CH3-CH2-(OH)", "molecular_formula": "C2H6O",
-//    "molar_mass": 46.07, "classes": ["Alkohol"], "fault": null}
+//    "molar_mass": 46.07, "classes": ["Alkohol"], "fault": null, "smiles": "CCO",
+//    "stereo": null}
+// "smiles" is the molecule as chem/smiles.h writes it (null with a fault),
+// "stereo" the stereodescriptor the name gives ("meso", "(Z)"; null for none).
 // `name` and `formula` are Windows-1252 bytes as the catalogue holds them;
 // the formula is written with '#' for the triple bond. Without a name,
 // "name" is null; for a string with a fault, the molecular formula, mass
 // and classes are null and "fault" is the reader's message.
 std::string CompoundJson(std::optional<std::string_view> name, std::string_view formula, const chem::Facts& facts);
 
-// "same", "isomers", "homologues" or "different"; nullopt when a string has
-// a fault.
+// "same", "stereoisomers", "same_constitution", "isomers", "homologues" or
+// "different"; nullopt when a string has a fault.
 std::optional<std::string_view> RelationKey(chem::Relation relation);
 
 // Two compounds and their relation, the compounds as CompoundJson gives them:

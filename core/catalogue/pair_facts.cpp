@@ -1,5 +1,6 @@
 #include "core/catalogue/pair_facts.h"
 
+#include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/facts_text.h"
 #include "core/chem/fault_text.h"
 
@@ -32,12 +33,17 @@ std::string Respelled(std::string text, const std::string& written, const std::s
 }  // namespace
 
 PairFacts FactsOfPair(const CompoundPair& pair) {
-    PairFacts facts{chem::FactsOf(pair.upper.formula), chem::FactsOf(pair.lower.formula), {}};
-    facts.comparison = chem::Compare(facts.upper, facts.lower);
+    PairFacts facts{chem::FactsOf(pair.upper.formula), chem::FactsOf(pair.lower.formula), {},
+                    std::string(StereoDescriptorOf(pair.upper.name)), std::string(StereoDescriptorOf(pair.lower.name))};
+    facts.comparison = chem::Compare(facts.upper, facts.lower, facts.upperStereo, facts.lowerStereo);
     return facts;
 }
 
-std::vector<std::string> FactsBlockLines(const chem::Facts& facts) { return chem::FactLines(facts, kGerman); }
+std::vector<std::string> FactsBlockLines(const chem::Facts& facts, std::string_view stereo) {
+    std::vector<std::string> lines = chem::FactLines(facts, kGerman);
+    if (!stereo.empty() && !facts.fault) lines.push_back(StereoLine(stereo));
+    return lines;
+}
 
 std::string RelationLine(const PairFacts& facts) { return chem::RelationText(facts.comparison, facts.upper, kGerman); }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/catalogue/pair_texts.h"
@@ -18,13 +19,17 @@ struct PairFacts {
     chem::Facts upper;
     chem::Facts lower;
     chem::Comparison comparison;  // the upper compared with the lower
+    std::string upperStereo = {};  // the stereodescriptors the names give
+    std::string lowerStereo = {};
 };
 
 PairFacts FactsOfPair(const CompoundPair& pair);
 
 // The block of one compound: "C₂H₆O", "46,07 g/mol", "Alkohol"; for a
-// string with a fault, "Summenformel nicht bestimmbar" and the reason.
-std::vector<std::string> FactsBlockLines(const chem::Facts& facts);
+// string with a fault, "Summenformel nicht bestimmbar" and the reason. A
+// name's stereodescriptor adds "(Z)-Isomer; die Zeichnung zeigt die
+// Konstitution".
+std::vector<std::string> FactsBlockLines(const chem::Facts& facts, std::string_view stereo = {});
 
 // "Isomere: beide C₄H₁₀O", "Homologe (unterscheiden sich um CH₂)",
 // "dieselbe Verbindung", "verschiedene Summenformeln".

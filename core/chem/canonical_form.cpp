@@ -27,6 +27,7 @@ std::string AtomLabel(const Atom& atom) {
     std::string label(Symbol(atom.element));
     if (atom.hydrogens > 0) label += 'H';
     if (atom.hydrogens > 1) label += std::to_string(atom.hydrogens);
+    if (atom.charge != 0) label += atom.charge > 0 ? '+' : '-';
     return label;
 }
 

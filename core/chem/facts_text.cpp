@@ -84,6 +84,10 @@ std::string RelationText(const Comparison& comparison, const Facts& first, Langu
     switch (comparison.relation) {
         case Relation::kSame:
             return de ? "dieselbe Verbindung" : "the same compound";
+        case Relation::kStereoisomers:
+            return de ? "Stereoisomere (gleiche Konstitution)" : "stereoisomers (same constitution)";
+        case Relation::kSameConstitution:
+            return de ? "gleiche Konstitution" : "same constitution";
         case Relation::kIsomers:
             return (de ? "Isomere: beide " : "isomers: both ") + SubscriptFormula(first.elements);
         case Relation::kHomologues: {

@@ -35,7 +35,8 @@ std::string_view UndeterminedText(Language language);
 // a fault, "Summenformel nicht bestimmbar" and the reason.
 std::vector<std::string> FactLines(const Facts& facts, Language language);
 
-// "dieselbe Verbindung", "Isomere: beide C₄H₁₀O", "Homologe (unterscheiden
+// "dieselbe Verbindung", "Stereoisomere (gleiche Konstitution)", "gleiche
+// Konstitution", "Isomere: beide C₄H₁₀O", "Homologe (unterscheiden
 // sich um CH₂)", "... um 2 CH₂)", "verschiedene Summenformeln", and
 // "Beziehung nicht bestimmbar" when a string has a fault. `first` is the
 // compound the comparison was made with first.

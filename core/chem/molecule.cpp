@@ -16,11 +16,11 @@ std::string_view Symbol(Element element) {
     return "?";
 }
 
-int Valence(Element element) {
+int Valence(Element element, int charge) {
     switch (element) {
         case Element::kC: return 4;
-        case Element::kN: return 3;
-        case Element::kO: return 2;
+        case Element::kN: return 3 + charge;
+        case Element::kO: return 2 + charge;
         default: return 1;
     }
 }

@@ -15,8 +15,9 @@ inline constexpr int kElementCount = 8;
 
 // "C", "Cl", ...
 std::string_view Symbol(Element element);
-// The number of bonds the element forms in the notation's compounds.
-int Valence(Element element);
+// The number of bonds the element forms in the notation's compounds; a
+// charge adds to it (the nitro group's N+ forms four, its O- one).
+int Valence(Element element, int charge = 0);
 
 enum class BondOrder : uint8_t { kSingle = 1, kDouble = 2, kTriple = 3, kAromatic = 4 };
 
@@ -24,6 +25,7 @@ struct Atom {
     Element element;
     uint8_t hydrogens = 0;  // hydrogens bound to this atom, not listed as atoms
     bool aromatic = false;  // a carbon of a benzene ring
+    int8_t charge = 0;      // formal charge: +1 and -1 in the nitro group
 };
 
 struct Bond {

@@ -12,8 +12,10 @@ constexpr BondOrder kDouble = BondOrder::kDouble;
 constexpr BondOrder kTriple = BondOrder::kTriple;
 
 constexpr GroupAtom A(Element element, int hydrogens = 0) {
-    return {element, static_cast<uint8_t>(hydrogens), false};
+    return {element, static_cast<uint8_t>(hydrogens), false, 0};
 }
+
+constexpr GroupAtom Charged(Element element, int charge) { return {element, 0, false, static_cast<int8_t>(charge)}; }
 
 constexpr GroupBond B(int first, int second, BondOrder order) {
     return {static_cast<uint8_t>(first), static_cast<uint8_t>(second), order};
@@ -43,7 +45,7 @@ constexpr Group BenzeneRing() {
     Group ring = Side("C6H6", {});
     ring.ring = true;
     for (int i = 0; i < 6; ++i) {
-        ring.atoms[ring.atomCount++] = {Element::kC, 1, true};
+        ring.atoms[ring.atomCount++] = {Element::kC, 1, true, 0};
         ring.bonds[ring.bondCount++] = B(i, (i + 1) % 6, BondOrder::kAromatic);
     }
     ring.right = 3;
@@ -70,9 +72,19 @@ constexpr Group kGroups[] = {
     Chain("CH(CH3)", {A(kC, 1), A(kC, 3)}, {B(0, 1, kSingle)}),
     Chain("CH(Br)", {A(kC, 1), A(kBr)}, {B(0, 1, kSingle)}),
     Chain("CH(Cl)", {A(kC, 1), A(kCl)}, {B(0, 1, kSingle)}),
+    Chain("C(CH3)", {A(kC), A(kC, 3)}, {B(0, 1, kSingle)}),
+    Chain("C(CH3)2", {A(kC), A(kC, 3), A(kC, 3)}, {B(0, 1, kSingle), B(0, 2, kSingle)}),
+    // The ester from the alcohol's side: the oxygen bonds to the left, the
+    // carbon to the right.
+    Chain("OOC", {A(kO), A(kC), A(kO)}, {B(0, 1, kSingle), B(1, 2, kDouble)}, 0, 1),
+    Chain("O", {A(kO)}),
+    Chain("N", {A(kN)}),
+    // In the chain or, as the catalogue has always written it, in parentheses.
+    Chain("NH", {A(kN, 1)}),
     Side("OH", {A(kO, 1)}),
     Side("NH2", {A(kN, 2)}),
-    Side("NH", {A(kN, 1)}),
+    // N+ with O= and O-, bonded to the chain by the nitrogen.
+    Side("NO2", {Charged(kN, 1), A(kO), Charged(kO, -1)}, {B(0, 1, kDouble), B(0, 2, kSingle)}),
     // One nitrogen bonds to the left, the other to the right.
     Side("NN", {A(kN), A(kN)}, {B(0, 1, kDouble)}, 0, 1),
     Side("Br", {A(kBr)}),
@@ -127,7 +139,8 @@ WrittenFormula SplitFormula(std::string_view formula) {
 
 int FreeValence(const Group& group, uint8_t atom) {
     // In halves, so that an aromatic bond counts one and a half.
-    int halves = 2 * Valence(group.atoms[atom].element) - 2 * group.atoms[atom].hydrogens;
+    const GroupAtom& self = group.atoms[atom];
+    int halves = 2 * Valence(self.element, self.charge) - 2 * self.hydrogens;
     for (uint8_t i = 0; i < group.bondCount; ++i) {
         const GroupBond& bond = group.bonds[i];
         if (bond.first != atom && bond.second != atom) continue;

@@ -2,9 +2,13 @@
 // joined by bonds, "-" (single), "=" (double) and the byte 0xF0 or '#'
 // (triple). This is the one place that knows the groups.
 //
-// Parentheses mark a side group: "(OH)", "(NH2)", "(NH)", "(NN)", "(Br)",
+// Parentheses mark a side group: "(OH)", "(NH2)", "(NN)", "(NO2)", "(Br)",
 // "(Cl)", "(F)", "(I)" and the benzene ring "(C6H6)" are written with an
-// opening parenthesis. The catalogue's strings are not strict about them:
+// opening parenthesis. Inside the chain stand the carbon groups, the ether
+// oxygen "O", the ester "COO" and, written from the alcohol's side, "OOC",
+// the amide or amine nitrogen "NH" (also written "(NH)") and the azo
+// nitrogen "N" of "-N=N-"; a carbon without hydrogen carries one or two
+// methyl groups as "C(CH3)" and "C(CH3)2". The catalogue's strings are not strict about them:
 // "(OH))", "((C6H6)", and "(CH2" ... "CH2)" around a run of groups. So a
 // group may carry more opening or closing parentheses than its own, and the
 // closing one may be missing; they do not change the group.
@@ -46,6 +50,7 @@ struct GroupAtom {
     Element element;
     uint8_t hydrogens = 0;
     bool aromatic = false;
+    int8_t charge = 0;
 };
 
 struct GroupBond {

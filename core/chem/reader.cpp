@@ -62,7 +62,7 @@ Molecule Build(const WrittenFormula& written, const std::vector<const Group*>& g
         const Group& group = *groups[i];
         for (uint8_t a = 0; a < group.atomCount; ++a) {
             const GroupAtom& atom = group.atoms[a];
-            molecule.atoms.push_back({atom.element, atom.hydrogens, atom.aromatic});
+            molecule.atoms.push_back({atom.element, atom.hydrogens, atom.aromatic, atom.charge});
         }
         for (uint8_t b = 0; b < group.bondCount; ++b) {
             const GroupBond& bond = group.bonds[b];

@@ -1,6 +1,8 @@
 #include "core/chem/relation.h"
 
 #include "core/chem/canonical_form.h"
+#include "core/chem/homology.h"
+#include "core/chem/stereo.h"
 
 namespace molvana::chem {
 
@@ -20,14 +22,21 @@ int64_t Ch2Difference(const ElementCounts& a, const ElementCounts& b) {
 
 }  // namespace
 
-Comparison Compare(const Facts& first, const Facts& second) {
+Comparison Compare(const Facts& first, const Facts& second, std::string_view firstStereo,
+                   std::string_view secondStereo) {
     if (first.fault || second.fault) return {Relation::kUndetermined, 0};
     if (first.elements == second.elements) {
-        const bool same = CanonicalForm(first.molecule) == CanonicalForm(second.molecule);
-        return {same ? Relation::kSame : Relation::kIsomers, 0};
+        if (CanonicalForm(first.molecule) != CanonicalForm(second.molecule)) return {Relation::kIsomers, 0};
+        switch (MatchStereo(firstStereo, secondStereo)) {
+            case StereoMatch::kSame: return {Relation::kSame, 0};
+            case StereoMatch::kDifferent: return {Relation::kStereoisomers, 0};
+            case StereoMatch::kOneLeavesItOpen: return {Relation::kSameConstitution, 0};
+        }
     }
     const int64_t steps = Ch2Difference(first.elements, second.elements);
-    if (steps != 0 && first.classes == second.classes) return {Relation::kHomologues, steps > 0 ? steps : -steps};
+    if (steps != 0 && first.classes == second.classes &&
+        FunctionalGroups(first.molecule) == FunctionalGroups(second.molecule))
+        return {Relation::kHomologues, steps > 0 ? steps : -steps};
     return {Relation::kDifferent, 0};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/chem/facts.h"
 
@@ -9,8 +10,11 @@ namespace molvana::chem {
 
 enum class Relation {
     kSame,          // one molecule, whatever the two strings look like
-    kIsomers,       // one molecular formula, two molecules
-    kHomologues,    // the same classes, formulas differing by a number of CH2
+    kStereoisomers, // one constitution, names with contradicting stereodescriptors
+    kSameConstitution,  // one constitution; one name fixes a stereoisomer, the other does not
+    kIsomers,       // one molecular formula, two constitutions
+    kHomologues,    // the same functional groups on the same kinds of carbon and the
+                    // same rings (homology.h), formulas differing by n CH2, n >= 1
     kDifferent,     // anything else: the molecular formulas differ
     kUndetermined,  // one of the two strings has a fault
 };
@@ -21,7 +25,9 @@ struct Comparison {
 };
 
 // The relation checks the molecule itself (its canonical form) only when the
-// molecular formulas agree.
-Comparison Compare(const Facts& first, const Facts& second);
+// molecular formulas agree. The stereodescriptors are those the compounds'
+// names give (stereo.h); empty for a formula string alone.
+Comparison Compare(const Facts& first, const Facts& second, std::string_view firstStereo = {},
+                   std::string_view secondStereo = {});
 
 }  // namespace molvana::chem

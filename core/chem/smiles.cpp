@@ -13,6 +13,11 @@ void AppendAtom(std::string& out, const Atom& atom) {
         out += "[H]";
     } else if (atom.aromatic) {
         out += atom.element == Element::kC ? "c" : "?";
+    } else if (atom.charge != 0) {
+        out += '[';
+        out += Symbol(atom.element);
+        out += atom.charge > 0 ? '+' : '-';
+        out += ']';
     } else {
         out += Symbol(atom.element);
     }

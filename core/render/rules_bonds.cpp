@@ -34,6 +34,27 @@ void SideNitrogen(Scan& s) {
     SingleBondStroke(s);
 }
 
+// "-(NO2)": N+ with the doubly bonded O up and the O- down to the right,
+// the charges and the oxygens' lone pairs as short strokes beside them.
+void SideNitro(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(20), s.row(40), s.text(p + 2));  // N
+    s.label(s.col(58), s.row(10), s.text(p + 3));  // upper O
+    s.label(s.col(58), s.row(70), s.text(p + 3));  // lower O
+    s.line(s.col(30), s.row(45), s.col(50), s.row(25));
+    s.line(s.col(34), s.row(48), s.col(54), s.row(28));
+    s.line(s.col(32), s.row(61), s.col(52), s.row(81));
+    s.line(s.col(13), s.row(42), s.col(19), s.row(42));  // + at the N
+    s.line(s.col(16), s.row(39), s.col(16), s.row(45));
+    s.line(s.col(70), s.row(74), s.col(75), s.row(74));  // - at the lower O
+    s.line(s.col(59), s.row(15), s.col(66), s.row(15));  // lone pairs of the upper O
+    s.line(s.col(72), s.row(20), s.col(72), s.row(27));
+    s.line(s.col(59), s.row(95), s.col(66), s.row(95));  // lone pairs of the lower O
+    s.line(s.col(72), s.row(80), s.col(72), s.row(87));
+    s.line(s.col(54), s.row(80), s.col(54), s.row(87));
+    SingleBondStroke(s);
+}
+
 // "-(OH)": O with its lone-pair strokes, then H.
 void SideOxygen(Scan& s) {
     const int64_t p = s.p;
@@ -58,17 +79,23 @@ void SideOneLetterHalogen(Scan& s) {
 }
 
 // "-(C6H6)" after a group that the ring's bond stroke belongs to: "CH3",
-// "COOH" or "(CH2)", "(C6H6)", an oxygen group, "(NH2)".
+// "COOH" or "(CH2)", "(C6H6)", an oxygen group, "(NH2)", an azo nitrogen,
+// the ester "OOC".
 bool RingBondDrawn(const Scan& s) {
     const int64_t p = s.p;
+    const bool alcoholSideEster = s.at(p - 1) == 'C' && s.at(p - 2) == 'O' && s.at(p - 3) == 'O';
+    const bool azoNitrogen = s.at(p - 1) == 'N' && (s.at(p - 2) == '=' || s.at(p - 2) == '-');
     return s.at(p - 1) == '3' || s.at(p - 4) == 'C' || s.at(p - 2) == '6' || s.at(p - 1) == 'O' ||
-           s.at(p - 4) == 'N';
+           s.at(p - 4) == 'N' || azoNitrogen || alcoholSideEster;
 }
 
 void SideSubstituent(Scan& s) {
     const int64_t p = s.p;
     switch (s.at(p + 2)) {
-        case 'N': SideNitrogen(s); break;
+        case 'N':
+            if (s.at(p + 3) == 'O') SideNitro(s);
+            else SideNitrogen(s);
+            break;
         case 'O': SideOxygen(s); break;
         case 'B': SideTwoLetterHalogen(s); break;
         case 'C':

@@ -65,10 +65,12 @@ private:
 
 // The rule groups, in the order DrawStructure tries them at a position.
 void BranchRules(Scan& s);           // CH followed by '('
+void MethylatedCarbonRules(Scan& s); // C followed by '('
 void ChainGroupRules(Scan& s);       // CH followed by a bond, digit, 'O' or 0xF0
 void CarbonRules(Scan& s);           // ring, nitrile, carbonyl and bonded carbons
 void TerminalHydrogenRule(Scan& s);  // a final 'H' after '-'
 void LeadingGroupRules(Scan& s);     // 'H' or '(' at position 1
 void BondCharRules(Scan& s);         // '-', '=', 0xF0
+void ChainAtomRules(Scan& s);        // 'O' or 'N' after a bond character
 
 }  // namespace molvana

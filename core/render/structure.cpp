@@ -43,9 +43,10 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
     for (s.p = 1; s.p <= s.n; ++s.p) {
         // Every rule group draws only at its own bytes: the carbon rules at
         // 'C', the terminal hydrogen at 'H', the leading groups at an 'H' or
-        // '(' in position 1, the bond rules at a bond character. So the byte
-        // at p picks the groups worth trying, which keep their usual order;
-        // the other bytes ('O', digits, ')', ...) draw nothing themselves.
+        // '(' in position 1, the bond rules at a bond character, the chain
+        // atoms at an 'O' or 'N' after a bond. So the byte at p picks the
+        // groups worth trying, which keep their usual order; the other bytes
+        // (digits, ')', ...) draw nothing themselves.
         // 'C', 'H' and '-' are the most frequent bytes, so they come first.
         const unsigned char byte = s.at(s.p);
         if (byte == 'C') {
@@ -55,6 +56,7 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
                 else
                     ChainGroupRules(s);
             }
+            if (s.at(s.p + 1) == '(') MethylatedCarbonRules(s);
             CarbonRules(s);
         } else if (byte == 'H') {
             TerminalHydrogenRule(s);
@@ -63,6 +65,8 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
             BondCharRules(s);
         } else if (byte == '(') {
             LeadingGroupRules(s);
+        } else if (byte == 'O' || byte == 'N') {
+            ChainAtomRules(s);
         }
     }
 }

@@ -21,7 +21,7 @@ const compounds = compoundsOf(core);
 
 test('the catalogue comes in stored order with names and captions', () => {
   assert.equal(compounds.length, 387);
-  assert.deepEqual(compounds[0], { name: '4-Hydroxymethyl-phenol', caption: '(OH)-(CH2)-(C6H6)-(OH)' });
+  assert.deepEqual(compounds[0], { name: '4-Hydroxymethyl-phenol', caption: '(OH)-(C6H6)-CH2-(OH)' });
   const butinsaeure = compounds.find((compound) => compound.name === '2-Butinsäure');
   assert.equal(butinsaeure.caption, 'CH3-C#C-COOH');
 });
