@@ -18,7 +18,7 @@ namespace molvana {
 struct PairFacts {
     chem::Facts upper;
     chem::Facts lower;
-    chem::Comparison comparison;  // the upper compared with the lower
+    chem::Comparison comparison;   // the upper compared with the lower
     std::string upperStereo = {};  // the stereodescriptors the names give
     std::string lowerStereo = {};
 };

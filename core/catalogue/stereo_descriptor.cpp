@@ -8,8 +8,8 @@ namespace {
 
 // Prefixes as names write them, the longer before the shorter they begin with.
 constexpr std::string_view kPrefixes[] = {
-    "D-(+)-", "D-(-)-", "L-(+)-", "L-(-)-", "DL-", "D-", "L-", "meso-", "cis-", "trans-",
-    "(E)-",   "(Z)-",   "(R)-",   "(S)-",   "(+)-", "(-)-",
+    "D-(+)-", "D-(-)-", "L-(+)-", "L-(-)-", "DL-",  "D-",   "L-",   "meso-",
+    "cis-",   "trans-", "(E)-",   "(Z)-",   "(R)-", "(S)-", "(+)-", "(-)-",
 };
 
 // Trivial names that fix a stereoisomer, by the start of the name (Windows-1252).

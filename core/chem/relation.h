@@ -9,14 +9,14 @@
 namespace molvana::chem {
 
 enum class Relation {
-    kSame,          // one molecule, whatever the two strings look like
-    kStereoisomers, // one constitution, names with contradicting stereodescriptors
+    kSame,              // one molecule, whatever the two strings look like
+    kStereoisomers,     // one constitution, names with contradicting stereodescriptors
     kSameConstitution,  // one constitution; one name fixes a stereoisomer, the other does not
-    kIsomers,       // one molecular formula, two constitutions
-    kHomologues,    // the same functional groups on the same kinds of carbon and the
-                    // same rings (homology.h), formulas differing by n CH2, n >= 1
-    kDifferent,     // anything else: the molecular formulas differ
-    kUndetermined,  // one of the two strings has a fault
+    kIsomers,           // one molecular formula, two constitutions
+    kHomologues,        // the same functional groups on the same kinds of carbon and the
+                        // same rings (homology.h), formulas differing by n CH2, n >= 1
+    kDifferent,         // anything else: the molecular formulas differ
+    kUndetermined,      // one of the two strings has a fault
 };
 
 struct Comparison {

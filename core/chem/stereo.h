@@ -9,9 +9,9 @@
 namespace molvana::chem {
 
 enum class StereoMatch {
-    kSame,              // no part of one contradicts the other; both or neither fix an isomer
-    kDifferent,         // a part of one contradicts the other's: "DL" and "meso", "(Z)" and "(E)"
-    kOneLeavesItOpen,   // one fixes a stereoisomer, the other leaves it open
+    kSame,             // no part of one contradicts the other; both or neither fix an isomer
+    kDifferent,        // a part of one contradicts the other's: "DL" and "meso", "(Z)" and "(E)"
+    kOneLeavesItOpen,  // one fixes a stereoisomer, the other leaves it open
 };
 
 // Compares two descriptors part by part: the Fischer part (D, L, DL, meso),

@@ -40,7 +40,7 @@ void LeadingNitro(Scan& s) {
     s.line(s.fromX(42), s.row(42), s.fromX(48), s.row(42));  // + at the N
     s.line(s.fromX(45), s.row(39), s.fromX(45), s.row(45));
     s.line(s.fromX(-14), s.row(74), s.fromX(-8), s.row(74));  // - at the lower O
-    s.line(s.fromX(-4), s.row(15), s.fromX(3), s.row(15));  // lone pairs of the upper O
+    s.line(s.fromX(-4), s.row(15), s.fromX(3), s.row(15));    // lone pairs of the upper O
     s.line(s.fromX(-9), s.row(20), s.fromX(-9), s.row(27));
     s.line(s.fromX(-4), s.row(95), s.fromX(3), s.row(95));  // lone pairs of the lower O
     s.line(s.fromX(-9), s.row(80), s.fromX(-9), s.row(87));
