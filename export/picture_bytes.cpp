@@ -15,7 +15,8 @@ namespace molvana {
 namespace {
 
 Picture RequestedPicture(const PictureRequest& request) {
-    return request.lower ? DrawingAreaPicture(request.upper, *request.lower) : PanePicture(request.upper);
+    return request.lower ? DrawingAreaPicture(request.upper, *request.lower, request.withFacts)
+                         : PanePicture(request.upper, request.withFacts);
 }
 
 QString PdfTitle(const PictureRequest& request) {
@@ -29,7 +30,8 @@ QString PdfTitle(const PictureRequest& request) {
 
 PictureJob DrawPicture(const PictureRequest& request) {
     if (request.format == Format::kSvg) {
-        std::string svg = request.lower ? DrawingAreaSvg(request.upper, *request.lower) : PaneSvg(request.upper);
+        std::string svg = request.lower ? DrawingAreaSvg(request.upper, *request.lower, request.withFacts)
+                                        : PaneSvg(request.upper, request.withFacts);
         return [svg = std::move(svg)] { return svg; };
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)

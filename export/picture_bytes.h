@@ -17,6 +17,7 @@ struct PictureRequest {
     Format format = Format::kSvg;
     double scale = 1;                  // PNG: times the resolution, smoothed above 1
     std::string title;                 // PDF: the document's title (UTF-8); the captions when empty
+    bool withFacts = false;            // with the Steckbrief: each pane's block, for two the relation
 };
 
 // A picture's bytes in two steps: drawn when DrawPicture is called, on the
