@@ -63,7 +63,7 @@ TEST(SvgCanvas, WritesStyledTextInItsStyle) {
     const Case cases[] = {
         {TextStyle::kFacts, "C\u2084H\u2081\u2080O", "C\u2084H\u2081\u2080O", "#606060", false},
         {TextStyle::kRelation, "Isomere & <mehr>", "Isomere & <mehr>", "#606060", true},
-        {TextStyle::kLabel, "a\x01b\xFFc\u0085", "a\uFFFDb\uFFFDc\uFFFD", "#000000", false},
+        {TextStyle::kLabel, "a\x01" "b\xFF" "c\u0085", "a\uFFFD" "b\uFFFD" "c\uFFFD", "#000000", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
