@@ -16,7 +16,9 @@ Picture DrawingAreaPicture(std::string_view upper, std::string_view lower, bool 
 
 Picture PanePicture(std::string_view formula, bool withFacts) {
     return {QSize(kPaneWidth, kPaneHeight),
-            [formula = std::string(formula), withFacts](QtCanvas& canvas) { DrawSinglePane(canvas, formula, withFacts); }};
+            [formula = std::string(formula), withFacts](QtCanvas& canvas) {
+                DrawSinglePane(canvas, formula, withFacts);
+            }};
 }
 
 }  // namespace molvana
