@@ -8,7 +8,6 @@
 
 #include "app/accessibility.h"
 #include "app/fact_sheet.h"
-#include "app/fact_sheet_block.h"
 #include "app/search_popup.h"
 #include "core/scene/scene.h"
 #include "qt/qt_canvas.h"
@@ -57,8 +56,8 @@ void TForm1::FormShow(QObject*) {
 void TForm1::PaintBox1Paint(QObject*) {
     Bitmap bitmap(PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF());
     const ShownPair shown = ShownCompounds();
-    DrawDrawingArea(bitmap.Canvas(), shown.upper.formula, shown.lower.formula, bitmap.Width(), bitmap.Height());
-    if (FactSheetView->Shown()) DrawFactSheet(bitmap.Canvas().Painter(), shown, bitmap.Height());
+    DrawDrawingArea(bitmap.Canvas(), shown.upper.formula, shown.lower.formula, bitmap.Width(), bitmap.Height(),
+                    FactSheetView->Shown());
     PaintBox1->Draw(0, 0, bitmap.Image());
 }
 

@@ -12,8 +12,8 @@ QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), stati
 
 std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceScale, bool withFacts) {
     // The image serves Qt's own image form too, so it is drawn once here
-    // rather than through a PNG request.
-    const QImage image = PictureImage(ShownPicture(pair), deviceScale);
+    // and encoded, rather than drawn again for a PNG's bytes.
+    const QImage image = PictureImageOf(ShownPictureRequest(pair, Format::kPng, deviceScale));
     auto data = std::make_unique<QMimeData>();
     data->setImageData(image);
     data->setData(QStringLiteral("image/png"), Bytes(PngFileBytes(image)));

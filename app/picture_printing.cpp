@@ -48,7 +48,8 @@ void PrintIntoPdfFile(const PrintTarget& target, const ShownPair& pair, const QS
     const QString& path = target.fileName;
     std::string bytes;
     try {
-        bytes = PrintedPagePdf(ShownPicture(pair), heading, target.pageLayout, target.resolution, title);
+        bytes = PrintedPagePdf(PictureOf(ShownPictureRequest(pair, Format::kPdf)), heading, target.pageLayout,
+                               target.resolution, title);
     } catch (const Error&) {
         TakesNoPage(QStringLiteral("die Datei \u201E%1\u201C").arg(path));
     }
@@ -71,7 +72,7 @@ void PrintPicture(const ShownPair& pair, bool withFacts, QWidget* dialogParent,
     auto printOn = [&](QPaintDevice& printer, const PrintTarget& target) {
         if (target.intoPdfFile) return PrintIntoPdfFile(target, pair, heading, name);
         try {
-            DrawPrintedPage(&printer, ShownPicture(pair), heading);
+            DrawPrintedPage(&printer, PictureOf(ShownPictureRequest(pair, Format::kPdf)), heading);
         } catch (const Error&) {
             TakesNoPage(target.fileName.isEmpty() ? QStringLiteral("der Drucker \u201E%1\u201C").arg(target.printerName)
                                                   : QStringLiteral("die Datei \u201E%1\u201C").arg(target.fileName));

@@ -1,19 +1,17 @@
-// The two compounds the drawing area shows, and its picture.
+// The two compounds the drawing area shows, and the request for its picture.
 #pragma once
 
 #include "core/catalogue/pair_texts.h"
 #include "export/picture_bytes.h"
-#include "qt/picture.h"
 
 namespace molvana {
 
 using ShownPair = CompoundPair;
 
-// The whole drawing area as the window draws it.
-Picture ShownPicture(const ShownPair& pair);
-
-// A request for the drawing area's picture in `format`; a PDF is titled by
-// both names.
+// A request for the drawing area's picture as the window draws it, in
+// `format` at `scale`; a PDF is titled by both names. The Steckbrief is the
+// window's view, so the pictures it copies, saves and prints are drawn
+// without it (the texts and the printed heading carry the facts instead).
 PictureRequest ShownPictureRequest(const ShownPair& pair, Format format, double scale = 1);
 
 }  // namespace molvana

@@ -14,10 +14,6 @@ namespace molvana {
 
 namespace {
 
-Picture RequestedPicture(const PictureRequest& request) {
-    return request.lower ? DrawingAreaPicture(request.upper, *request.lower) : PanePicture(request.upper);
-}
-
 QString PdfTitle(const PictureRequest& request) {
     if (!request.title.empty()) return QString::fromStdString(request.title);
     QString title = QString::fromStdString(Cp1252ToUtf8(PaneCaption(request.upper)));
@@ -27,19 +23,27 @@ QString PdfTitle(const PictureRequest& request) {
 
 }  // namespace
 
+Picture PictureOf(const PictureRequest& request) {
+    return request.lower ? DrawingAreaPicture(request.upper, *request.lower, request.withFacts)
+                         : PanePicture(request.upper, request.withFacts);
+}
+
+QImage PictureImageOf(const PictureRequest& request) { return PictureImage(PictureOf(request), request.scale); }
+
 PictureJob DrawPicture(const PictureRequest& request) {
     if (request.format == Format::kSvg) {
-        std::string svg = request.lower ? DrawingAreaSvg(request.upper, *request.lower) : PaneSvg(request.upper);
+        std::string svg = request.lower ? DrawingAreaSvg(request.upper, *request.lower, request.withFacts)
+                                        : PaneSvg(request.upper, request.withFacts);
         return [svg = std::move(svg)] { return svg; };
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         throw OutputError(Msg("molvana-draw", "cannot make the %1 picture: %1 pictures need a graphical Qt application"),
                           {std::string(FormatName(request.format))});
     if (request.format == Format::kPdf) {
-        std::string pdf = PicturePdf(RequestedPicture(request), PdfTitle(request));
+        std::string pdf = PicturePdf(PictureOf(request), PdfTitle(request));
         return [pdf = std::move(pdf)] { return pdf; };
     }
-    return [image = PictureImage(RequestedPicture(request), request.scale)] { return PngFileBytes(image); };
+    return [image = PictureImageOf(request)] { return PngFileBytes(image); };
 }
 
 std::string PictureBytes(const PictureRequest& request) { return DrawPicture(request)(); }

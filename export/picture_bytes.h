@@ -1,13 +1,17 @@
 // A picture request and the bytes of its file: one pane or the whole
-// drawing area, as SVG, PNG or PDF, for the window's clipboard and files
-// and for the exporter alike.
+// drawing area, with or without the Steckbrief, as SVG, PNG or PDF; the one
+// description of a picture for the window's clipboard, files and printer and
+// for the exporter alike.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include <QImage>
+
 #include "export/formats.h"
+#include "qt/picture.h"
 
 namespace molvana {
 
@@ -17,6 +21,7 @@ struct PictureRequest {
     Format format = Format::kSvg;
     double scale = 1;                  // PNG: times the resolution, smoothed above 1
     std::string title;                 // PDF: the document's title (UTF-8); the captions when empty
+    bool withFacts = false;            // with the Steckbrief: each pane's block, for two the relation
 };
 
 // A picture's bytes in two steps: drawn when DrawPicture is called, on the
@@ -29,6 +34,14 @@ using PictureJob = std::function<std::string()>;
 PictureJob DrawPicture(const PictureRequest& request);
 
 std::string PictureBytes(const PictureRequest& request);
+
+// The requested picture for a Qt device: its size and its drawing, for a
+// printed page or a PDF. The format and the scale play no part.
+Picture PictureOf(const PictureRequest& request);
+
+// The requested picture as an image at request.scale (a screen's device
+// pixel ratio), as its PNG holds it. Needs a QGuiApplication.
+QImage PictureImageOf(const PictureRequest& request);
 
 // Something that draws a request as DrawPicture does.
 using PictureMaker = std::function<PictureJob(const PictureRequest&)>;

@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QString>
 
+#include "core/scene/scene_style.h"
+
 namespace molvana {
 
-inline const QString kStandInFontFamily = QStringLiteral("DejaVu Sans");
+inline const QString kStandInFontFamily = QString::fromUtf8(kFontStandIn.data(), static_cast<qsizetype>(kFontStandIn.size()));
 
 // `wanted` when the font database has it, otherwise kStandInFontFamily.
 QString InstalledFamilyOr(const QString& wanted);

@@ -1,8 +1,10 @@
 #include "qt/qt_canvas.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/cp1252.h"
@@ -12,11 +14,15 @@ namespace molvana {
 
 namespace {
 
-const QColor kStructureBlue{0, 0, 255};
-constexpr int kStructurePenWidth = 2;
-constexpr int kLabelFontPoints = 10;
+QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 }  // namespace
+
+QFont StyleFont(TextStyle style) {
+    const FontStyle font = StyleOf(style);
+    return MakeFont(QString::fromUtf8(kFontFamily.data(), static_cast<qsizetype>(kFontFamily.size())), font.pixels,
+                    font.bold);
+}
 
 QString FromCp1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
@@ -88,11 +94,38 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
 }
 
 void QtCanvas::UseLabelFont() {
-    SetFont(MakeFont(QStringLiteral("Verdana"), PointsToPixels(kLabelFontPoints)), kWindowTextColor);
+    SetFont(StyleFont(TextStyle::kLabel), ToQColor(StyleOf(TextStyle::kLabel).colour));
     SetBrushClear();
 }
 
-void QtCanvas::UseStructurePen() { SetPen(kStructurePenWidth, kStructureBlue); }
+void QtCanvas::UseStructurePen() { SetPen(kStructurePenWidth, ToQColor(kStructureColour)); }
+
+// Qt's own text layout here: these lines are UTF-8 with characters beyond
+// Windows-1252 (the subscript digits), and few.
+void QtCanvas::StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) {
+    painter_.save();
+    painter_.setFont(StyleFont(style));
+    painter_.setPen(ToQColor(StyleOf(style).colour));
+    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()),
+                      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    painter_.restore();
+}
+
+void QtCanvas::FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
+                          TextStyle style) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QFont font = StyleFont(style);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance > width) {
+        const int pixels = StyleOf(style).pixels;
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels * width / advance))));
+    }
+    painter_.save();
+    painter_.setFont(font);
+    painter_.setPen(ToQColor(StyleOf(style).colour));
+    painter_.drawText(QRectF(x, y, width, height), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter_.restore();
+}
 
 void QtCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text) {
     TextOut(right - TextWidth(text), y, text);

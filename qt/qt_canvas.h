@@ -35,6 +35,9 @@ public:
     void UseLabelFont() override;
     void UseStructurePen() override;
     void RightAlignedText(int32_t right, int32_t y, std::string_view text) override;
+    void StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) override;
+    void FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
+                    TextStyle style) override;
 
     // Finishes drawing; the device may then be read.
     void End();
@@ -77,6 +80,9 @@ private:
     QImage image_;
     QtCanvas canvas_;
 };
+
+// The font of a text style (core/scene/scene_style.h), at its full size.
+QFont StyleFont(TextStyle style);
 
 // A Windows-1252 byte string as a QString.
 QString FromCp1252(std::string_view bytes);

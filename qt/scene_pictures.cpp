@@ -7,16 +7,18 @@
 
 namespace molvana {
 
-Picture DrawingAreaPicture(std::string_view upper, std::string_view lower) {
+Picture DrawingAreaPicture(std::string_view upper, std::string_view lower, bool withFacts) {
     return {QSize(kDrawingAreaWidth, kDrawingAreaHeight),
-            [upper = std::string(upper), lower = std::string(lower)](QtCanvas& canvas) {
-                DrawDrawingArea(canvas, upper, lower, kDrawingAreaWidth, kDrawingAreaHeight);
+            [upper = std::string(upper), lower = std::string(lower), withFacts](QtCanvas& canvas) {
+                DrawDrawingArea(canvas, upper, lower, kDrawingAreaWidth, kDrawingAreaHeight, withFacts);
             }};
 }
 
-Picture PanePicture(std::string_view formula) {
+Picture PanePicture(std::string_view formula, bool withFacts) {
     return {QSize(kPaneWidth, kPaneHeight),
-            [formula = std::string(formula)](QtCanvas& canvas) { DrawSinglePane(canvas, formula); }};
+            [formula = std::string(formula), withFacts](QtCanvas& canvas) {
+                DrawSinglePane(canvas, formula, withFacts);
+            }};
 }
 
 }  // namespace molvana

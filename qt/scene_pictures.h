@@ -10,10 +10,12 @@
 namespace molvana {
 
 // The drawing area as the window shows it, kDrawingAreaWidth x
-// kDrawingAreaHeight, with `upper` and `lower` (Windows-1252 formula strings).
-Picture DrawingAreaPicture(std::string_view upper, std::string_view lower);
+// kDrawingAreaHeight, with `upper` and `lower` (Windows-1252 formula
+// strings); with the Steckbrief as the window shows it when it is on.
+Picture DrawingAreaPicture(std::string_view upper, std::string_view lower, bool withFacts = false);
 
-// One pane alone, as the upper pane: kPaneWidth x kPaneHeight.
-Picture PanePicture(std::string_view formula);
+// One pane alone, as the upper pane: kPaneWidth x kPaneHeight; with the
+// Steckbrief, the compound's block at its lower left.
+Picture PanePicture(std::string_view formula, bool withFacts = false);
 
 }  // namespace molvana

@@ -218,6 +218,7 @@ TEST(Exporter, HelpExplainsTheUsage) {
     EXPECT_NE(r.out.find("molvana-draw --all DIR [--format svg|png|pdf]"), std::string::npos);
     EXPECT_NE(r.out.find("molvana-draw --pair NAME1 NAME2"), std::string::npos);
     EXPECT_NE(r.out.find("--scale N"), std::string::npos);
+    EXPECT_NE(r.out.find("--with-facts"), std::string::npos);
     EXPECT_NE(r.out.find("Exit status:"), std::string::npos);
 }
 
@@ -319,6 +320,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "--facts writes text and takes no --format but json"},
         Refusal{"CompareWithScale", {"--compare", "Ethanol", "Propan", "--scale", "2"}, kExitUsage,
                 "--compare writes text and takes no --scale"},
+        Refusal{"FactsForTheList", {"--list", "--with-facts"}, kExitUsage,
+                "--with-facts is for --formula, --name, --pair and --pair-formula"},
+        Refusal{"FactsForCompare", {"--compare", "Ethanol", "Propan", "--with-facts"}, kExitUsage,
+                "--with-facts is for --formula"},
+        Refusal{"FactsForAll", {"--all", "{dir}", "--with-facts"}, kExitUsage, "--with-facts is for --formula"},
         Refusal{"JsonForAPicture", {"--formula", "CH4", "--format", "json", "-o", kKeep}, kExitUsage,
                 "--format json is for --list, --facts, --facts-formula and --compare"},
         Refusal{"JsonForAll", {"--all", "{dir}", "--format", "JSON"}, kExitUsage, "--format json is for"},
@@ -640,6 +646,13 @@ TEST(ExporterProgram, ExitsWithTheCommandsStatus) {
     const int status = std::system((exe + " --bogus 2> /dev/null").c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kExitUsage);
+    // The program's own quick PNG of one pane is not taken for one with the
+    // Steckbrief.
+    TempFolder dir;
+    const std::string plain = (dir / "plain.png").string(), facts = (dir / "facts.png").string();
+    EXPECT_EQ(std::system((exe + " --name Valin -o " + plain).c_str()), 0);
+    EXPECT_EQ(std::system((exe + " --name Valin --with-facts -o " + facts).c_str()), 0);
+    EXPECT_GT(ReadFile(facts).size(), ReadFile(plain).size());
     // A full standard output is a failure, not a success.
     const int full = std::system((exe + " --formula CH4 > /dev/full 2> /dev/null").c_str());
     ASSERT_TRUE(WIFEXITED(full));

@@ -59,7 +59,7 @@ TEST(ExporterLanguage, HelpInGermanNamesEveryOption) {
     EXPECT_EQ(german.out.rfind("Aufruf: molvana-draw", 0), 0u) << german.out;
     for (const char* option : {"--formula", "--name", "--pair", "--pair-formula", "--all", "--facts",
                                "--facts-formula", "--compare", "--list", "--output", "--format", "json", "--scale",
-                               "--help", "Rückgabewert"})
+                               "--with-facts", "--help", "Rückgabewert"})
         EXPECT_NE(german.out.find(option), std::string::npos) << option;
     EXPECT_EQ(ExportInLanguage("en_GB.UTF-8", {"--help"}).out.rfind("Usage: molvana-draw", 0), 0u);
 }

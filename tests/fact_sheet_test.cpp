@@ -22,12 +22,12 @@
 
 #include "ink.h"
 #include "app/fact_sheet.h"
-#include "app/fact_sheet_block.h"
 #include "app/picture_menu.h"
 #include "app/settings.h"
 #include "core/catalogue/pair_facts.h"
 #include "core/chem/facts_text.h"
 #include "core/scene/scene.h"
+#include "core/scene/sheet_geometry.h"
 #include "qt/fonts.h"
 #include "qt/qt_canvas.h"
 #include "recording_canvas.h"
@@ -41,7 +41,7 @@ constexpr int kWidth = kDrawingAreaWidth;
 constexpr int kHeight = kDrawingAreaHeight;
 const int kLowerPaneTop = PaneOffset(kHeight);
 
-QFont FactsFont(bool bold = false) { return MakeFont(QStringLiteral("Verdana"), PointsToPixels(10), bold); }
+QFont FactsFont(bool bold = false) { return StyleFont(bold ? TextStyle::kRelation : TextStyle::kFacts); }
 
 void Select(ListBox& list, const char* utf8Name) {
     const auto found = list.findItems(QString::fromUtf8(utf8Name), Qt::MatchExactly);
@@ -137,7 +137,7 @@ TEST(FactSheet, WhenShownEachBlockAndTheRelationStandInTheirPlaces) {
             for (int y = ink->top(); y <= ink->bottom(); ++y) {
                 for (int x = ink->left(); x <= ink->right(); ++x) {
                     const QColor c = on.pixelColor(x, y);
-                    ASSERT_TRUE(c.red() == c.green() && c.green() == c.blue() && c.red() >= kFactsColour.red())
+                    ASSERT_TRUE(c.red() == c.green() && c.green() == c.blue() && c.red() >= kFactsColour.red)
                         << "not the block's grey at " << x << "," << y;
                 }
             }

@@ -7,11 +7,16 @@
 
 #include <sstream>
 
+#include <QAction>
+
+#include "app/fact_sheet.h"
 #include "core/scene/pane.h"
-#include "core/scene/pane.h"
+#include "core/scene/sheet_geometry.h"
 #include "core/scene/svg_pictures.h"
+#include "ink.h"
 #include "picture_test_support.h"
 #include "svg_elements.h"
+#include "temporary_settings.h"
 #include "tools/draw_command.h"
 #include "window_fixture.h"
 
@@ -140,6 +145,117 @@ TEST(PairExport, PdfIsOnePageOfVectorsWithTheLabelsAndCaptionsAsText) {
         const QString text = PdfText(c.file);
         for (const char* expected : c.texts) EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
         EXPECT_TRUE(PdfTool(QStringLiteral("pdfinfo"), {c.file}).contains(QString::fromUtf8(c.pageSize)));
+    }
+}
+
+// The window with its Steckbrief turned on by its key, and the exporter's
+// picture of the same pair with --with-facts: the very same pixels.
+TEST(PairExport, WithFactsThePngIsTheWindowWithItsSteckbrief) {
+    const TemporarySettings settings;
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    f.Listbox3->setFocus();
+    QTest::keyClick(f.Listbox3, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(f.FactSheetView->Shown());
+    struct Pair {
+        const char* upper;
+        const char* lower;
+    };
+    for (const Pair& pair : {Pair{"Ethanol", "2-Butins\u00e4ure"}, Pair{"1-Butanol", "3-Methyl-3-hepten"}}) {
+        SCOPED_TRACE(pair.upper);
+        Select(*f.Listbox3, pair.upper);
+        Select(*f.ListBox2, pair.lower);
+        const Output r = Draw({"--pair", pair.upper, pair.lower, "--with-facts", "--format", "png"});
+        ASSERT_EQ(r.status, kExitOk) << r.err;
+        const QImage exported = Decoded(r.out);
+        EXPECT_TRUE(exported == fixture.PaintBoxPicture());
+        // and not the picture without it
+        EXPECT_FALSE(exported == Decoded(Draw({"--pair", pair.upper, pair.lower, "--format", "png"}).out));
+    }
+}
+
+// The SVG with --with-facts is the SVG without it plus the Steckbrief's
+// lines, each at the window's place: the blocks at the lower left of their
+// panes, the relation once, in bold, below the lower block.
+TEST(PairExport, WithFactsTheSvgAddsEachLineWhereTheWindowPutsIt) {
+    struct Line {
+        std::string text;
+        int top;
+        bool bold;
+    };
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<Line> lines;
+    };
+    const int lower = PaneOffset(kDrawingAreaHeight);
+    const Case cases[] = {
+        {{"--pair", "Ethanol", "Methanol"},
+         {{"C₂H₆O", kFactsTop, false},
+          {"46,07 g/mol", kFactsTop + kFactsLineHeight, false},
+          {"Alkohol", kFactsTop + 2 * kFactsLineHeight, false},
+          {"CH₄O", lower + kFactsTop, false},
+          {"32,04 g/mol", lower + kFactsTop + kFactsLineHeight, false},
+          {"Alkohol", lower + kFactsTop + 2 * kFactsLineHeight, false},
+          {"Homologe (unterscheiden sich um CH₂)", RelationTop(kDrawingAreaHeight), true}}},
+        {{"--pair-formula", "CH3-CH(CH3)-CH3", "CH3-CH2-CH2-CH3"},
+         {{"C₄H₁₀", kFactsTop, false},
+          {"58,12 g/mol", kFactsTop + kFactsLineHeight, false},
+          {"Alkan", kFactsTop + 2 * kFactsLineHeight, false},
+          {"C₄H₁₀", lower + kFactsTop, false},
+          {"58,12 g/mol", lower + kFactsTop + kFactsLineHeight, false},
+          {"Alkan", lower + kFactsTop + 2 * kFactsLineHeight, false},
+          {"Isomere: beide C₄H₁₀", RelationTop(kDrawingAreaHeight), true}}},
+        {{"--name", "Valin"},
+         {{"C₅H₁₁NO₂", kFactsTop, false},
+          {"117,15 g/mol", kFactsTop + kFactsLineHeight, false},
+          {"Carbonsäure, Amin, Aminosäure", kFactsTop + 2 * kFactsLineHeight, false}}},
+        {{"--formula", "CH3-CH(CH3)-CH3"},
+         {{"C₄H₁₀", kFactsTop, false},
+          {"58,12 g/mol", kFactsTop + kFactsLineHeight, false},
+          {"Alkan", kFactsTop + 2 * kFactsLineHeight, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        const Output plain = Draw(c.args);
+        std::vector<std::string> args = c.args;
+        args.push_back("--with-facts");
+        const Output withFacts = Draw(args);
+        ASSERT_EQ(withFacts.status, kExitOk) << withFacts.err;
+        const std::vector<test::SvgElement> elements = test::SvgElements(withFacts.out);
+        const std::vector<test::SvgElement> before = test::SvgElements(plain.out);
+        ASSERT_EQ(elements.size(), before.size() + c.lines.size());
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(elements[i].ToString(), before[i].ToString());
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            const test::SvgElement& e = elements[before.size() + i];
+            EXPECT_EQ(e.ToString(), "text x=" + std::to_string(kFactsLeft) + " y=" + std::to_string(c.lines[i].top) +
+                                        " " + c.lines[i].text);
+            EXPECT_EQ(e.attributes.at("fill"), "#606060");
+            EXPECT_EQ(e.attributes.count("font-weight") == 1, c.lines[i].bold) << c.lines[i].text;
+        }
+    }
+}
+
+// One compound with its block: the pane as the window's upper pane shows
+// it with the Steckbrief on, row for row down to the lower pane.
+TEST(PairExport, WithFactsOneCompoundIsTheWindowsUpperPane) {
+    const TemporarySettings settings;
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& f = fixture.form();
+    f.FactSheetView->SetShown(true);
+    for (const char* name : {"Valin", "3-Methyl-3-hepten"}) {
+        SCOPED_TRACE(name);
+        Select(*f.Listbox3, name);
+        const Output r = Draw({"--name", name, "--with-facts", "--format", "png"});
+        ASSERT_EQ(r.status, kExitOk) << r.err;
+        const QImage pane = Decoded(r.out);
+        ASSERT_EQ(pane.size(), QSize(kPaneWidth, kPaneHeight));
+        const QImage window = fixture.PaintBoxPicture();
+        const int rows = PaneOffset(kDrawingAreaHeight);
+        EXPECT_TRUE(pane.copy(0, 0, kPaneWidth, rows) == window.copy(0, 0, kPaneWidth, rows));
+        EXPECT_TRUE(InkBounds(pane, QRect(0, kFactsTop, kPaneWidth, kFactsLineHeight)).has_value());
+        EXPECT_FALSE(InkBounds(pane, QRect(0, rows, kPaneWidth, kPaneHeight - rows)).has_value());
     }
 }
 

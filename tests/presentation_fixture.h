@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "ink.h"
-#include "app/presentation_sheet.h"
 #include "app/presentation_view.h"
 #include "window_fixture.h"
 
@@ -30,7 +29,7 @@ inline QImage ExpectedSheet(QSize screen, const ShownPair& pair, bool withFacts 
     QImage image(screen, QImage::Format_RGB32);
     image.fill(Qt::white);
     QtCanvas canvas(&image);
-    DrawPresentationSheet(canvas, screen, pair, withFacts);
+    PaintPresentationSheet(canvas, screen, pair, withFacts);
     canvas.End();
     return image;
 }

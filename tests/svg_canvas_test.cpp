@@ -49,6 +49,51 @@ TEST(SvgCanvas, DrawsTextFromItsTopLeftCornerAndStrokesInBlue) {
     EXPECT_EQ(elements[2].attributes.count("stroke-linecap"), 0u);
 }
 
+// Text in a named style: UTF-8 kept as it is (the subscript digits are
+// text), escaped, and a control character or ill-formed byte written as
+// U+FFFD; each style's size, colour and weight from the style table.
+TEST(SvgCanvas, WritesStyledTextInItsStyle) {
+    struct Case {
+        TextStyle style;
+        std::string utf8;
+        std::string text;
+        const char* fill;
+        bool bold;
+    };
+    const Case cases[] = {
+        {TextStyle::kFacts, "C\u2084H\u2081\u2080O", "C\u2084H\u2081\u2080O", "#606060", false},
+        {TextStyle::kRelation, "Isomere & <mehr>", "Isomere & <mehr>", "#606060", true},
+        {TextStyle::kLabel, "a\x01" "b\xFF" "c\u0085", "a\uFFFD" "b\uFFFD" "c\uFFFD", "#000000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SvgCanvas canvas(710, 692);
+        canvas.StyledText(20, 240, c.utf8, c.style);
+        const auto elements = SvgElements(canvas.Document());
+        ASSERT_EQ(elements.size(), 1u);
+        EXPECT_EQ(elements[0].ToString(), "text x=20 y=240 " + c.text);
+        EXPECT_EQ(elements[0].attributes.at("dy"), std::to_string(StyleOf(c.style).ascent));
+        EXPECT_EQ(elements[0].attributes.at("fill"), c.fill);
+        EXPECT_EQ(elements[0].attributes.at("font-size"), "13px");
+        EXPECT_EQ(elements[0].attributes.count("font-weight") == 1, c.bold);
+    }
+}
+
+// A heading cannot be measured here: its baseline centres the style's
+// ascent and descent on its line, and it carries the line's width for a
+// reader that can shrink it.
+TEST(SvgCanvas, WritesAFittedHeadingWithItsLinesWidth) {
+    SvgCanvas canvas(710, 502);
+    canvas.FittedText(30, 6, 660, 30, "2-Butins\u00e4ure", TextStyle::kHeading);
+    const auto elements = SvgElements(canvas.Document());
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0].ToString(), "text x=30 y=28.5 2-Butins\u00e4ure");
+    EXPECT_EQ(elements[0].attributes.at("data-fit-width"), "660");
+    EXPECT_EQ(elements[0].attributes.at("font-size"), "22px");
+    EXPECT_EQ(elements[0].attributes.at("fill"), "#000080");
+    EXPECT_EQ(elements[0].attributes.at("font-weight"), "bold");
+}
+
 TEST(SvgCanvas, PaintsAWhiteBackgroundBeforeTheDrawing) {
     SvgCanvas canvas(710, 346);
     PutLabel(canvas, 0, 0, "H");

@@ -94,6 +94,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
             opts.help = true;
         } else if (arg == "--list") {
             opts.list = true;
+        } else if (arg == "--with-facts") {
+            opts.withFacts = true;
         } else if (TakeValue(args, i, "--formula", opts.formula) || TakeValue(args, i, "--name", opts.name) ||
                    TakeValue(args, i, "--output", opts.output) || TakeValue(args, i, "-o", opts.output) ||
                    TakeValue(args, i, "--all", opts.all) || TakeValue(args, i, "--format", opts.format) ||
@@ -126,6 +128,8 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     if (opts.all && opts.output)
         throw UsageError(Msg("molvana-draw", "--all writes into its folder and takes no -o/--output"));
     CheckFormatAndScale(opts, scale);
+    if (opts.withFacts && (WritesText(opts) || opts.all))
+        throw UsageError(Msg("molvana-draw", "--with-facts is for --formula, --name, --pair and --pair-formula"));
     if (scale) opts.scale = ScaleOf(*scale);
 
     if (IsEmpty(opts.formula) || IsEmpty(opts.factsFormula))

@@ -25,6 +25,7 @@ struct Options {
     std::optional<std::array<std::string, 2>> compare;      // --compare NAME1 NAME2
     int scale = 1;                                          // --scale N, 1 to 8
     bool list = false;
+    bool withFacts = false;                                 // --with-facts: the Steckbrief in the picture
     bool help = false;
 };
 

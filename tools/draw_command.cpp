@@ -26,6 +26,7 @@ PictureRequest RequestOf(const Options& opts, Format format, std::vector<std::st
     PictureRequest request;
     request.format = format;
     request.scale = opts.scale;
+    request.withFacts = opts.withFacts;
     if (opts.pair) {
         request.upper = FormulaOfName((*opts.pair)[0]);
         request.lower = FormulaOfName((*opts.pair)[1]);
@@ -63,7 +64,8 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (opts.help) return WriteToStandardOutput(out, UsageText());
     const Format format = ChosenFormat(opts);
     const PictureMaker draw = [&env](const PictureRequest& request) {
-        if (request.format == Format::kPng && env.makePng && !request.lower && request.scale == 1)
+        if (request.format == Format::kPng && env.makePng && !request.lower && !request.withFacts &&
+            request.scale == 1)
             return PictureJob([png = env.makePng(request.upper)] { return png; });
         if (request.format != Format::kSvg && env.startGraphics) env.startGraphics();
         return DrawPicture(request);

@@ -1,8 +1,32 @@
 #include "core/scene/scene.h"
 
+#include "core/catalogue/pair_facts.h"
 #include "core/scene/pane.h"
+#include "core/scene/sheet_geometry.h"
+#include "core/text/cp1252.h"
 
 namespace molvana {
+
+namespace {
+
+void DrawBlock(SceneCanvas& canvas, std::string_view formula, int32_t paneTop) {
+    DrawFactLines(canvas, FactsBlockLines(chem::FactsOf(formula)), paneTop + kFactsTop);
+}
+
+void DrawRelation(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t lowerPaneTop) {
+    const PairFacts facts = FactsOfPair({{std::string(upper), ""}, {std::string(lower), ""}});
+    DrawFactLines(canvas, {RelationLine(facts)}, lowerPaneTop + kRelationTopInPane, TextStyle::kRelation);
+}
+
+void DrawPresentedPane(SceneCanvas& canvas, const Compound& compound, SheetPane pane, bool withFacts) {
+    canvas.FittedText(kHeadingLeft, SheetBandTop(pane, withFacts), kHeadingWidth, kHeadingHeight,
+                      Cp1252ToUtf8(compound.name), TextStyle::kHeading);
+    const int32_t paneTop = SheetPaneTop(pane, withFacts);
+    DrawPane(canvas, compound.formula, paneTop, kSheetWidth);
+    if (withFacts) DrawBlock(canvas, compound.formula, paneTop);
+}
+
+}  // namespace
 
 void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width) {
     canvas.UseStructurePen();
@@ -10,16 +34,36 @@ void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, in
     canvas.RightAlignedText(width - kCaptionRightMargin, paneTop + kCaptionTop, PaneCaption(formula));
 }
 
-void DrawSinglePane(SceneCanvas& canvas, std::string_view formula) {
+void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts) {
     canvas.UseLabelFont();
     DrawPane(canvas, formula, 0, kPaneWidth);
+    if (withFacts) DrawBlock(canvas, formula, 0);
 }
 
-void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width,
-                     int32_t height) {
+void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width, int32_t height,
+                     bool withFacts) {
     canvas.UseLabelFont();
+    const int32_t lowerTop = PaneOffset(height);
     DrawPane(canvas, upper, 0, width);
-    DrawPane(canvas, lower, PaneOffset(height), width);
+    DrawPane(canvas, lower, lowerTop, width);
+    if (!withFacts) return;
+    DrawBlock(canvas, upper, 0);
+    DrawBlock(canvas, lower, lowerTop);
+    DrawRelation(canvas, upper, lower, lowerTop);
+}
+
+void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, int32_t top, TextStyle style) {
+    for (const std::string& line : lines) {
+        canvas.StyledText(kFactsLeft, top, line, style);
+        top += kFactsLineHeight;
+    }
+}
+
+void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts) {
+    canvas.UseLabelFont();
+    DrawPresentedPane(canvas, pair.upper, SheetPane::kUpper, withFacts);
+    DrawPresentedPane(canvas, pair.lower, SheetPane::kLower, withFacts);
+    if (withFacts) DrawRelation(canvas, pair.upper.formula, pair.lower.formula, SheetPaneTop(SheetPane::kLower, true));
 }
 
 }  // namespace molvana

@@ -1,27 +1,44 @@
-// The drawing of a structure pane and of the whole drawing area, one for
-// every front end: the window's paint handler, its clipboard, files and
-// printer, the exporter and the browser page all draw through these.
+// The sheets, laid out once for every front end: a structure pane, the
+// drawing area with or without the Steckbrief, and the Präsentation sheet.
+// The window's paint handler, its clipboard, files and printer, the
+// Präsentation view, the exporter and the browser page all draw through
+// these. Formula strings and names are Windows-1252.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/catalogue/pair_texts.h"
 #include "core/scene/scene_canvas.h"
 
 namespace molvana {
 
 // One pane whose top is paneTop on a canvas `width` pixels wide: the
-// structure pen, the structure of `formula` (Windows-1252) from the start
-// cursor on the pane's base line, then the caption ending
-// kCaptionRightMargin pixels from the right edge.
+// structure pen, the structure of `formula` from the start cursor on the
+// pane's base line, then the caption ending kCaptionRightMargin pixels from
+// the right edge.
 void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width);
 
-// One pane alone, as the upper pane of a kPaneWidth-wide picture.
-void DrawSinglePane(SceneCanvas& canvas, std::string_view formula);
+// One pane alone, as the upper pane of a kPaneWidth-wide picture; with the
+// Steckbrief, the compound's block at its lower left.
+void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts = false);
 
 // Both panes on a canvas covering width x height pixels: the label font,
-// the upper pane at the top, the lower one at PaneOffset(height).
-void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width,
-                     int32_t height);
+// the upper pane at the top, the lower one at PaneOffset(height); with the
+// Steckbrief, each pane's block and below the lower one the relation.
+void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width, int32_t height,
+                     bool withFacts = false);
+
+// UTF-8 lines from the left edge kFactsLeft, the first one's top at `top`,
+// kFactsLineHeight apart.
+void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, int32_t top,
+                   TextStyle style = TextStyle::kFacts);
+
+// The Präsentation sheet, kSheetWidth x SheetHeight(withFacts): each pane's
+// shown rows under its compound's name as a heading; with the Steckbrief,
+// each pane's block below its rows and the relation at the foot.
+void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts);
 
 }  // namespace molvana

@@ -1,25 +1,36 @@
-// What a structure pane is drawn on: the renderer's canvas, and what a pane
-// adds around the structure: the label font, the structure pen and the
-// caption placed by its right end. The window's bitmap, its printer and PDF
-// pages, and the SVG pictures all implement it, so they draw one scene.
+// What a sheet is drawn on: the renderer's canvas, and what the sheets add
+// around the structures: the label font, the structure pen, the caption
+// placed by its right end, and UTF-8 text in a named style (scene_style.h).
+// The window's bitmap, its printer and PDF pages, and the SVG pictures all
+// implement it, so they draw one scene.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "core/render/structure.h"
+#include "core/scene/scene_style.h"
 
 namespace molvana {
 
 class SceneCanvas : public Canvas {
 public:
-    // The label font, 10 points in the window-text colour, and a clear
-    // brush: set once before the panes are drawn.
+    // The label font in the window-text colour, and a clear brush: set once
+    // before the panes are drawn.
     virtual void UseLabelFont() = 0;
     // The structure pen, 2 pixels blue: set before each pane's structure.
     virtual void UseStructurePen() = 0;
     // Text (Windows-1252) whose right end is at x = right and whose top is at y.
     virtual void RightAlignedText(int32_t right, int32_t y, std::string_view text) = 0;
+    // UTF-8 text in `style` whose top-left corner is at (x, y). The font and
+    // pen in use for the calls above stay as they were.
+    virtual void StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) = 0;
+    // UTF-8 text in `style` on one line from x to x + width whose top is at
+    // y and which is `height` high: from the line's left end, centred
+    // between its top and bottom, and in a smaller size when the text is
+    // wider than the line, so that its end is never lost.
+    virtual void FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
+                            TextStyle style) = 0;
 };
 
 }  // namespace molvana

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 #include "core/text/cp1252.h"
 #include "core/text/utf8.h"
@@ -9,20 +10,6 @@
 namespace molvana {
 
 namespace {
-
-// A text element starts at its call's top-left corner; `dy` moves the
-// letters down by the label font's ascent onto their baseline, a form every
-// SVG reader honours. The family list ends in a generic family so that a
-// reader without Verdana or its stand-in still draws a sans-serif face at
-// the window's 13 pixels.
-constexpr std::string_view kTextStyle =
-    "\" font-family=\"Verdana, 'DejaVu Sans', sans-serif\" font-size=\"13px\" fill=\"#000000\"";
-constexpr std::string_view kStrokeStyle = "\" stroke=\"#0000FF\" stroke-width=\"2\" fill=\"none\"/>\n";
-// A line ends as the window's pen ends it (QtCanvas::SetPen): square, half
-// the stroke's width beyond its end point. Every line is an element of its
-// own, so there are no joins to match.
-constexpr std::string_view kLineStyle =
-    "\" stroke=\"#0000FF\" stroke-width=\"2\" stroke-linecap=\"square\" fill=\"none\"/>\n";
 
 void AppendNumber(std::string& out, int64_t value) {
     char digits[24];
@@ -37,6 +24,55 @@ void AppendHalf(std::string& out, int64_t twice) {
     AppendNumber(out, twice / 2);
     if (twice % 2 != 0) out += ".5";
 }
+
+void AppendColour(std::string& out, Colour colour) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    out += '#';
+    for (uint8_t part : {colour.red, colour.green, colour.blue}) {
+        out += kHex[part >> 4];
+        out += kHex[part & 15];
+    }
+}
+
+// The attributes of a text in `style`, from the end of the position's
+// value (its closing quote is the first character) on.
+// A label element starts at its call's top-left corner; `dy` moves the
+// letters down by the label font's ascent onto their baseline, a form every
+// SVG reader honours. The family list ends in a generic family so that a
+// reader without Verdana or its stand-in still draws a sans-serif face at
+// the style's size.
+std::string TextAttributes(TextStyle style) {
+    const FontStyle font = StyleOf(style);
+    std::string out = "\" font-family=\"";
+    out += kFontFamily;
+    out += ", '";
+    out += kFontStandIn;
+    out += "', sans-serif\" font-size=\"";
+    AppendNumber(out, font.pixels);
+    out += "px\" fill=\"";
+    AppendColour(out, font.colour);
+    out += '"';
+    if (font.bold) out += " font-weight=\"bold\"";
+    return out;
+}
+
+std::string StrokeAttributes(std::string_view extra) {
+    std::string out = "\" stroke=\"";
+    AppendColour(out, kStructureColour);
+    out += "\" stroke-width=\"";
+    AppendNumber(out, kStructurePenWidth);
+    out += '"';
+    out += extra;
+    out += " fill=\"none\"/>\n";
+    return out;
+}
+
+const std::string kTextStyle = TextAttributes(TextStyle::kLabel);
+const std::string kStrokeStyle = StrokeAttributes("");
+// A line ends as the window's pen ends it (QtCanvas::SetPen): square, half
+// the stroke's width beyond its end point. Every line is an element of its
+// own, so there are no joins to match.
+const std::string kLineStyle = StrokeAttributes(" stroke-linecap=\"square\"");
 
 }  // namespace
 
@@ -57,6 +93,25 @@ void AppendXmlText(std::string& out, std::string_view bytes) {
         }
         const bool control = byte < 0x20 || byte == 0x7F;
         AppendUtf8(out, control ? char32_t{0xFFFD} : Cp1252ToCodePoint(byte).value_or(0xFFFD));
+    }
+}
+
+void AppendXmlUtf8(std::string& out, std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        const std::optional<Utf8Character> character = DecodeUtf8At(utf8, i);
+        if (!character) {
+            AppendUtf8(out, 0xFFFD);
+            ++i;
+            continue;
+        }
+        if (character->codePoint < 0x80) {
+            AppendXmlText(out, utf8.substr(i, 1));
+        } else {
+            const bool control = character->codePoint < 0xA0;
+            if (control) AppendUtf8(out, 0xFFFD);
+            else out.append(utf8.substr(i, character->length));
+        }
+        i += character->length;
     }
 }
 
@@ -89,6 +144,38 @@ void SvgCanvas::Text(int32_t x, int32_t y, std::string_view text, std::string_vi
 void SvgCanvas::TextOut(int32_t x, int32_t y, std::string_view text) { Text(x, y, text, {}); }
 
 void SvgCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text) { Text(right, y, text, "end"); }
+
+void SvgCanvas::StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) {
+    body_ += "<text x=\"";
+    AppendNumber(body_, x);
+    body_ += "\" y=\"";
+    AppendNumber(body_, y);
+    body_ += "\" dy=\"";
+    AppendNumber(body_, StyleOf(style).ascent);
+    body_ += TextAttributes(style);
+    body_ += '>';
+    AppendXmlUtf8(body_, utf8);
+    body_ += "</text>\n";
+}
+
+// SVG cannot measure a text, so the element carries its line's width for
+// the reader that can (the browser page shrinks a heading wider than that);
+// its baseline is where the line's height centres the style's ascent and
+// descent.
+void SvgCanvas::FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
+                           TextStyle style) {
+    const FontStyle font = StyleOf(style);
+    body_ += "<text x=\"";
+    AppendNumber(body_, x);
+    body_ += "\" y=\"";
+    AppendHalf(body_, 2 * int64_t{y} + height - font.ascent - font.descent + 2 * int64_t{font.ascent});
+    body_ += TextAttributes(style);
+    body_ += " data-fit-width=\"";
+    AppendNumber(body_, width);
+    body_ += "\">";
+    AppendXmlUtf8(body_, utf8);
+    body_ += "</text>\n";
+}
 
 void SvgCanvas::MoveTo(int32_t x, int32_t y) {
     penX_ = x;

@@ -1,7 +1,7 @@
 // A canvas that writes SVG: a white background, then each text, line or
-// ellipse as one element, in call order. Text is Verdana 10 pt (13 pixels)
-// in black, placed by its top-left corner; strokes are blue, 2 pixels wide,
-// without fill.
+// ellipse as one element, in call order, in the styles of scene_style.h.
+// A label is Verdana 10 pt (13 pixels) in black, placed by its top-left
+// corner; strokes are blue, 2 pixels wide, without fill.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace molvana {
 
 // The ascent of the window's label font (13 pixels of DejaVu Sans, the
 // stand-in for Verdana): the distance from a label's top to its baseline.
-inline constexpr int32_t kSvgLabelAscent = 12;
+inline constexpr int32_t kSvgLabelAscent = StyleOf(TextStyle::kLabel).ascent;
 
 class SvgCanvas final : public SceneCanvas {
 public:
@@ -29,6 +29,9 @@ public:
     void UseLabelFont() override {}
     void UseStructurePen() override {}
     void RightAlignedText(int32_t right, int32_t y, std::string_view text) override;
+    void StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) override;
+    void FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
+                    TextStyle style) override;
 
     // The complete document.
     std::string Document() const;
@@ -47,5 +50,8 @@ private:
 // (which XML cannot carry) and undefined byte written as U+FFFD.
 std::string XmlText(std::string_view bytes);
 void AppendXmlText(std::string& out, std::string_view bytes);
+// UTF-8 as XML character data: escaped, and every control character and
+// ill-formed byte written as U+FFFD.
+void AppendXmlUtf8(std::string& out, std::string_view utf8);
 
 }  // namespace molvana

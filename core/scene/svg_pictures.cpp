@@ -2,19 +2,26 @@
 
 #include "core/scene/pane.h"
 #include "core/scene/scene.h"
+#include "core/scene/sheet_geometry.h"
 #include "core/scene/svg_canvas.h"
 
 namespace molvana {
 
-std::string PaneSvg(std::string_view formula) {
+std::string PaneSvg(std::string_view formula, bool withFacts) {
     SvgCanvas canvas(kPaneWidth, kPaneHeight);
-    DrawSinglePane(canvas, formula);
+    DrawSinglePane(canvas, formula, withFacts);
     return canvas.Document();
 }
 
-std::string DrawingAreaSvg(std::string_view upper, std::string_view lower) {
+std::string DrawingAreaSvg(std::string_view upper, std::string_view lower, bool withFacts) {
     SvgCanvas canvas(kDrawingAreaWidth, kDrawingAreaHeight);
-    DrawDrawingArea(canvas, upper, lower, kDrawingAreaWidth, kDrawingAreaHeight);
+    DrawDrawingArea(canvas, upper, lower, kDrawingAreaWidth, kDrawingAreaHeight, withFacts);
+    return canvas.Document();
+}
+
+std::string PresentationSheetSvg(const CompoundPair& pair, bool withFacts) {
+    SvgCanvas canvas(kSheetWidth, SheetHeight(withFacts));
+    DrawPresentationSheet(canvas, pair, withFacts);
     return canvas.Document();
 }
 

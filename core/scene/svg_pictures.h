@@ -1,17 +1,24 @@
-// Structure panes as SVG documents, drawn by the SVG canvas through the
-// same scene as the window's bitmap.
+// The sheets as SVG documents, drawn by the SVG canvas through the same
+// scene as the window's bitmap.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/catalogue/pair_texts.h"
+
 namespace molvana {
 
-// One pane alone, kPaneWidth x kPaneHeight.
-std::string PaneSvg(std::string_view formula);
+// One pane alone, kPaneWidth x kPaneHeight; with the Steckbrief, the
+// compound's block at its lower left.
+std::string PaneSvg(std::string_view formula, bool withFacts = false);
 
 // The whole drawing area, kDrawingAreaWidth x kDrawingAreaHeight, `upper`
-// above and `lower` below (Windows-1252 formula strings).
-std::string DrawingAreaSvg(std::string_view upper, std::string_view lower);
+// above and `lower` below (Windows-1252 formula strings); with the
+// Steckbrief as the window shows it.
+std::string DrawingAreaSvg(std::string_view upper, std::string_view lower, bool withFacts = false);
+
+// The Präsentation sheet, kSheetWidth x SheetHeight(withFacts).
+std::string PresentationSheetSvg(const CompoundPair& pair, bool withFacts);
 
 }  // namespace molvana

@@ -172,6 +172,10 @@
         <translation>%1 schreibt Text und nimmt kein --scale</translation>
     </message>
     <message>
+        <source>--with-facts is for --formula, --name, --pair and --pair-formula</source>
+        <translation>--with-facts gilt nur für --formula, --name, --pair und --pair-formula</translation>
+    </message>
+    <message>
         <source>--format json is for --list, --facts, --facts-formula and --compare; a picture is svg, png or pdf</source>
         <translation>--format json gilt für --list, --facts, --facts-formula und --compare; ein Bild ist svg, png oder pdf</translation>
     </message>
@@ -289,6 +293,11 @@ and whether two compounds are the same, isomers or homologues.
   --scale N         a PNG at N times the resolution (1 to 8), the same
                     picture for print: --scale 2 gives 1420 x 692 for a
                     pane; SVG and PDF ignore it
+  --with-facts      with --formula, --name, --pair or --pair-formula: the
+                    Steckbrief as Molvana shows it, below each structure
+                    the molecular formula, molar mass and compound
+                    classes, and for a pair below the lower block how the
+                    two relate (in German, in every format)
   -h, --help        show this help
 
 Each file is written whole or not at all. --all stops at the first file it
@@ -376,6 +385,11 @@ und ob zwei Verbindungen dieselbe sind, Isomere oder Homologe.
   --scale N         ein PNG in N-facher Auflösung (1 bis 8), dasselbe Bild
                     für den Druck: --scale 2 ergibt 1420 x 692 für einen
                     Bereich; SVG und PDF übergehen es
+  --with-facts      mit --formula, --name, --pair oder --pair-formula: der
+                    Steckbrief, wie Molvana ihn zeigt, unter jeder Struktur
+                    Summenformel, molare Masse und Stoffklassen, und bei
+                    einem Paar unter dem unteren Block, wie die beiden
+                    zueinander stehen (auf Deutsch, in jedem Format)
   -h, --help        zeigt diese Hilfe
 
 Jede Datei wird ganz oder gar nicht geschrieben. --all hält bei der ersten

@@ -1,8 +1,8 @@
 // What the page asks of the core, through embind. Compounds are named by
 // their catalogue row (stored order); the page keeps its own list order.
 // Texts go both ways as UTF-8; formula strings typed by a person carry "#"
-// for the triple bond. Nothing is drawn here: the SVG comes from the core's
-// scene, byte for byte what molvana-draw writes.
+// for the triple bond. Nothing is drawn or laid out here: the SVG comes from
+// the core's scene, byte for byte what molvana-draw writes.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -54,10 +54,19 @@ val CompoundLines() {
     return lines;
 }
 
-// The drawing area with two catalogue rows, or null for a row outside it.
-val DrawingAreaOfRows(int upper, int lower) {
+// The drawing area with two catalogue rows, or null for a row outside it;
+// with the Steckbrief as the window shows it when it is on.
+val DrawingAreaOfRows(int upper, int lower, bool withFacts) {
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
-    return val(DrawingAreaSvg(Compounds()[upper].formula, Compounds()[lower].formula));
+    return val(DrawingAreaSvg(Compounds()[upper].formula, Compounds()[lower].formula, withFacts));
+}
+val DrawingArea(int upper, int lower) { return DrawingAreaOfRows(upper, lower, false); }
+val DrawingAreaWithFacts(int upper, int lower) { return DrawingAreaOfRows(upper, lower, true); }
+
+// The Präsentation sheet of two catalogue rows, or null for a row outside it.
+val PresentationSheet(int upper, int lower, bool withFacts) {
+    if (!IsRow(upper) || !IsRow(lower)) return val::null();
+    return val(PresentationSheetSvg({Compounds()[upper], Compounds()[lower]}, withFacts));
 }
 
 // One pane for a typed formula string, or null when it cannot be one.
@@ -152,7 +161,9 @@ std::string PrintableText(const std::string& text, int maxChars) {
 
 EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("compoundLines", &CompoundLines);
-    emscripten::function("drawingAreaSvg", &DrawingAreaOfRows);
+    emscripten::function("drawingAreaSvg", &DrawingArea);
+    emscripten::function("drawingAreaSvgWithFacts", &DrawingAreaWithFacts);
+    emscripten::function("presentationSvg", &PresentationSheet);
     emscripten::function("paneSvg", &PaneOfFormula);
     emscripten::function("paneSvgOfRow", &PaneOfRow);
     emscripten::function("search", &Search);

@@ -50,6 +50,17 @@ test('the drawing area puts two rows\' panes together as molvana-draw --pair-for
   }
 });
 
+test('with the Steckbrief the drawing area is byte for byte molvana-draw --pair --with-facts', async () => {
+  // A pair of the same compound, of isomers, of homologues, of different
+  // formulas and one with a fault.
+  for (const [upper, lower] of [['Tyrosin', 'Tyrosin'], ['1-Butanol', '2-Butanol'], ['Ethanol', 'Methanol'],
+    ['Ethanol', '2-Butinsäure'], ['2-Butinsäure', '3-Methyl-3-hepten']]) {
+    const row = (name) => compounds.findIndex((compound) => compound.name === name);
+    const native = (await draw('--pair', upper, lower, '--with-facts')).toString('utf8');
+    assert.equal(core.drawingAreaSvgWithFacts(row(upper), row(lower)), native, `${upper} / ${lower}`);
+  }
+});
+
 test('a typed formula draws the pane molvana-draw --formula draws', async () => {
   for (const formula of ['CH3-C#C-COOH', 'CH2=CH-CH2-(Br)', '(C6H6)-CH2-(Br)', 'CH3-CðC-CH3']) {
     assert.equal(core.paneSvg(formula), (await draw('--formula', formula)).toString('utf8'), formula);
@@ -59,7 +70,11 @@ test('a typed formula draws the pane molvana-draw --formula draws', async () => 
 test('what cannot be drawn gives null, not a broken picture', () => {
   assert.equal(core.paneSvg(''), null);
   assert.equal(core.paneSvg('CH3-Ω'), null);
-  for (const [upper, lower] of [[-1, 0], [0, 387], [387, 387]]) assert.equal(core.drawingAreaSvg(upper, lower), null);
+  for (const [upper, lower] of [[-1, 0], [0, 387], [387, 387]]) {
+    assert.equal(core.drawingAreaSvg(upper, lower), null);
+    assert.equal(core.drawingAreaSvgWithFacts(upper, lower), null);
+    assert.equal(core.presentationSvg(upper, lower, true), null);
+  }
   assert.equal(core.paneSvgOfRow(387), null);
   assert.equal(core.description(0, -1), null);
   assert.equal(core.pairFileName(400, 0, 'png'), null);

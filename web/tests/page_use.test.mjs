@@ -174,13 +174,18 @@ test('Präsentation: F11 shows both names large, the arrows step, Escape leaves'
   const { page, problems } = await openPage(shared.browser, pairLink('Ethanol', 'Propan'));
   const names = await listedNames(page);
   const headings = () => page.evaluate(() => [
-    document.getElementById('presentation-upper-name').textContent,
-    document.getElementById('presentation-lower-name').textContent,
+    ...[...document.querySelectorAll('#presentation-sheet text[data-fit-width]')].map((text) => text.textContent),
     document.getElementById('presentation').hidden]);
   await press(page, 'F11');
   assert.deepEqual(await headings(), ['Ethanol', 'Propan', false]);
   assert.equal(await page.$eval('main', (main) => main.inert), true);
-  assert.ok(await page.$eval('#presentation h2', (h) => parseFloat(getComputedStyle(h).fontSize) >= 32));
+  // The sheet fills the screen: each heading comes out large, and within its line.
+  const heading = await page.$eval('#presentation-sheet text[data-fit-width]', (text) => {
+    const box = text.getBoundingClientRect();
+    const sheet = text.ownerSVGElement.getBoundingClientRect();
+    return { height: box.height, right: box.right, room: sheet.left + (30 + 660) * sheet.width / 710 };
+  });
+  assert.ok(heading.height >= 32 && heading.right <= heading.room + 1, JSON.stringify(heading));
   await press(page, 'ArrowDown');
   await press(page, 'ArrowUp', 'Shift');
   const expected = [names[names.indexOf('Ethanol') + 1], names[names.indexOf('Propan') - 1], false];
@@ -194,7 +199,7 @@ test('Präsentation: F11 shows both names large, the arrows step, Escape leaves'
   await page.close();
 });
 
-test('Steckbrief: the button and Ctrl+I lay the blocks over the drawing at the window\'s places; a reload keeps it', async () => {
+test('Steckbrief: the button and Ctrl+I draw the blocks at the window\'s places, as molvana-draw --with-facts; a reload keeps it', async () => {
   // A context of its own, so that the choice kept does not reach the other tests.
   const context = await shared.browser.createBrowserContext();
   const { page, problems } = await openPage(context, pairLink('Ethanol', 'Propan'),
@@ -204,7 +209,7 @@ test('Steckbrief: the button and Ctrl+I lay the blocks over the drawing at the w
   const steckbrief = () => page.evaluate(() => {
     const drawing = document.getElementById('drawing').getBoundingClientRect();
     const scale = 710 / drawing.width;
-    const lines = [...document.querySelectorAll('#drawing .fact-lines text')].map((text) => {
+    const lines = [...document.querySelectorAll('#drawing text[fill="#606060"]')].map((text) => {
       const box = text.getBoundingClientRect();
       const style = getComputedStyle(text);
       return { text: text.textContent, left: (box.left - drawing.left) * scale, top: (box.top - drawing.top) * scale,
@@ -239,6 +244,14 @@ test('Steckbrief: the button and Ctrl+I lay the blocks over the drawing at the w
   await page.click('#facts-button');
   showsBlocks(await steckbrief());
   assert.equal(core.facts('Ethanol')[0], 'C₂H₆O');
+  // The drawing is molvana-draw's, element for element, as the page's DOM holds it.
+  const native = (await draw('--pair', 'Ethanol', 'Propan', '--with-facts')).toString('utf8');
+  const [shownSvg, nativeSvg] = await page.evaluate((text) => {
+    const holder = document.createElement('div');
+    holder.innerHTML = text.replace(/^<\?xml[^>]*\?>\s*/, '');
+    return [document.querySelector('#drawing svg').outerHTML, holder.firstElementChild.outerHTML];
+  }, native);
+  assert.equal(shownSvg, nativeSvg);
 
   await press(page, 'i', 'Control');
   assert.deepEqual([(await steckbrief()).pressed, (await steckbrief()).lines], ['false', []]);
@@ -249,7 +262,8 @@ test('Steckbrief: the button and Ctrl+I lay the blocks over the drawing at the w
 
   // The Präsentation shows the blocks too, and the relation below the lower one.
   await press(page, 'F11');
-  const presented = await page.$$eval('#presentation .fact-lines text', (texts) => texts.map((t) => t.textContent));
+  const presented = await page.$$eval('#presentation-sheet text[fill="#606060"]',
+    (texts) => texts.map((t) => t.textContent));
   assert.deepEqual(presented, expected.map((line) => line.text));
   await press(page, 'Escape');
   assert.deepEqual(problems, []);

@@ -55,7 +55,11 @@ export class Catalogue {
   // order; null when the query holds nothing to search for.
   search(query) { return this.core.search(query, this.order); }
 
-  drawingSvg(upper, lower) { return this.core.drawingAreaSvg(upper, lower); }
+  // The drawing area, with the Steckbrief as the window shows it when asked.
+  drawingSvg(upper, lower, withFacts = false) {
+    return withFacts ? this.core.drawingAreaSvgWithFacts(upper, lower) : this.core.drawingAreaSvg(upper, lower);
+  }
+  presentationSvg(upper, lower, withFacts) { return this.core.presentationSvg(upper, lower, withFacts); }
   paneSvg(row) { return this.core.paneSvgOfRow(row); }
   description(upper, lower) { return this.core.description(upper, lower); }
   // "oben: Ethanol, C H 3, C H 2, O H" for pane "oben" showing Ethanol.

@@ -1,9 +1,9 @@
 // The drawing area on the page: the core's SVG put in as it is, described
 // for screen readers by the core's description, and each change announced
-// politely; with the Steckbrief, its blocks laid over the drawing, and the
+// politely; with the Steckbrief, the core's drawing with its blocks, and the
 // description and the printed heading with the facts.
 
-import { factsDescription, factsOverlay } from './fact_sheet.js';
+import { factsDescription } from './fact_sheet.js';
 
 // The SVG text as an element of the page (the XML declaration dropped).
 export function svgElement(svgText) {
@@ -23,15 +23,13 @@ export class DrawingArea {
   }
 
   show(upper, lower, withFacts = false) {
-    this.svg = this.catalogue.drawingSvg(upper, lower);
-    const drawing = svgElement(this.svg);
+    this.svg = this.catalogue.drawingSvg(upper, lower, withFacts);
+    this.picture.replaceChildren(svgElement(this.svg));
     let description = this.catalogue.description(upper, lower);
     if (withFacts) {
-      this.picture.replaceChildren(drawing, factsOverlay(this.catalogue, upper, lower));
       description += ` ${factsDescription(this.catalogue, upper, lower)}`;
       this.printHeading.textContent = this.catalogue.headingWithFacts(upper, lower);
     } else {
-      this.picture.replaceChildren(drawing);
       this.printHeading.textContent = this.catalogue.heading(upper, lower);
     }
     this.description.textContent = description;

@@ -1,42 +1,24 @@
-// Präsentation: for the classroom projector, the window's projector sheet:
-// both panes, each under its compound's name as a large heading, scaled as
-// one to fill the screen and sharp at any size since they stay SVG (the
-// sheet's measures are in style.css). Up/Down step through the upper list,
-// Shift+Up/Down through the lower one, stopping at either end; Escape or
-// F11 leaves. With the Steckbrief each pane also shows its block below the
-// shown rows, and the lower pane the relation's line, as the window's sheet.
+// Präsentation: for the classroom projector, the window's projector sheet,
+// drawn by the core (both panes under their names as large headings, with
+// the Steckbrief each pane's block and the relation at the foot) and scaled
+// as one to fill the screen, sharp at any size since it stays SVG. Up/Down
+// step through the upper list, Shift+Up/Down through the lower one,
+// stopping at either end; Escape or F11 leaves.
 
 import { svgElement } from './drawing.js';
-import { FACTS_LINE_HEIGHT, FACTS_TOP, RELATION_TOP, factLines } from './fact_sheet.js';
 
-// The rows of a pane the sheet shows, in the pane's own pixels, as the
-// window's sheet shows them: every caption and structure of the catalogue
-// lies within them.
-const SHOWN_PANE_TOP = 16;
-const SHOWN_PANE_BOTTOM = 234;
-// With the Steckbrief: the block's three lines and a gap below them, and
-// the relation's line below the lower pane's band.
-const FACTS_BAND_BOTTOM = FACTS_TOP + 3 * FACTS_LINE_HEIGHT + 12;
-const RELATION_BAND_BOTTOM = RELATION_TOP + FACTS_LINE_HEIGHT + 12;
-
-function showShownRows(svg, bottom) {
-  svg.setAttribute('viewBox', `0 ${SHOWN_PANE_TOP} 710 ${bottom - SHOWN_PANE_TOP}`);
-  svg.removeAttribute('width');
-  svg.removeAttribute('height');
-}
-
-// The name as the heading; one too long for its line gets a smaller font
-// rather than losing its end (a share of the sheet's size, so that it holds
-// at any screen size).
-function showHeading(heading, name) {
-  const text = document.createElement('span');
-  text.textContent = name;
-  heading.replaceChildren(text);
-  heading.style.removeProperty('--heading-scale');
-  const style = getComputedStyle(heading);
-  const room = heading.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  const needed = text.getBoundingClientRect().width;
-  if (needed > room) heading.style.setProperty('--heading-scale', String(room / needed));
+// A heading wider than its line (its data-fit-width, in the sheet's pixels)
+// gets a smaller font rather than losing its end: the core cannot measure
+// text, the browser can.
+function fitHeadings(svg) {
+  for (const text of svg.querySelectorAll('text[data-fit-width]')) {
+    const room = Number(text.getAttribute('data-fit-width'));
+    const needed = text.getComputedTextLength();
+    if (needed > room) {
+      const size = parseFloat(getComputedStyle(text).fontSize);
+      text.style.fontSize = `${Math.floor(size * room / needed * 100) / 100}px`;
+    }
+  }
 }
 
 export class Presentation {
@@ -45,12 +27,7 @@ export class Presentation {
     this.lists = lists;
     this.factsShown = false;
     this.view = document.getElementById('presentation');
-    this.panes = {
-      upper: { name: document.getElementById('presentation-upper-name'),
-        picture: document.getElementById('presentation-upper') },
-      lower: { name: document.getElementById('presentation-lower-name'),
-        picture: document.getElementById('presentation-lower') },
-    };
+    this.sheet = document.getElementById('presentation-sheet');
     this.view.addEventListener('keydown', (event) => this.onKey(event));
     document.getElementById('presentation-close').addEventListener('click', () => this.leave());
     document.addEventListener('fullscreenchange', () => {
@@ -92,26 +69,15 @@ export class Presentation {
 
   show(upper, lower) {
     if (!this.isOn) return;
-    this.view.classList.toggle('with-facts', this.factsShown);
-    for (const [pane, row] of [[this.panes.upper, upper], [this.panes.lower, lower]]) {
-      showHeading(pane.name, this.catalogue.name(row));
-      let label = `${this.catalogue.name(row)}: ${this.catalogue.caption(row)}`;
-      const svg = svgElement(this.catalogue.paneSvg(row));
-      if (this.factsShown) {
-        const facts = this.catalogue.facts(row);
-        label += `; ${facts.join(', ')}`;
-        svg.append(factLines(facts, FACTS_TOP));
-        if (pane === this.panes.lower) {
-          svg.append(factLines([this.catalogue.relation(upper, lower)], RELATION_TOP, true));
-          label += `; ${this.catalogue.relation(upper, lower)}`;
-        }
-        showShownRows(svg, pane === this.panes.lower ? RELATION_BAND_BOTTOM : FACTS_BAND_BOTTOM);
-      } else {
-        showShownRows(svg, SHOWN_PANE_BOTTOM);
-      }
-      pane.picture.setAttribute('aria-label', label);
-      pane.picture.replaceChildren(svg);
-    }
+    const label = (row) => {
+      const facts = this.factsShown ? `; ${this.catalogue.facts(row).join(', ')}` : '';
+      return `${this.catalogue.name(row)}: ${this.catalogue.caption(row)}${facts}`;
+    };
+    const relation = this.factsShown ? `; ${this.catalogue.relation(upper, lower)}` : '';
+    const svg = svgElement(this.catalogue.presentationSvg(upper, lower, this.factsShown));
+    this.sheet.replaceChildren(svg);
+    fitHeadings(svg);
+    this.sheet.setAttribute('aria-label', `${label(upper)}; ${label(lower)}${relation}`);
   }
 
   onKey(event) {
