@@ -108,14 +108,14 @@ std::optional<Compound> SelectedCompound(const TForm1& form, const ListBox& list
 // Setting the description sends the change event that a screen reader
 // listens for.
 void UpdateDrawingDescription(TForm1& form) {
-    form.PaintBox1->setAccessibleDescription(QString::fromStdString(DrawingDescription(form)));
+    form.DrawingArea()->setAccessibleDescription(QString::fromStdString(DrawingDescription(form)));
 }
 
 }  // namespace
 
 std::string DrawingDescription(TForm1& form) {
-    const std::optional<Compound> upper = SelectedCompound(form, *form.Listbox3);
-    const std::optional<Compound> lower = SelectedCompound(form, *form.ListBox2);
+    const std::optional<Compound> upper = SelectedCompound(form, *form.UpperList());
+    const std::optional<Compound> lower = SelectedCompound(form, *form.LowerList());
     return DrawingDescription(upper ? &*upper : nullptr, lower ? &*lower : nullptr);
 }
 
@@ -126,21 +126,21 @@ void MakeAccessible(TForm1& form) {
     }();
     (void)installed;
 
-    for (QWidget* part : {static_cast<QWidget*>(&form), form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
+    for (QWidget* part : {static_cast<QWidget*>(&form), form.ListPanel(), form.OuterPanel(), form.MiddlePanel(), form.InnerPanel()}) {
         part->setProperty(kWindowPartProperty, true);
     }
-    for (QWidget* panel : {form.Panel2, form.Panel3, form.Panel4}) panel->setProperty(kArrangesOnlyProperty, true);
-    form.Panel1->setAccessibleName(QStringLiteral("Auswahl der Verbindungen"));
+    for (QWidget* panel : {form.OuterPanel(), form.MiddlePanel(), form.InnerPanel()}) panel->setProperty(kArrangesOnlyProperty, true);
+    form.ListPanel()->setAccessibleName(QStringLiteral("Auswahl der Verbindungen"));
 
-    form.Listbox3->setAccessibleName(QString::fromUtf8(kUpperListName));
-    form.ListBox2->setAccessibleName(QString::fromUtf8(kLowerListName));
-    form.Label2->setBuddy(form.Listbox3);
-    form.Label1->setBuddy(form.ListBox2);
-    form.Memo1->setAccessibleName(QString::fromUtf8(kNotesName));
-    form.PaintBox1->setAccessibleName(QString::fromUtf8(kDrawingName));
+    form.UpperList()->setAccessibleName(QString::fromUtf8(kUpperListName));
+    form.LowerList()->setAccessibleName(QString::fromUtf8(kLowerListName));
+    form.UpperHeading()->setBuddy(form.UpperList());
+    form.LowerHeading()->setBuddy(form.LowerList());
+    form.Notes()->setAccessibleName(QString::fromUtf8(kNotesName));
+    form.DrawingArea()->setAccessibleName(QString::fromUtf8(kDrawingName));
 
-    for (ListBox* list : {form.Listbox3, form.ListBox2}) {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, form.PaintBox1,
+    for (ListBox* list : {form.UpperList(), form.LowerList()}) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, form.DrawingArea(),
                          [&form] { UpdateDrawingDescription(form); });
     }
     UpdateDrawingDescription(form);

@@ -27,7 +27,7 @@ bool FactSheet::Shown() const { return action_->isChecked(); }
 
 void FactSheet::SetShown(bool shown) {
     action_->setChecked(shown);
-    form_.PaintBox1->update();
+    form_.DrawingArea()->update();
     StoreFactsShown(shown);
 }
 

@@ -96,8 +96,8 @@ TForm1::TForm1(Application& application, const std::vector<std::string>& catalog
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
     CreateControls(catalogueLines);
     WireEvents();
-    PictureActions = new PictureMenu(*this, application_);
-    FactSheetView = new FactSheet(*this, *PictureActions->Menu(), application_);
+    pictureActions_ = new PictureMenu(*this, application_);
+    factSheet_ = new FactSheet(*this, *pictureActions_->Menu(), application_);
 }
 
 void TForm1::CreateControls(const std::vector<std::string>& catalogueLines) {

@@ -26,22 +26,23 @@ public:
     // catalogueLines become the items of ListBox1, in stored order.
     TForm1(Application& application, const std::vector<std::string>& catalogueLines);
 
-    // The window's components, in declaration order; the window owns them.
-    QWidget* Panel2;
-    QWidget* Panel3;
-    QWidget* Panel4;
-    QWidget* Panel1;
-    QLabel* Label2;
-    ListBox* Listbox3;
-    QPlainTextEdit* Memo1;
-    PaintBox* PaintBox1;
-    ListBox* ListBox1;
-    ListBox* ListBox2;
-    QLabel* Label1;
+    // The window's components, each by what it is; the window owns them.
+    QWidget* OuterPanel() const { return Panel2; }
+    QWidget* MiddlePanel() const { return Panel3; }
+    QWidget* InnerPanel() const { return Panel4; }
+    QWidget* ListPanel() const { return Panel1; }
+    QLabel* UpperHeading() const { return Label2; }
+    ListBox* UpperList() const { return Listbox3; }
+    QPlainTextEdit* Notes() const { return Memo1; }
+    PaintBox* DrawingArea() const { return PaintBox1; }
+    // The hidden list that carries the catalogue.
+    ListBox* CatalogueList() const { return ListBox1; }
+    ListBox* LowerList() const { return ListBox2; }
+    QLabel* LowerHeading() const { return Label1; }
     // Copy, save and print the drawing area: its context menu and keys.
-    PictureMenu* PictureActions;
+    PictureMenu* PictureActions() const { return pictureActions_; }
     // The Steckbrief's menu entry and key, and whether it is shown.
-    FactSheet* FactSheetView;
+    FactSheet* FactSheetSwitch() const { return factSheet_; }
 
     // Draws both structure panes; the paint handler of PaintBox1 and the
     // click handler of both lists. Sender is not used.
@@ -70,6 +71,21 @@ private:
     void CreateControls(const std::vector<std::string>& catalogueLines);
     void WireEvents();
     void CentreOnScreen();
+
+    // The window's components, in declaration order.
+    QWidget* Panel2;
+    QWidget* Panel3;
+    QWidget* Panel4;
+    QWidget* Panel1;
+    QLabel* Label2;
+    ListBox* Listbox3;
+    QPlainTextEdit* Memo1;
+    PaintBox* PaintBox1;
+    ListBox* ListBox1;
+    ListBox* ListBox2;
+    QLabel* Label1;
+    PictureMenu* pictureActions_;
+    FactSheet* factSheet_;
 
     Application& application_;
     bool centred_ = false;

@@ -25,9 +25,9 @@ PictureMenu::PictureMenu(TForm1& form, Application& application)
     print_ = AddAction(QStringLiteral("Drucken \u2026"), QKeySequence(QKeySequence::Print), &PictureMenu::Print);
     menu_->addSeparator();
     present_ = AddAction(QStringLiteral("Pr\u00e4sentation"), QKeySequence(Qt::Key_F11), &PictureMenu::Present);
-    form.PaintBox1->installEventFilter(this);
-    form.Listbox3->installEventFilter(this);
-    form.ListBox2->installEventFilter(this);
+    form.DrawingArea()->installEventFilter(this);
+    form.UpperList()->installEventFilter(this);
+    form.LowerList()->installEventFilter(this);
 }
 
 QAction* PictureMenu::AddAction(const QString& text, const QKeySequence& keys, void (PictureMenu::*handler)()) {
@@ -47,14 +47,14 @@ bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
     auto* request = static_cast<QContextMenuEvent*>(event);
     // A list opens the menu by the menu key only; a right click on it keeps
     // its own meaning.
-    if (watched != form_.PaintBox1 && request->reason() != QContextMenuEvent::Keyboard) return false;
+    if (watched != form_.DrawingArea() && request->reason() != QContextMenuEvent::Keyboard) return false;
     menu_->popup(request->globalPos());
     return true;
 }
 
 void PictureMenu::Copy() {
     std::unique_ptr<QMimeData> data =
-        PictureMimeData(form_.ShownCompounds(), form_.devicePixelRatioF(), form_.FactSheetView->Shown());
+        PictureMimeData(form_.ShownCompounds(), form_.devicePixelRatioF(), form_.FactSheetSwitch()->Shown());
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
@@ -69,7 +69,7 @@ void PictureMenu::Save() {
 }
 
 void PictureMenu::Print() {
-    PrintPicture(form_.ShownCompounds(), form_.FactSheetView->Shown(), &form_, AskPrinter);
+    PrintPicture(form_.ShownCompounds(), form_.FactSheetSwitch()->Shown(), &form_, AskPrinter);
 }
 
 void PictureMenu::Present() { ShowPresentation(form_, application_); }

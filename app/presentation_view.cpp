@@ -64,7 +64,7 @@ void PresentationView::paintEvent(QPaintEvent*) {
     application_.RunHandler([this] {
         const ShownPair pair = form_.ShownCompounds();
         QtCanvas canvas(this);
-        PaintPresentationSheet(canvas, size(), pair, form_.FactSheetView->Shown());
+        PaintPresentationSheet(canvas, size(), pair, form_.FactSheetSwitch()->Shown());
     });
 }
 
@@ -77,7 +77,7 @@ void PresentationView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down:
             if (!shift && !plain) break;
             application_.RunHandler([this, event, shift] {
-                Step(shift ? *form_.ListBox2 : *form_.Listbox3, event->key() == Qt::Key_Up ? -1 : 1);
+                Step(shift ? *form_.LowerList() : *form_.UpperList(), event->key() == Qt::Key_Up ? -1 : 1);
             });
             return;
         case Qt::Key_Escape:

@@ -216,7 +216,7 @@ void InstallSearch(TForm1& form) {
     // The list that the arrow keys move, or the upper list.
     auto searchedList = [&form] {
         QWidget* focus = QApplication::focusWidget();
-        return focus == form.ListBox2 ? form.ListBox2 : form.Listbox3;
+        return focus == form.LowerList() ? form.LowerList() : form.UpperList();
     };
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), &form);
     QObject::connect(find, &QShortcut::activated, &form, [popup, searchedList] {

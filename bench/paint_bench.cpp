@@ -42,16 +42,16 @@ ShownWindow& Window() {
 
 // Selects the row of a name in both lists, as a user would.
 void SelectInBoth(TForm1& form, const char* utf8Name) {
-    const auto found = form.Listbox3->findItems(QString::fromUtf8(utf8Name), Qt::MatchExactly);
-    const int row = form.Listbox3->row(found.front());
-    form.Listbox3->SetItemIndex(row);
-    form.ListBox2->SetItemIndex(row);
+    const auto found = form.UpperList()->findItems(QString::fromUtf8(utf8Name), Qt::MatchExactly);
+    const int row = form.UpperList()->row(found.front());
+    form.UpperList()->SetItemIndex(row);
+    form.LowerList()->SetItemIndex(row);
 }
 
 void BM_WholePaint(benchmark::State& state, const char* name) {
     TForm1& form = Window().form;
     SelectInBoth(form, name);
-    for (auto _ : state) form.PaintBox1->repaint();
+    for (auto _ : state) form.DrawingArea()->repaint();
 }
 BENCHMARK_CAPTURE(BM_WholePaint, Tyrosin, "Tyrosin");
 BENCHMARK_CAPTURE(BM_WholePaint, D_Allose_longest, "D-(+)-Allose");
@@ -62,16 +62,16 @@ BENCHMARK_CAPTURE(BM_WholePaint, Methan_shortest, "Methan");
 void BM_WholePaintWithSteckbrief(benchmark::State& state, const char* name) {
     TForm1& form = Window().form;
     SelectInBoth(form, name);
-    form.FactSheetView->SetShown(true);
-    for (auto _ : state) form.PaintBox1->repaint();
-    form.FactSheetView->SetShown(false);
+    form.FactSheetSwitch()->SetShown(true);
+    for (auto _ : state) form.DrawingArea()->repaint();
+    form.FactSheetSwitch()->SetShown(false);
 }
 BENCHMARK_CAPTURE(BM_WholePaintWithSteckbrief, Tyrosin, "Tyrosin");
 BENCHMARK_CAPTURE(BM_WholePaintWithSteckbrief, D_Allose_longest, "D-(+)-Allose");
 
 void BM_WholePaintFloor(benchmark::State& state) {
     TForm1& form = Window().form;
-    molvana::PaintBox& box = *form.PaintBox1;
+    molvana::PaintBox& box = *form.DrawingArea();
     const auto handler = box.OnPaint;
     box.OnPaint = [&box] {
         molvana::Bitmap bitmap(box.width(), box.height());
@@ -86,7 +86,7 @@ BENCHMARK(BM_WholePaintFloor);
 void BM_ClickHandler(benchmark::State& state) {
     TForm1& form = Window().form;
     SelectInBoth(form, "Tyrosin");
-    for (auto _ : state) form.PaintBox1Paint(form.Listbox3);
+    for (auto _ : state) form.PaintBox1Paint(form.UpperList());
 }
 BENCHMARK(BM_ClickHandler);
 

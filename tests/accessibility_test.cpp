@@ -53,7 +53,7 @@ TEST(Accessibility, ListsAreToldApartAndLabelledByTheirHeadings) {
         QLabel* heading;
         const char* name;
     };
-    for (const Case& c : {Case{f.Listbox3, f.Label2, kUpperListName}, Case{f.ListBox2, f.Label1, kLowerListName}}) {
+    for (const Case& c : {Case{f.UpperList(), f.UpperHeading(), kUpperListName}, Case{f.LowerList(), f.LowerHeading(), kLowerListName}}) {
         SCOPED_TRACE(c.name);
         QAccessibleInterface* list = Accessible(c.list);
         EXPECT_EQ(list->role(), QAccessible::List);
@@ -64,17 +64,17 @@ TEST(Accessibility, ListsAreToldApartAndLabelledByTheirHeadings) {
         }
         EXPECT_TRUE(labelled);
     }
-    EXPECT_NE(Name(f.Listbox3), Name(f.ListBox2));
-    EXPECT_EQ(Name(f.Memo1), QString::fromUtf8(kNotesName));
+    EXPECT_NE(Name(f.UpperList()), Name(f.LowerList()));
+    EXPECT_EQ(Name(f.Notes()), QString::fromUtf8(kNotesName));
 }
 
 TEST(Accessibility, TheDrawingIsAPictureDescribedByBothCompoundsTheirFormulasAndFacts) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
-    ClickRow(*f.Listbox3, "Ethanol");
-    ClickRow(*f.ListBox2, "2-Butins\xc3\xa4ure");
-    QAccessibleInterface* drawing = Accessible(f.PaintBox1);
+    ClickRow(*f.UpperList(), "Ethanol");
+    ClickRow(*f.LowerList(), "2-Butins\xc3\xa4ure");
+    QAccessibleInterface* drawing = Accessible(f.DrawingArea());
     EXPECT_EQ(drawing->role(), QAccessible::Graphic);
     EXPECT_EQ(drawing->text(QAccessible::Name), QString::fromUtf8(kDrawingName));
     // The facts are there whether the Steckbrief shows them or not.
@@ -92,11 +92,11 @@ TEST(Accessibility, EveryNewSelectionChangesTheDescription) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
-    for (ListBox* list : {f.Listbox3, f.ListBox2}) {
-        const QString before = Accessible(f.PaintBox1)->text(QAccessible::Description);
+    for (ListBox* list : {f.UpperList(), f.LowerList()}) {
+        const QString before = Accessible(f.DrawingArea())->text(QAccessible::Description);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
-        const QString after = Accessible(f.PaintBox1)->text(QAccessible::Description);
+        const QString after = Accessible(f.DrawingArea())->text(QAccessible::Description);
         EXPECT_NE(after, before);
         EXPECT_TRUE(after.contains(list->currentItem()->text()));
     }
@@ -109,18 +109,18 @@ TEST(Accessibility, TheTreeHoldsNoHiddenCatalogueAndNoUnnamedContainers) {
     std::vector<QObject*> seen;
     Walk(Accessible(&f), [&](QAccessibleInterface* node) {
         seen.push_back(node->object());
-        EXPECT_NE(node->object(), f.ListBox1);
+        EXPECT_NE(node->object(), f.CatalogueList());
         const QAccessible::Role role = node->role();
         if (role == QAccessible::Client || role == QAccessible::Grouping || role == QAccessible::Graphic) {
             EXPECT_FALSE(node->text(QAccessible::Name).isEmpty()) << node->object()->metaObject()->className();
         }
     });
-    for (QObject* shown : {static_cast<QObject*>(f.Listbox3), static_cast<QObject*>(f.ListBox2),
-                           static_cast<QObject*>(f.Memo1), static_cast<QObject*>(f.PaintBox1),
-                           static_cast<QObject*>(f.Label1), static_cast<QObject*>(f.Label2)}) {
+    for (QObject* shown : {static_cast<QObject*>(f.UpperList()), static_cast<QObject*>(f.LowerList()),
+                           static_cast<QObject*>(f.Notes()), static_cast<QObject*>(f.DrawingArea()),
+                           static_cast<QObject*>(f.LowerHeading()), static_cast<QObject*>(f.UpperHeading())}) {
         EXPECT_NE(std::find(seen.begin(), seen.end(), shown), seen.end());
     }
-    for (QObject* arranging : {f.Panel2, f.Panel3, f.Panel4}) {
+    for (QObject* arranging : {f.OuterPanel(), f.MiddlePanel(), f.InnerPanel()}) {
         EXPECT_EQ(std::find(seen.begin(), seen.end(), arranging), seen.end());
     }
 }

@@ -66,11 +66,11 @@ TEST(FactSheet, TheWindowOpensWithoutItAndShowsWhatItAlwaysShowed) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
-    EXPECT_FALSE(f.FactSheetView->Shown());
-    EXPECT_FALSE(f.FactSheetView->Action()->isChecked());
+    EXPECT_FALSE(f.FactSheetSwitch()->Shown());
+    EXPECT_FALSE(f.FactSheetSwitch()->Action()->isChecked());
     EXPECT_TRUE(fixture.PaintBoxPicture() == DrawingAreaAsBefore(f));
-    Select(*f.Listbox3, "Ethanol");
-    Select(*f.ListBox2, "2-Butins\u00e4ure");
+    Select(*f.UpperList(), "Ethanol");
+    Select(*f.LowerList(), "2-Butins\u00e4ure");
     EXPECT_TRUE(fixture.PaintBoxPicture() == DrawingAreaAsBefore(f));
     // Opening the window writes nothing.
     EXPECT_FALSE(QFile::exists(SettingsFilePath()));
@@ -105,11 +105,11 @@ TEST(FactSheet, WhenShownEachBlockAndTheRelationStandInTheirPlaces) {
     const QFontMetrics regular(FactsFont()), bold(FactsFont(true));
     for (const ShownFacts& shown : kShown) {
         SCOPED_TRACE(std::string(shown.upper) + " / " + shown.lower);
-        Select(*f.Listbox3, shown.upper);
-        Select(*f.ListBox2, shown.lower);
-        f.FactSheetView->SetShown(false);
+        Select(*f.UpperList(), shown.upper);
+        Select(*f.LowerList(), shown.lower);
+        f.FactSheetSwitch()->SetShown(false);
         const QImage off = fixture.PaintBoxPicture();
-        f.FactSheetView->SetShown(true);
+        f.FactSheetSwitch()->SetShown(true);
         const QImage on = fixture.PaintBoxPicture();
 
         struct Line {
@@ -201,11 +201,11 @@ TEST(FactSheet, TheMenuEntryHasACheckMarkAndItsKeyWorksFromEveryControl) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
-    QAction* entry = f.FactSheetView->Action();
+    QAction* entry = f.FactSheetSwitch()->Action();
     EXPECT_EQ(entry->text(), QStringLiteral("Steckbrief anzeigen"));
     EXPECT_TRUE(entry->isCheckable());
     EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-    EXPECT_TRUE(f.PictureActions->Menu()->actions().contains(entry));
+    EXPECT_TRUE(f.PictureActions()->Menu()->actions().contains(entry));
     // No other action or shortcut of the window answers to its key.
     for (const QAction* other : f.findChildren<QAction*>()) {
         if (other == entry) continue;
@@ -213,20 +213,20 @@ TEST(FactSheet, TheMenuEntryHasACheckMarkAndItsKeyWorksFromEveryControl) {
     }
     for (const QShortcut* other : f.findChildren<QShortcut*>()) EXPECT_NE(other->key(), entry->shortcut());
 
-    const QString notes = f.Memo1->toPlainText();
+    const QString notes = f.Notes()->toPlainText();
     bool shown = false;
-    for (QWidget* focus : {static_cast<QWidget*>(f.Listbox3), static_cast<QWidget*>(f.ListBox2),
-                           static_cast<QWidget*>(f.Memo1)}) {
+    for (QWidget* focus : {static_cast<QWidget*>(f.UpperList()), static_cast<QWidget*>(f.LowerList()),
+                           static_cast<QWidget*>(f.Notes())}) {
         SCOPED_TRACE(focus->metaObject()->className());
         focus->setFocus();
         QCoreApplication::processEvents();
         QTest::keyClick(focus, Qt::Key_I, Qt::ControlModifier);
         shown = !shown;
-        EXPECT_EQ(f.FactSheetView->Shown(), shown);
+        EXPECT_EQ(f.FactSheetSwitch()->Shown(), shown);
         EXPECT_EQ(entry->isChecked(), shown);
         EXPECT_EQ(InkBounds(fixture.PaintBoxPicture(), LineBand(kFactsTop)).has_value(), shown);
     }
-    EXPECT_EQ(f.Memo1->toPlainText(), notes);
+    EXPECT_EQ(f.Notes()->toPlainText(), notes);
     EXPECT_TRUE(fixture.errors.empty());
 }
 
@@ -235,23 +235,23 @@ TEST(FactSheet, TheChoiceIsKeptAcrossARestart) {
     {
         WindowFixture first;
         first.ShowAndWait();
-        first.form().Listbox3->setFocus();
-        QTest::keyClick(first.form().Listbox3, Qt::Key_I, Qt::ControlModifier);
-        ASSERT_TRUE(first.form().FactSheetView->Shown());
+        first.form().UpperList()->setFocus();
+        QTest::keyClick(first.form().UpperList(), Qt::Key_I, Qt::ControlModifier);
+        ASSERT_TRUE(first.form().FactSheetSwitch()->Shown());
     }
     {
         WindowFixture second;
         second.ShowAndWait();
-        EXPECT_TRUE(second.form().FactSheetView->Shown());
-        EXPECT_TRUE(second.form().FactSheetView->Action()->isChecked());
+        EXPECT_TRUE(second.form().FactSheetSwitch()->Shown());
+        EXPECT_TRUE(second.form().FactSheetSwitch()->Action()->isChecked());
         // Drawn from the first paint on.
         EXPECT_TRUE(InkBounds(second.PaintBoxPicture(), LineBand(kFactsTop)).has_value());
-        second.form().FactSheetView->Action()->trigger();
-        EXPECT_FALSE(second.form().FactSheetView->Shown());
+        second.form().FactSheetSwitch()->Action()->trigger();
+        EXPECT_FALSE(second.form().FactSheetSwitch()->Shown());
     }
     WindowFixture third;
     third.ShowAndWait();
-    EXPECT_FALSE(third.form().FactSheetView->Shown());
+    EXPECT_FALSE(third.form().FactSheetSwitch()->Shown());
     EXPECT_TRUE(third.PaintBoxPicture() == DrawingAreaAsBefore(third.form()));
 }
 
@@ -293,14 +293,14 @@ TEST(FactSheet, ASettingsFileThatCannotBeReadOrWrittenCostsOnlyTheKeeping) {
             WindowFixture fixture;
             fixture.ShowAndWait();
             TForm1& f = fixture.form();
-            EXPECT_FALSE(f.FactSheetView->Shown());
-            f.FactSheetView->SetShown(true);
+            EXPECT_FALSE(f.FactSheetSwitch()->Shown());
+            f.FactSheetSwitch()->SetShown(true);
             EXPECT_TRUE(InkBounds(fixture.PaintBoxPicture(), LineBand(kFactsTop)).has_value());
             EXPECT_TRUE(fixture.errors.empty());
         }
         WindowFixture next;
         next.ShowAndWait();
-        EXPECT_EQ(next.form().FactSheetView->Shown(), c.kept);
+        EXPECT_EQ(next.form().FactSheetSwitch()->Shown(), c.kept);
     }
 }
 

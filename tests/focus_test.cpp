@@ -53,7 +53,7 @@ TEST(Focus, TheFocusedListOutlinesItsRowAndTheOtherShowsAQuieterSelection) {
         ListBox* focused;
         ListBox* other;
     };
-    for (const Case& c : {Case{"upper", w.form.Listbox3, w.form.ListBox2}, Case{"lower", w.form.ListBox2, w.form.Listbox3}}) {
+    for (const Case& c : {Case{"upper", w.form.UpperList(), w.form.LowerList()}, Case{"lower", w.form.LowerList(), w.form.UpperList()}}) {
         SCOPED_TRACE(c.focus);
         w.Focus(c.focused);
         const QImage focusedRow = SelectedRow(*c.focused);
@@ -69,12 +69,12 @@ TEST(Focus, TheFocusedListOutlinesItsRowAndTheOtherShowsAQuieterSelection) {
 
 TEST(Focus, TheNotesShowACaretAndAFocusRectangleWhenFocused) {
     FocusWindow w;
-    QWidget* notes = w.form.Memo1->viewport();
+    QWidget* notes = w.form.Notes()->viewport();
     const QRect firstLine(0, 0, 30, 16);
-    w.Focus(w.form.Listbox3);
+    w.Focus(w.form.UpperList());
     const QImage unfocused = Grab(notes, notes->rect());
-    w.Focus(w.form.Memo1);
-    ASSERT_TRUE(w.form.Memo1->hasFocus());
+    w.Focus(w.form.Notes());
+    ASSERT_TRUE(w.form.Notes()->hasFocus());
     const QImage focused = Grab(notes, notes->rect());
     EXPECT_NE(focused.copy(firstLine), unfocused.copy(firstLine));  // the caret
     EXPECT_EQ(OutlineDots(unfocused), 0);
@@ -95,7 +95,7 @@ QString ToolTipOf(ListBox& list, int row) {
 
 TEST(Focus, OnlyNamesCutShortShowATooltipWithTheWholeName) {
     FocusWindow w;
-    ListBox& list = *w.form.Listbox3;
+    ListBox& list = *w.form.UpperList();
     int cut = 0;
     for (int row = 0; row < list.count(); ++row) {
         const QString name = list.item(row)->text();

@@ -46,14 +46,14 @@ struct HiDpiWindow {
     explicit HiDpiWindow(const char* upperName) {
         fixture.ShowAndWait();
         // What every test here stands on: main() sets QT_SCALE_FACTOR=2.
-        EXPECT_DOUBLE_EQ(form.PaintBox1->devicePixelRatioF(), kRatio);
-        const QList<QListWidgetItem*> found = form.Listbox3->findItems(upperName, Qt::MatchExactly);
+        EXPECT_DOUBLE_EQ(form.DrawingArea()->devicePixelRatioF(), kRatio);
+        const QList<QListWidgetItem*> found = form.UpperList()->findItems(upperName, Qt::MatchExactly);
         EXPECT_FALSE(found.isEmpty());
-        form.Listbox3->setCurrentItem(found.front());  // as a user's choice: redraws
+        form.UpperList()->setCurrentItem(found.front());  // as a user's choice: redraws
     }
 
     QImage DevicePicture() {
-        QImage picture = form.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage picture = form.DrawingArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         picture.setDevicePixelRatio(1);
         return picture;
     }
@@ -68,8 +68,8 @@ TEST(HiDpi, TheDrawingIsMadeAtDeviceResolutionNotBlownUp) {
     // used to show them.
     Bitmap lowResolution(710, 692);
     DrawDrawingArea(lowResolution.Canvas(),
-                    FindFormula(w.form.ListBox1->Items(), w.form.Listbox3->Item(w.form.Listbox3->ItemIndex())),
-                    FindFormula(w.form.ListBox1->Items(), w.form.ListBox2->Item(w.form.ListBox2->ItemIndex())), 710, 692);
+                    FindFormula(w.form.CatalogueList()->Items(), w.form.UpperList()->Item(w.form.UpperList()->ItemIndex())),
+                    FindFormula(w.form.CatalogueList()->Items(), w.form.LowerList()->Item(w.form.LowerList()->ItemIndex())), 710, 692);
     const QImage doubled = lowResolution.Image().scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     EXPECT_NE(picture, doubled);
     EXPECT_DOUBLE_EQ(UniformInkedBlockShare(doubled, doubled.rect()), 1.0);
@@ -87,7 +87,7 @@ TEST(HiDpi, StrokesLandWhereTheRendererPutsThemScaled) {
         HiDpiWindow w(name);
         const QImage picture = w.DevicePicture();
         test::RecordingCanvas recording;
-        DrawStructure(recording, FindFormula(w.form.ListBox1->Items(), w.form.Listbox3->Item(w.form.Listbox3->ItemIndex())),
+        DrawStructure(recording, FindFormula(w.form.CatalogueList()->Items(), w.form.UpperList()->Item(w.form.UpperList()->ItemIndex())),
                       kPaneStartX, kPaneBaseLine);
         int lines = 0;
         for (const test::Call& call : recording.calls) {

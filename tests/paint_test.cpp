@@ -54,11 +54,11 @@ TEST(Painting, TheFirstDrawingComesFromTheFirstPaintNotFromFormShow) {
     WindowFixture fixture;
     TForm1& f = fixture.form();
     f.show();  // runs FormShow, which selects in both lists
-    EXPECT_EQ(f.Listbox3->ItemIndex(), 0);
-    EXPECT_EQ(f.PaintBox1->CopiesShown(), 0);
+    EXPECT_EQ(f.UpperList()->ItemIndex(), 0);
+    EXPECT_EQ(f.DrawingArea()->CopiesShown(), 0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     QCoreApplication::processEvents();
-    EXPECT_GE(f.PaintBox1->CopiesShown(), 1);
+    EXPECT_GE(f.DrawingArea()->CopiesShown(), 1);
 
     // The upper pane shows the first name of the sorted list, the lower the second.
     const QImage picture = fixture.PaintBoxPicture();
@@ -78,13 +78,13 @@ TEST(Painting, AUsersSelectionRedrawsAtOnceOnceAndOnlyItsPaneChanges) {
         bool upper;
         bool keyboard;
     };
-    for (const Change& change : {Change{"key in upper list", f.Listbox3, true, true},
-                                 Change{"mouse in lower list", f.ListBox2, false, false},
-                                 Change{"mouse in upper list", f.Listbox3, true, false},
-                                 Change{"key in lower list", f.ListBox2, false, true}}) {
+    for (const Change& change : {Change{"key in upper list", f.UpperList(), true, true},
+                                 Change{"mouse in lower list", f.LowerList(), false, false},
+                                 Change{"mouse in upper list", f.UpperList(), true, false},
+                                 Change{"key in lower list", f.LowerList(), false, true}}) {
         SCOPED_TRACE(change.how);
         const QImage before = fixture.PaintBoxPicture();
-        const int copiesBefore = f.PaintBox1->CopiesShown();
+        const int copiesBefore = f.DrawingArea()->CopiesShown();
         const int rowBefore = change.list->ItemIndex();
         if (change.keyboard) {
             change.list->setFocus();
@@ -93,7 +93,7 @@ TEST(Painting, AUsersSelectionRedrawsAtOnceOnceAndOnlyItsPaneChanges) {
             ClickRow(*change.list, rowBefore + 3);
         }
         // Drawn before any event is processed, by one copy.
-        EXPECT_EQ(f.PaintBox1->CopiesShown(), copiesBefore + 1);
+        EXPECT_EQ(f.DrawingArea()->CopiesShown(), copiesBefore + 1);
         EXPECT_EQ(change.list->ItemIndex(), rowBefore + (change.keyboard ? 1 : 3));
 
         const QImage after = fixture.PaintBoxPicture();
@@ -108,17 +108,17 @@ TEST(Painting, SelectingByProgramOrClearingDrawsNothing) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
-    const int copies = f.PaintBox1->CopiesShown();
-    f.Listbox3->SetItemIndex(5);
-    f.ListBox2->SetItemIndex(6);
-    EXPECT_EQ(f.PaintBox1->CopiesShown(), copies);
+    const int copies = f.DrawingArea()->CopiesShown();
+    f.UpperList()->SetItemIndex(5);
+    f.LowerList()->SetItemIndex(6);
+    EXPECT_EQ(f.DrawingArea()->CopiesShown(), copies);
 
     // A single-selection list keeps its selection: a control-click on the
     // selected row neither clears it nor draws.
-    const QRect selected = f.Listbox3->visualItemRect(f.Listbox3->item(5));
-    QTest::mouseClick(f.Listbox3->viewport(), Qt::LeftButton, Qt::ControlModifier, selected.center());
-    EXPECT_EQ(f.Listbox3->ItemIndex(), 5);
-    EXPECT_EQ(f.PaintBox1->CopiesShown(), copies);
+    const QRect selected = f.UpperList()->visualItemRect(f.UpperList()->item(5));
+    QTest::mouseClick(f.UpperList()->viewport(), Qt::LeftButton, Qt::ControlModifier, selected.center());
+    EXPECT_EQ(f.UpperList()->ItemIndex(), 5);
+    EXPECT_EQ(f.DrawingArea()->CopiesShown(), copies);
 }
 
 // "2-Butinsäure" is CH3-CðC-COOH; its caption shows "#" for the triple bond
@@ -127,10 +127,10 @@ TEST(Painting, CaptionsEndTwentyPixelsFromTheRightEdgeAtTheirPaneTops) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
-    const int row = RowOf(*f.Listbox3, "2-Butins\xc3\xa4ure");
+    const int row = RowOf(*f.UpperList(), "2-Butins\xc3\xa4ure");
     ASSERT_GE(row, 0);
-    ClickRow(*f.Listbox3, row);
-    ClickRow(*f.ListBox2, row);
+    ClickRow(*f.UpperList(), row);
+    ClickRow(*f.LowerList(), row);
     const QImage picture = fixture.PaintBoxPicture();
 
     const QFontMetrics metrics(MakeFont("Verdana", 13));
@@ -154,10 +154,10 @@ TEST(Painting, TheSameCompoundInBothListsDrawsTheLowerPaneShiftedByH) {
     TForm1& f = fixture.form();
     for (const char* name : {"Tyrosin", "Benzen", "2-Butins\xc3\xa4ure", "D-(+)-Allose"}) {
         SCOPED_TRACE(name);
-        const int row = RowOf(*f.Listbox3, name);
+        const int row = RowOf(*f.UpperList(), name);
         ASSERT_GE(row, 0);
-        ClickRow(*f.Listbox3, row);
-        ClickRow(*f.ListBox2, row);
+        ClickRow(*f.UpperList(), row);
+        ClickRow(*f.LowerList(), row);
         const QImage picture = fixture.PaintBoxPicture();
         EXPECT_TRUE(BandsEqual(picture, 0, picture, kPaneOffset, kPaneOffset));
         EXPECT_FALSE(InkBounds(picture, QRect(0, 2 * kPaneOffset, 710, 692 - 2 * kPaneOffset)).has_value());
@@ -182,12 +182,12 @@ TEST(Painting, StrokesRingsAndLabelsLandWhereTheRendererPutsThem) {
     TForm1& f = fixture.form();
     for (const char* name : {"Tyrosin", "2-Butins\xc3\xa4ure", "Benzoes\xc3\xa4ureethylester", "Capillin"}) {
         SCOPED_TRACE(name);
-        const int row = RowOf(*f.Listbox3, name);
+        const int row = RowOf(*f.UpperList(), name);
         ASSERT_GE(row, 0);
-        ClickRow(*f.Listbox3, row);
+        ClickRow(*f.UpperList(), row);
         const QImage picture = fixture.PaintBoxPicture();
         test::RecordingCanvas recording;
-        DrawStructure(recording, FindFormula(f.ListBox1->Items(), f.Listbox3->Item(row)), kPaneStartX, kPaneBaseLine);
+        DrawStructure(recording, FindFormula(f.CatalogueList()->Items(), f.UpperList()->Item(row)), kPaneStartX, kPaneBaseLine);
 
         std::vector<std::pair<QPointF, QPointF>> segments;
         std::vector<std::pair<QPointF, double>> circles;
@@ -234,11 +234,11 @@ TEST(Painting, ThePngPictureHasTheUpperPanesPixels) {
     TForm1& f = fixture.form();
     for (const char* name : {"Tyrosin", "Propinal", "Ethyl-2-methyl-3-oxo-3-phenylpropanoat"}) {
         SCOPED_TRACE(name);
-        const int row = RowOf(*f.Listbox3, name);
+        const int row = RowOf(*f.UpperList(), name);
         ASSERT_GE(row, 0);
-        ClickRow(*f.Listbox3, row);
+        ClickRow(*f.UpperList(), row);
         const QImage window = fixture.PaintBoxPicture();
-        const std::string formula = FindFormula(f.ListBox1->Items(), f.Listbox3->Item(row));
+        const std::string formula = FindFormula(f.CatalogueList()->Items(), f.UpperList()->Item(row));
         const std::string png = PictureBytes({formula, {}, Format::kPng, 1, {}});
         const QImage exported =
             QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG")

@@ -57,8 +57,8 @@ TEST(PairExport, APngOfTwoNamesHasTheWindowsPixelsWithTheFirstAboveTheSecond) {
     };
     for (const Pair& pair : {Pair{"Ethanol", "2-Butins\u00e4ure"}, Pair{"Chlormethan", "Propan"}}) {
         SCOPED_TRACE(pair.upper);
-        Select(*fixture.form().Listbox3, pair.upper);
-        Select(*fixture.form().ListBox2, pair.lower);
+        Select(*fixture.form().UpperList(), pair.upper);
+        Select(*fixture.form().LowerList(), pair.lower);
         const Output r = Draw({"--pair", pair.upper, pair.lower, "--format", "png"});
         ASSERT_EQ(r.status, kExitOk) << r.err;
         const QImage exported = Decoded(r.out);
@@ -155,17 +155,17 @@ TEST(PairExport, WithFactsThePngIsTheWindowWithItsSteckbrief) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
-    f.Listbox3->setFocus();
-    QTest::keyClick(f.Listbox3, Qt::Key_I, Qt::ControlModifier);
-    ASSERT_TRUE(f.FactSheetView->Shown());
+    f.UpperList()->setFocus();
+    QTest::keyClick(f.UpperList(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(f.FactSheetSwitch()->Shown());
     struct Pair {
         const char* upper;
         const char* lower;
     };
     for (const Pair& pair : {Pair{"Ethanol", "2-Butins\u00e4ure"}, Pair{"1-Butanol", "3-Methyl-3-hepten"}}) {
         SCOPED_TRACE(pair.upper);
-        Select(*f.Listbox3, pair.upper);
-        Select(*f.ListBox2, pair.lower);
+        Select(*f.UpperList(), pair.upper);
+        Select(*f.LowerList(), pair.lower);
         const Output r = Draw({"--pair", pair.upper, pair.lower, "--with-facts", "--format", "png"});
         ASSERT_EQ(r.status, kExitOk) << r.err;
         const QImage exported = Decoded(r.out);
@@ -243,10 +243,10 @@ TEST(PairExport, WithFactsOneCompoundIsTheWindowsUpperPane) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
-    f.FactSheetView->SetShown(true);
+    f.FactSheetSwitch()->SetShown(true);
     for (const char* name : {"Valin", "3-Methyl-3-hepten"}) {
         SCOPED_TRACE(name);
-        Select(*f.Listbox3, name);
+        Select(*f.UpperList(), name);
         const Output r = Draw({"--name", name, "--with-facts", "--format", "png"});
         ASSERT_EQ(r.status, kExitOk) << r.err;
         const QImage pane = Decoded(r.out);

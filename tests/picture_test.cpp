@@ -71,7 +71,7 @@ TEST_F(PictureWindow, CopyPutsThePictureAsPngImageSvgAndTheNamesAsText) {
 
 // The keys act from every control of the window that takes the focus.
 TEST_F(PictureWindow, TheKeysWorkFromEveryControl) {
-    const std::vector<QWidget*> controls{form().Listbox3, form().ListBox2, form().Memo1};
+    const std::vector<QWidget*> controls{form().UpperList(), form().LowerList(), form().Notes()};
     for (QWidget* focus : controls) {
         SCOPED_TRACE(focus->metaObject()->className());
         focus->setFocus();
@@ -116,10 +116,10 @@ TEST_F(PictureWindow, TheContextMenuOpensOnTheDrawingAreaAndByTheMenuKeyInAList)
         bool opens;
     };
     const Request requests[] = {
-        {"right click on the drawing area", form().PaintBox1, QContextMenuEvent::Mouse, true},
-        {"menu key in the upper list", form().Listbox3, QContextMenuEvent::Keyboard, true},
-        {"menu key in the lower list", form().ListBox2, QContextMenuEvent::Keyboard, true},
-        {"right click on a list", form().ListBox2, QContextMenuEvent::Mouse, false},
+        {"right click on the drawing area", form().DrawingArea(), QContextMenuEvent::Mouse, true},
+        {"menu key in the upper list", form().UpperList(), QContextMenuEvent::Keyboard, true},
+        {"menu key in the lower list", form().LowerList(), QContextMenuEvent::Keyboard, true},
+        {"right click on a list", form().LowerList(), QContextMenuEvent::Mouse, false},
     };
     for (const Request& request : requests) {
         SCOPED_TRACE(request.how);
@@ -200,7 +200,7 @@ TEST_F(PictureWindow, PrintingGivesOnePageOfVectorsWithTheNamesAsAHeading) {
 // text and the printed heading carry the facts it shows.
 TEST_F(PictureWindow, WithTheSteckbriefShownTheTextAndTheHeadingCarryTheFactsAndThePictureStaysAsItWas) {
     const QImage without = fixture.PaintBoxPicture();
-    form().FactSheetView->SetShown(true);
+    form().FactSheetSwitch()->SetShown(true);
     ASSERT_FALSE(fixture.PaintBoxPicture() == without);
 
     menu().CopyAction()->trigger();

@@ -24,8 +24,8 @@ class PictureWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture.ShowAndWait();
-        Select(*form().Listbox3, "Ethanol");
-        Select(*form().ListBox2, "2-Butins\u00e4ure");
+        Select(*form().UpperList(), "Ethanol");
+        Select(*form().LowerList(), "2-Butins\u00e4ure");
         menu().AskFileName = [this](const QString& suggested) {
             suggestedPaths.push_back(suggested);
             return answerFileName;
@@ -47,7 +47,7 @@ protected:
     }
 
     TForm1& form() { return fixture.form(); }
-    PictureMenu& menu() { return *form().PictureActions; }
+    PictureMenu& menu() { return *form().PictureActions(); }
 
     QString InDir(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
 

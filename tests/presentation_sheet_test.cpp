@@ -55,9 +55,9 @@ TEST(Presentation, StrokesLieWhereThePanesPutThemScaled) {
     PresentationWindow w;
     for (const Pair& pair : kPairs) {
         SCOPED_TRACE(pair.upper);
-        w.Select(*w.form.Listbox3, pair.upper);
-        w.Select(*w.form.ListBox2, pair.lower);
-        ASSERT_NE(w.Open(w.form.Listbox3), nullptr);
+        w.Select(*w.form.UpperList(), pair.upper);
+        w.Select(*w.form.LowerList(), pair.lower);
+        ASSERT_NE(w.Open(w.form.UpperList()), nullptr);
         const QImage shown = w.Shown();
         const ShownPair compounds = w.form.ShownCompounds();
         for (const auto& [pane, compound] : {std::pair{SheetPane::kUpper, compounds.upper},
@@ -81,9 +81,9 @@ TEST(Presentation, StrokesLieWhereThePanesPutThemScaled) {
 
 TEST(Presentation, LettersAreMoreThanTwiceTheirWindowHeight) {
     PresentationWindow w;
-    w.Select(*w.form.Listbox3, "Ethanol");
+    w.Select(*w.form.UpperList(), "Ethanol");
     const QImage window = w.fixture.PaintBoxPicture();
-    ASSERT_NE(w.Open(w.form.Listbox3), nullptr);
+    ASSERT_NE(w.Open(w.form.UpperList()), nullptr);
     const QImage shown = w.Shown();
     const QTransform toScreen = PresentedPaneTransform(kBeamer.size(), SheetPane::kUpper);
 

@@ -26,7 +26,7 @@ TEST(Presentation, TheScreenIs1920By1080) {
 
 TEST(Presentation, F11OpensItFullScreenFromEveryControl) {
     PresentationWindow w;
-    for (QWidget* focus : std::vector<QWidget*>{w.form.Listbox3, w.form.ListBox2, w.form.Memo1}) {
+    for (QWidget* focus : std::vector<QWidget*>{w.form.UpperList(), w.form.LowerList(), w.form.Notes()}) {
         SCOPED_TRACE(focus->metaObject()->className());
         focus->setFocus();
         PresentationView* view = w.Open(focus);
@@ -42,8 +42,8 @@ TEST(Presentation, F11OpensItFullScreenFromEveryControl) {
 
 TEST(Presentation, TheContextMenuHasTheEntry) {
     PresentationWindow w;
-    QAction* present = w.form.PictureActions->PresentAction();
-    EXPECT_TRUE(w.form.PictureActions->Menu()->actions().contains(present));
+    QAction* present = w.form.PictureActions()->PresentAction();
+    EXPECT_TRUE(w.form.PictureActions()->Menu()->actions().contains(present));
     EXPECT_EQ(present->text(), QString::fromUtf8("Pr\u00e4sentation"));
     EXPECT_EQ(present->shortcut(), QKeySequence(Qt::Key_F11));
     present->trigger();
@@ -65,7 +65,7 @@ TEST(Presentation, OpensOnTheScreenThatShowsTheWindow) {
     w.form.move(kSecondScreen.topLeft() + QPoint(100, 100));
     QCoreApplication::processEvents();
     ASSERT_EQ(w.form.screen(), QGuiApplication::screens()[1]);
-    PresentationView* view = w.Open(w.form.Listbox3);
+    PresentationView* view = w.Open(w.form.UpperList());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->geometry(), kSecondScreen);
     EXPECT_EQ(view->screen(), QGuiApplication::screens()[1]);
@@ -73,8 +73,8 @@ TEST(Presentation, OpensOnTheScreenThatShowsTheWindow) {
 
 TEST(Presentation, ArrowKeysStepThroughTheListsAndStopAtTheEnds) {
     PresentationWindow w;
-    ListBox& upper = *w.form.Listbox3;
-    ListBox& lower = *w.form.ListBox2;
+    ListBox& upper = *w.form.UpperList();
+    ListBox& lower = *w.form.LowerList();
     const int last = upper.Count() - 1;
     struct Step {
         const char* what;
@@ -112,13 +112,13 @@ TEST(Presentation, ArrowKeysStepThroughTheListsAndStopAtTheEnds) {
 // make room; without it, none of that grey.
 TEST(Presentation, ShowsTheSteckbriefWhenItIsOn) {
     PresentationWindow w;
-    w.Select(*w.form.Listbox3, "1-Butanol");
-    w.Select(*w.form.ListBox2, "2-Butanol");
+    w.Select(*w.form.UpperList(), "1-Butanol");
+    w.Select(*w.form.LowerList(), "2-Butanol");
     const auto isFactsGrey = [](QRgb pixel) { return qRed(pixel) == 96 && qGreen(pixel) == 96 && qBlue(pixel) == 96; };
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown);
-        w.form.FactSheetView->SetShown(shown);
-        ASSERT_NE(w.Open(w.form.Listbox3), nullptr);
+        w.form.FactSheetSwitch()->SetShown(shown);
+        ASSERT_NE(w.Open(w.form.UpperList()), nullptr);
         const QImage sheet = w.Shown();
         EXPECT_TRUE(sheet == ExpectedSheet(kBeamer.size(), w.form.ShownCompounds(), shown));
         const QTransform lower = PresentedPaneTransform(kBeamer.size(), SheetPane::kLower, shown);
@@ -126,19 +126,19 @@ TEST(Presentation, ShowsTheSteckbriefWhenItIsOn) {
         EXPECT_EQ(InkBounds(sheet, belowLowerPane, isFactsGrey).has_value(), shown);
         w.Press(Qt::Key_Escape);
     }
-    w.form.FactSheetView->SetShown(false);
+    w.form.FactSheetSwitch()->SetShown(false);
 }
 
 TEST(Presentation, EscapeAndF11ReturnToTheWindowWithTheSelections) {
     for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_F11)}) {
         SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         PresentationWindow w;
-        w.Select(*w.form.Listbox3, "Ethanol");
-        w.Select(*w.form.ListBox2, "Methanol");
-        const int upperRow = w.form.Listbox3->ItemIndex();
-        const int lowerRow = w.form.ListBox2->ItemIndex();
-        const int copies = w.form.PaintBox1->CopiesShown();
-        ASSERT_NE(w.Open(w.form.Listbox3), nullptr);
+        w.Select(*w.form.UpperList(), "Ethanol");
+        w.Select(*w.form.LowerList(), "Methanol");
+        const int upperRow = w.form.UpperList()->ItemIndex();
+        const int lowerRow = w.form.LowerList()->ItemIndex();
+        const int copies = w.form.DrawingArea()->CopiesShown();
+        ASSERT_NE(w.Open(w.form.UpperList()), nullptr);
         w.Press(Qt::Key_Down);
         w.Press(Qt::Key_Down);
         w.Press(Qt::SHIFT | Qt::Key_Up);
@@ -146,11 +146,11 @@ TEST(Presentation, EscapeAndF11ReturnToTheWindowWithTheSelections) {
 
         EXPECT_EQ(w.View(), nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w.form));
-        EXPECT_EQ(QApplication::focusWidget(), w.form.Listbox3);
-        EXPECT_EQ(w.form.Listbox3->ItemIndex(), upperRow + 2);
-        EXPECT_EQ(w.form.ListBox2->ItemIndex(), lowerRow - 1);
-        EXPECT_TRUE(w.form.Listbox3->currentItem()->isSelected());
-        EXPECT_GT(w.form.PaintBox1->CopiesShown(), copies);
+        EXPECT_EQ(QApplication::focusWidget(), w.form.UpperList());
+        EXPECT_EQ(w.form.UpperList()->ItemIndex(), upperRow + 2);
+        EXPECT_EQ(w.form.LowerList()->ItemIndex(), lowerRow - 1);
+        EXPECT_TRUE(w.form.UpperList()->currentItem()->isSelected());
+        EXPECT_GT(w.form.DrawingArea()->CopiesShown(), copies);
 
         const ShownPair pair = w.form.ShownCompounds();
         Bitmap expected(kDrawingAreaWidth, kDrawingAreaHeight);

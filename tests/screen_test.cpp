@@ -73,8 +73,8 @@ struct ScreenWindow {
     QImage OnScreen() {
         QCoreApplication::processEvents();
         QGuiApplication::sync();
-        const QPoint at = form.PaintBox1->mapTo(&form, QPoint(0, 0));
-        const QSize size = form.PaintBox1->size();
+        const QPoint at = form.DrawingArea()->mapTo(&form, QPoint(0, 0));
+        const QSize size = form.DrawingArea()->size();
         return form.screen()
             ->grabWindow(form.winId(), at.x(), at.y(), size.width(), size.height())
             .toImage()
@@ -84,8 +84,8 @@ struct ScreenWindow {
     // molvana-draw's picture of the two compounds the lists show.
     QImage Exported() {
         const std::string file = (folder / "pair.png").string();
-        const auto end = RunChild(MOLVANA_DRAW_EXE, {"--pair", SelectedName(*form.Listbox3),
-                                                     SelectedName(*form.ListBox2), "-o", file});
+        const auto end = RunChild(MOLVANA_DRAW_EXE, {"--pair", SelectedName(*form.UpperList()),
+                                                     SelectedName(*form.LowerList()), "-o", file});
         EXPECT_EQ(end.status, 0) << end.err;
         return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
     }
@@ -115,46 +115,46 @@ TEST(Screen, EveryWayOfChoosingPutsTheChosenPairOnTheScreenAtOnce) {
     ScreenWindow w;
     TForm1& f = w.form;
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    const std::string firstUpper = f.Listbox3->Item(0);
+    const std::string firstUpper = f.UpperList()->Item(0);
 
     const WayOfChoosing ways[] = {
         {"the start", [](ScreenWindow&) {}, "", ""},
-        {"a click in the upper list", [](ScreenWindow& s) { s.Click(*s.form.Listbox3, "1-Butanol"); }, "1-Butanol", ""},
-        {"a click in the lower list", [](ScreenWindow& s) { s.Click(*s.form.ListBox2, "Ethanol"); }, "1-Butanol",
+        {"a click in the upper list", [](ScreenWindow& s) { s.Click(*s.form.UpperList(), "1-Butanol"); }, "1-Butanol", ""},
+        {"a click in the lower list", [](ScreenWindow& s) { s.Click(*s.form.LowerList(), "Ethanol"); }, "1-Butanol",
          "Ethanol"},
         {"Down in the upper list",
          [](ScreenWindow& s) {
-             s.form.Listbox3->setFocus();
+             s.form.UpperList()->setFocus();
              s.Press(Qt::Key_Down);
          },
          "", "Ethanol"},
         {"Up in the lower list",
          [](ScreenWindow& s) {
-             s.form.ListBox2->setFocus();
+             s.form.LowerList()->setFocus();
              s.Press(Qt::Key_Up);
          },
          "", ""},
         {"Page Down in the upper list",
          [](ScreenWindow& s) {
-             s.form.Listbox3->setFocus();
+             s.form.UpperList()->setFocus();
              s.Press(Qt::Key_PageDown);
          },
          "", ""},
         {"End in the lower list",
          [](ScreenWindow& s) {
-             s.form.ListBox2->setFocus();
+             s.form.LowerList()->setFocus();
              s.Press(Qt::Key_End);
          },
          "", ""},
         {"the upper list's type-ahead",
          [](ScreenWindow& s) {
-             s.form.Listbox3->setFocus();
-             QTest::keyClicks(s.form.Listbox3, QStringLiteral("Propanon"));
+             s.form.UpperList()->setFocus();
+             QTest::keyClicks(s.form.UpperList(), QStringLiteral("Propanon"));
          },
          "Propanon", ""},
         {"search and Enter",
          [](ScreenWindow& s) {
-             s.form.ListBox2->setFocus();
+             s.form.LowerList()->setFocus();
              s.Press(Qt::CTRL | Qt::Key_F);
              QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("essigsaure"));
              s.Press(Qt::Key_Return);
@@ -162,14 +162,14 @@ TEST(Screen, EveryWayOfChoosingPutsTheChosenPairOnTheScreenAtOnce) {
          "Propanon", "Essigs\xc3\xa4ure"},
         {"F3 after the search",
          [](ScreenWindow& s) {
-             s.form.ListBox2->setFocus();
+             s.form.LowerList()->setFocus();
              s.Press(Qt::Key_F3);
          },
          "Propanon", ""},
         {"steps in the Pr\xc3\xa4sentation and the return",
          [](ScreenWindow& s) {
-             s.Click(*s.form.Listbox3, "Ethanol");
-             s.Click(*s.form.ListBox2, "Methanol");
+             s.Click(*s.form.UpperList(), "Ethanol");
+             s.Click(*s.form.LowerList(), "Methanol");
              s.Press(Qt::Key_F11);
              QWidget* view = s.Presentation();
              ASSERT_NE(view, nullptr);
@@ -187,8 +187,8 @@ TEST(Screen, EveryWayOfChoosingPutsTheChosenPairOnTheScreenAtOnce) {
     for (const WayOfChoosing& way : ways) {
         SCOPED_TRACE(way.how);
         way.choose(w);
-        const std::string upper = SelectedName(*f.Listbox3);
-        const std::string lower = SelectedName(*f.ListBox2);
+        const std::string upper = SelectedName(*f.UpperList());
+        const std::string lower = SelectedName(*f.LowerList());
         if (*way.upper != '\0') {
             EXPECT_EQ(upper, way.upper);
         }

@@ -46,16 +46,16 @@ struct SearchWindow {
 
 TEST(Search, CtrlFOpensTheFieldOverTheFocusedListWithoutMovingAnything) {
     SearchWindow w;
-    const QRect upperList = w.form.Listbox3->geometry();
-    const QRect lowerList = w.form.ListBox2->geometry();
+    const QRect upperList = w.form.UpperList()->geometry();
+    const QRect lowerList = w.form.LowerList()->geometry();
     struct Case {
         const char* where;
         QWidget* focus;
         ListBox* searched;
     };
-    for (const Case& c : {Case{"from the notes", w.form.Memo1, w.form.Listbox3},
-                          Case{"from the lower list", w.form.ListBox2, w.form.ListBox2},
-                          Case{"from the upper list", w.form.Listbox3, w.form.Listbox3}}) {
+    for (const Case& c : {Case{"from the notes", w.form.Notes(), w.form.UpperList()},
+                          Case{"from the lower list", w.form.LowerList(), w.form.LowerList()},
+                          Case{"from the upper list", w.form.UpperList(), w.form.UpperList()}}) {
         SCOPED_TRACE(c.where);
         c.focus->setFocus();
         w.Press(Qt::CTRL | Qt::Key_F);
@@ -63,8 +63,8 @@ TEST(Search, CtrlFOpensTheFieldOverTheFocusedListWithoutMovingAnything) {
         EXPECT_EQ(QApplication::focusWidget(), w.popup()->Field());
         EXPECT_EQ(w.popup()->SearchedList(), c.searched);
         EXPECT_EQ(w.popup()->pos(), c.searched->mapTo(&w.form, QPoint(0, 0)));
-        EXPECT_EQ(w.form.Listbox3->geometry(), upperList);
-        EXPECT_EQ(w.form.ListBox2->geometry(), lowerList);
+        EXPECT_EQ(w.form.UpperList()->geometry(), upperList);
+        EXPECT_EQ(w.form.LowerList()->geometry(), lowerList);
         w.Press(Qt::Key_Escape);
         EXPECT_FALSE(w.popup()->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), c.focus);
@@ -90,19 +90,19 @@ TEST(Search, MatchesNarrowAsOneTypesAndShowTheirFormulas) {
 
 TEST(Search, EnterSelectsTheMatchAsAClickWouldAndRedrawsAtOnce) {
     SearchWindow w;
-    w.form.ListBox2->setFocus();
-    const QString upperBefore = w.Selected(*w.form.Listbox3);
-    const int copies = w.form.PaintBox1->CopiesShown();
+    w.form.LowerList()->setFocus();
+    const QString upperBefore = w.Selected(*w.form.UpperList());
+    const int copies = w.form.DrawingArea()->CopiesShown();
     w.Press(Qt::CTRL | Qt::Key_F);
     w.Type("tyrosin");
     w.Press(Qt::Key_Return);
     EXPECT_FALSE(w.popup()->isVisible());
-    EXPECT_EQ(w.Selected(*w.form.ListBox2), "Tyrosin");
-    EXPECT_EQ(w.form.PaintBox1->CopiesShown(), copies + 1);
-    EXPECT_EQ(w.Selected(*w.form.Listbox3), upperBefore);
-    EXPECT_EQ(QApplication::focusWidget(), w.form.ListBox2);
-    EXPECT_TRUE(w.form.ListBox2->viewport()->rect().intersects(
-        w.form.ListBox2->visualItemRect(w.form.ListBox2->currentItem())));
+    EXPECT_EQ(w.Selected(*w.form.LowerList()), "Tyrosin");
+    EXPECT_EQ(w.form.DrawingArea()->CopiesShown(), copies + 1);
+    EXPECT_EQ(w.Selected(*w.form.UpperList()), upperBefore);
+    EXPECT_EQ(QApplication::focusWidget(), w.form.LowerList());
+    EXPECT_TRUE(w.form.LowerList()->viewport()->rect().intersects(
+        w.form.LowerList()->visualItemRect(w.form.LowerList()->currentItem())));
 }
 
 // Ctrl+F, a query, Enter: the best match is selected, from the window's
@@ -121,7 +121,7 @@ TEST(Search, EnterSelectsTheBestMatch) {
         ASSERT_FALSE(w.MatchNames().isEmpty()) << query;
         EXPECT_EQ(w.MatchNames().front(), QString::fromUtf8(best)) << query;
         w.Press(Qt::Key_Return);
-        EXPECT_EQ(w.Selected(*w.form.Listbox3), QString::fromUtf8(best)) << query;
+        EXPECT_EQ(w.Selected(*w.form.UpperList()), QString::fromUtf8(best)) << query;
     }
 }
 
@@ -134,21 +134,21 @@ TEST(Search, AClickOnAMatchSelectsIt) {
     QTreeWidgetItem* second = matches->topLevelItem(1);
     QTest::mouseClick(matches->viewport(), Qt::LeftButton, {}, matches->visualItemRect(second).center());
     EXPECT_FALSE(w.popup()->isVisible());
-    EXPECT_EQ(w.Selected(*w.form.Listbox3), second->text(0));
+    EXPECT_EQ(w.Selected(*w.form.UpperList()), second->text(0));
 }
 
 TEST(Search, EscapeLeavesEverythingAsItWas) {
     SearchWindow w;
-    const QString upper = w.Selected(*w.form.Listbox3);
-    const QString lower = w.Selected(*w.form.ListBox2);
+    const QString upper = w.Selected(*w.form.UpperList());
+    const QString lower = w.Selected(*w.form.LowerList());
     const QImage picture = w.fixture.PaintBoxPicture();
     w.Press(Qt::CTRL | Qt::Key_F);
     w.Type("COOH");
     w.Press(Qt::Key_Down);
     w.Press(Qt::Key_Escape);
     EXPECT_FALSE(w.popup()->isVisible());
-    EXPECT_EQ(w.Selected(*w.form.Listbox3), upper);
-    EXPECT_EQ(w.Selected(*w.form.ListBox2), lower);
+    EXPECT_EQ(w.Selected(*w.form.UpperList()), upper);
+    EXPECT_EQ(w.Selected(*w.form.LowerList()), lower);
     EXPECT_EQ(w.fixture.PaintBoxPicture(), picture);
 }
 
@@ -163,10 +163,10 @@ TEST(Search, F3GoesOnToTheNextMatchAndStartsOverAtTheBest) {
         const QStringList matches = w.MatchNames();
         ASSERT_GE(matches.size(), 2);
         w.Press(Qt::Key_Return);
-        EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[0]);
+        EXPECT_EQ(w.Selected(*w.form.UpperList()), matches[0]);
         for (qsizetype i = 1; i <= matches.size(); ++i) {
             w.Press(Qt::Key_F3);
-            EXPECT_EQ(w.Selected(*w.form.Listbox3), matches[i % matches.size()]);
+            EXPECT_EQ(w.Selected(*w.form.UpperList()), matches[i % matches.size()]);
         }
         EXPECT_FALSE(w.popup()->isVisible());
     }
@@ -184,9 +184,9 @@ TEST(Search, TheFieldClosesWhenTheFocusGoesElsewhere) {
     w.Press(Qt::CTRL | Qt::Key_F);
     w.Type("xyz");
     EXPECT_TRUE(w.MatchNames().isEmpty());
-    w.form.ListBox2->setFocus();
+    w.form.LowerList()->setFocus();
     EXPECT_FALSE(w.popup()->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), w.form.ListBox2);
+    EXPECT_EQ(QApplication::focusWidget(), w.form.LowerList());
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST(SettingsFile, ThatIsNoRegularFileCountsAsNoneIsNamedOnceAndStaysAsItWas) {
         {
             WindowFixture fixture;
             fixture.ShowAndWait();
-            FactSheet& facts = *fixture.form().FactSheetView;
+            FactSheet& facts = *fixture.form().FactSheetSwitch();
             EXPECT_FALSE(facts.Shown());
             facts.SetShown(true);
             EXPECT_TRUE(facts.Shown());
@@ -154,7 +154,7 @@ TEST(SettingsFile, ThatIsNoRegularFileCountsAsNoneIsNamedOnceAndStaysAsItWas) {
         }
         WindowFixture next;
         next.ShowAndWait();
-        EXPECT_FALSE(next.form().FactSheetView->Shown());
+        EXPECT_FALSE(next.form().FactSheetSwitch()->Shown());
 
         EXPECT_EQ(EntryAt(file), before);
         EXPECT_EQ(recorder.warnings, QStringList{Expected(file)});

@@ -41,7 +41,7 @@ public:
     }
 
     // What the paint box shows now, drawn by its own paint handler.
-    QImage PaintBoxPicture() { return form_.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage PaintBoxPicture() { return form_.DrawingArea()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     std::vector<ShownError> errors;
 

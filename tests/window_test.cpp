@@ -66,11 +66,11 @@ TEST(Window, ControlsSitInTheirParentsWithTheirGeometry) {
         QRect geometry;
     };
     const Placement placements[] = {
-        {"Panel2", f.Panel2, &f, {0, 0, 927, 692}},          {"Panel3", f.Panel3, f.Panel2, {0, 0, 927, 692}},
-        {"Panel4", f.Panel4, f.Panel3, {0, 0, 927, 692}},     {"PaintBox1", f.PaintBox1, f.Panel4, {217, 0, 710, 692}},
-        {"Panel1", f.Panel1, f.Panel4, {0, 0, 217, 692}},     {"Listbox3", f.Listbox3, f.Panel1, {8, 40, 201, 182}},
-        {"Memo1", f.Memo1, f.Panel1, {16, 472, 185, 161}},    {"ListBox1", f.ListBox1, f.Panel1, {72, 600, 121, 97}},
-        {"ListBox2", f.ListBox2, f.Panel1, {8, 272, 201, 182}},
+        {"Panel2", f.OuterPanel(), &f, {0, 0, 927, 692}},          {"Panel3", f.MiddlePanel(), f.OuterPanel(), {0, 0, 927, 692}},
+        {"Panel4", f.InnerPanel(), f.MiddlePanel(), {0, 0, 927, 692}},     {"PaintBox1", f.DrawingArea(), f.InnerPanel(), {217, 0, 710, 692}},
+        {"Panel1", f.ListPanel(), f.InnerPanel(), {0, 0, 217, 692}},     {"Listbox3", f.UpperList(), f.ListPanel(), {8, 40, 201, 182}},
+        {"Memo1", f.Notes(), f.ListPanel(), {16, 472, 185, 161}},    {"ListBox1", f.CatalogueList(), f.ListPanel(), {72, 600, 121, 97}},
+        {"ListBox2", f.LowerList(), f.ListPanel(), {8, 272, 201, 182}},
     };
     for (const Placement& p : placements) {
         SCOPED_TRACE(p.name);
@@ -78,33 +78,33 @@ TEST(Window, ControlsSitInTheirParentsWithTheirGeometry) {
         EXPECT_EQ(p.control->geometry(), p.geometry);
     }
     // The captions keep their place and height; their width fits the text.
-    for (QLabel* label : {f.Label2, f.Label1}) {
-        EXPECT_EQ(label->parentWidget(), f.Panel1);
+    for (QLabel* label : {f.UpperHeading(), f.LowerHeading()}) {
+        EXPECT_EQ(label->parentWidget(), f.ListPanel());
         EXPECT_EQ(label->height(), 14);
         EXPECT_GE(label->width(), 150);
         EXPECT_GE(label->width(), label->sizeHint().width());
     }
-    EXPECT_EQ(f.Label2->pos(), QPoint(16, 16));
-    EXPECT_EQ(f.Label1->pos(), QPoint(16, 248));
+    EXPECT_EQ(f.UpperHeading()->pos(), QPoint(16, 16));
+    EXPECT_EQ(f.LowerHeading()->pos(), QPoint(16, 248));
 }
 
 TEST(Window, ColoursFontsAndTexts) {
     WindowFixture fixture;
     TForm1& f = fixture.form();
-    for (QWidget* white : {f.Panel2, f.Panel3, f.Panel4}) EXPECT_EQ(Background(white), kWhite);
-    for (QWidget* grey : {f.Panel1, static_cast<QWidget*>(f.Listbox3), static_cast<QWidget*>(f.ListBox2),
-                          static_cast<QWidget*>(f.Memo1)}) {
+    for (QWidget* white : {f.OuterPanel(), f.MiddlePanel(), f.InnerPanel()}) EXPECT_EQ(Background(white), kWhite);
+    for (QWidget* grey : {f.ListPanel(), static_cast<QWidget*>(f.UpperList()), static_cast<QWidget*>(f.LowerList()),
+                          static_cast<QWidget*>(f.Notes())}) {
         EXPECT_EQ(Background(grey), kLightGrey);
     }
 
     const QString verdana = InstalledFamilyOr("Verdana");
-    for (QWidget* control : {static_cast<QWidget*>(f.Listbox3), static_cast<QWidget*>(f.ListBox2),
-                             static_cast<QWidget*>(f.Memo1)}) {
+    for (QWidget* control : {static_cast<QWidget*>(f.UpperList()), static_cast<QWidget*>(f.LowerList()),
+                             static_cast<QWidget*>(f.Notes())}) {
         EXPECT_EQ(control->font().family(), verdana);
         EXPECT_EQ(control->font().pixelSize(), 12);
         EXPECT_FALSE(control->font().bold());
     }
-    for (QLabel* label : {f.Label2, f.Label1}) {
+    for (QLabel* label : {f.UpperHeading(), f.LowerHeading()}) {
         EXPECT_EQ(label->text(), "Chemische Verbindung");
         EXPECT_EQ(label->font().family(), verdana);
         EXPECT_EQ(label->font().pixelSize(), 12);
@@ -112,11 +112,11 @@ TEST(Window, ColoursFontsAndTexts) {
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     }
 
-    EXPECT_TRUE(f.Memo1->isReadOnly());
-    EXPECT_EQ(f.Memo1->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(f.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(f.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(f.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(f.Notes()->isReadOnly());
+    EXPECT_EQ(f.Notes()->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(f.Notes()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(f.Notes()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(f.Notes()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // The notes as the window states them, trailing blanks and all.
     const QStringList expected = {
         "Mehrfachbindungen werden ", "durch mehrere Striche ",        "gekennzeichnet. ",
@@ -124,14 +124,14 @@ TEST(Window, ColoursFontsAndTexts) {
         "Bindung beteiligten ",      "Sauerstoffekelektronen ",       "werden besonders ",
         "ausgewiesen.",
     };
-    EXPECT_EQ(f.Memo1->toPlainText().split('\n'), expected);
+    EXPECT_EQ(f.Notes()->toPlainText().split('\n'), expected);
 }
 
 TEST(Window, ListsShowThirteenWholeRowsAndTheCatalogueStaysHidden) {
     WindowFixture fixture;
     fixture.ShowAndWait();
     TForm1& f = fixture.form();
-    for (ListBox* list : {f.Listbox3, f.ListBox2}) {
+    for (ListBox* list : {f.UpperList(), f.LowerList()}) {
         EXPECT_TRUE(list->Sorted());
         EXPECT_EQ(list->ItemHeight(), 14);
         EXPECT_EQ(list->visualItemRect(list->item(0)).height(), 14);
@@ -140,30 +140,30 @@ TEST(Window, ListsShowThirteenWholeRowsAndTheCatalogueStaysHidden) {
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
         EXPECT_TRUE(list->verticalScrollBar()->isVisible());
     }
-    EXPECT_FALSE(f.ListBox1->isVisible());
-    EXPECT_FALSE(f.ListBox1->Sorted());
-    EXPECT_EQ(f.ListBox1->Items(), CatalogueListItems());
+    EXPECT_FALSE(f.CatalogueList()->isVisible());
+    EXPECT_FALSE(f.CatalogueList()->Sorted());
+    EXPECT_EQ(f.CatalogueList()->Items(), CatalogueListItems());
 }
 
 TEST(Window, FormShowFillsBothListsSortedAndSelectsTheFirstEntries) {
     WindowFixture fixture;
     TForm1& f = fixture.form();
-    EXPECT_EQ(f.Listbox3->Count(), 0);
+    EXPECT_EQ(f.UpperList()->Count(), 0);
     fixture.ShowAndWait();
     EXPECT_TRUE(fixture.errors.empty());
 
-    ASSERT_EQ(f.Listbox3->Count(), 387);
-    EXPECT_EQ(f.ListBox2->Items(), f.Listbox3->Items());
-    const std::vector<std::string>& names = f.Listbox3->Items();
+    ASSERT_EQ(f.UpperList()->Count(), 387);
+    EXPECT_EQ(f.LowerList()->Items(), f.UpperList()->Items());
+    const std::vector<std::string>& names = f.UpperList()->Items();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 387u);
 
     QCollator german(QLocale(QLocale::German, QLocale::Germany));
     german.setCaseSensitivity(Qt::CaseInsensitive);
-    for (int i = 1; i < f.Listbox3->Count(); ++i) {
-        EXPECT_LE(german.compare(f.Listbox3->item(i - 1)->text(), f.Listbox3->item(i)->text()), 0) << i;
+    for (int i = 1; i < f.UpperList()->Count(); ++i) {
+        EXPECT_LE(german.compare(f.UpperList()->item(i - 1)->text(), f.UpperList()->item(i)->text()), 0) << i;
     }
-    EXPECT_EQ(f.Listbox3->ItemIndex(), 0);
-    EXPECT_EQ(f.ListBox2->ItemIndex(), 1);
+    EXPECT_EQ(f.UpperList()->ItemIndex(), 0);
+    EXPECT_EQ(f.LowerList()->ItemIndex(), 1);
 }
 
 // A German reader's order: letter case does not count, "ä" sorts beside "a",
@@ -188,8 +188,8 @@ TEST(Window, TabMovesBetweenUpperListNotesAndLowerList) {
     TForm1& f = fixture.form();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    f.Listbox3->setFocus();
-    const std::vector<QWidget*> expected = {f.Memo1, f.ListBox2, f.Listbox3, f.Memo1};
+    f.UpperList()->setFocus();
+    const std::vector<QWidget*> expected = {f.Notes(), f.LowerList(), f.UpperList(), f.Notes()};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << QApplication::focusWidget()->metaObject()->className();
@@ -233,8 +233,8 @@ TEST(Window, ACatalogueWithAnOddLineCountIsReportedAndTheWindowStillShows) {
     ASSERT_GE(fixture.errors.size(), 2u);
     EXPECT_EQ(fixture.errors[0], (ShownError{"Molvana", "Listenindex \xc3\xbc" "berschreitet das Maximum (3)."}));
     EXPECT_EQ(fixture.errors[1], (ShownError{"Molvana", "Listenindex \xc3\xbc" "berschreitet das Maximum (-1)."}));
-    EXPECT_EQ(f.Listbox3->Items(), std::vector<std::string>{"Methan"});
-    EXPECT_EQ(f.Listbox3->ItemIndex(), -1);
+    EXPECT_EQ(f.UpperList()->Items(), std::vector<std::string>{"Methan"});
+    EXPECT_EQ(f.UpperList()->ItemIndex(), -1);
 
     const QImage picture = fixture.PaintBoxPicture();
     EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::white));

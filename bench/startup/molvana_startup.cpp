@@ -4,5 +4,5 @@
 #include "app/program.h"
 
 int main(int argc, char* argv[]) {
-    return molvana::RunProgram(argc, argv, [](molvana::TForm1& form) { new FirstPaintProbe(form.PaintBox1); });
+    return molvana::RunProgram(argc, argv, [](molvana::TForm1& form) { new FirstPaintProbe(form.DrawingArea()); });
 }
