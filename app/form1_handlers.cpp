@@ -57,7 +57,7 @@ void TForm1::PaintBox1Paint(QObject*) {
     Bitmap bitmap(PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF());
     const ShownPair shown = ShownCompounds();
     DrawDrawingArea(bitmap.Canvas(), shown.upper.formula, shown.lower.formula, bitmap.Width(), bitmap.Height(),
-                    factSheet_->Shown());
+                    factSheet_->Shown(), shown.upper.name, shown.lower.name);
     PaintBox1->Draw(0, 0, bitmap.Image());
 }
 

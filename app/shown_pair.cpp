@@ -3,7 +3,8 @@
 namespace molvana {
 
 PictureRequest ShownPictureRequest(const ShownPair& pair, Format format, double scale) {
-    return {pair.upper.formula, pair.lower.formula, format, scale, PairHeading(pair), /*withFacts=*/false};
+    return {pair.upper.formula, pair.lower.formula, format, scale, PairHeading(pair), /*withFacts=*/false,
+            pair.upper.name, pair.lower.name};
 }
 
 }  // namespace molvana

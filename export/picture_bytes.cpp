@@ -24,16 +24,18 @@ QString PdfTitle(const PictureRequest& request) {
 }  // namespace
 
 Picture PictureOf(const PictureRequest& request) {
-    return request.lower ? DrawingAreaPicture(request.upper, *request.lower, request.withFacts)
-                         : PanePicture(request.upper, request.withFacts);
+    return request.lower ? DrawingAreaPicture(request.upper, *request.lower, request.withFacts, request.upperName,
+                                              request.lowerName)
+                         : PanePicture(request.upper, request.withFacts, request.upperName);
 }
 
 QImage PictureImageOf(const PictureRequest& request) { return PictureImage(PictureOf(request), request.scale); }
 
 PictureJob DrawPicture(const PictureRequest& request) {
     if (request.format == Format::kSvg) {
-        std::string svg = request.lower ? DrawingAreaSvg(request.upper, *request.lower, request.withFacts)
-                                        : PaneSvg(request.upper, request.withFacts);
+        std::string svg = request.lower ? DrawingAreaSvg(request.upper, *request.lower, request.withFacts,
+                                                         request.upperName, request.lowerName)
+                                        : PaneSvg(request.upper, request.withFacts, request.upperName);
         return [svg = std::move(svg)] { return svg; };
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)

@@ -22,6 +22,10 @@ struct PictureRequest {
     double scale = 1;                  // PNG: times the resolution, smoothed above 1
     std::string title;                 // PDF: the document's title (UTF-8); the captions when empty
     bool withFacts = false;            // with the Steckbrief: each pane's block, for two the relation
+    // With the Steckbrief: the compounds' names (Windows-1252), which can fix
+    // a stereoisomer the formula does not show; empty for a formula alone.
+    std::string upperName = {};
+    std::string lowerName = {};
 };
 
 // A picture's bytes in two steps: drawn when DrawPicture is called, on the

@@ -11,11 +11,13 @@ namespace molvana {
 
 // The drawing area as the window shows it, kDrawingAreaWidth x
 // kDrawingAreaHeight, with `upper` and `lower` (Windows-1252 formula
-// strings); with the Steckbrief as the window shows it when it is on.
-Picture DrawingAreaPicture(std::string_view upper, std::string_view lower, bool withFacts = false);
+// strings); with the Steckbrief as the window shows it when it is on,
+// weighing what the names (if any) fix.
+Picture DrawingAreaPicture(std::string_view upper, std::string_view lower, bool withFacts = false,
+                           std::string_view upperName = {}, std::string_view lowerName = {});
 
 // One pane alone, as the upper pane: kPaneWidth x kPaneHeight; with the
 // Steckbrief, the compound's block at its lower left.
-Picture PanePicture(std::string_view formula, bool withFacts = false);
+Picture PanePicture(std::string_view formula, bool withFacts = false, std::string_view name = {});
 
 }  // namespace molvana

@@ -162,7 +162,8 @@ TEST(PairExport, WithFactsThePngIsTheWindowWithItsSteckbrief) {
         const char* upper;
         const char* lower;
     };
-    for (const Pair& pair : {Pair{"Ethanol", "2-Butins\u00e4ure"}, Pair{"1-Butanol", "3-Methyl-3-hepten"}}) {
+    for (const Pair& pair : {Pair{"Ethanol", "2-Butins\u00e4ure"}, Pair{"1-Butanol", "3-Methyl-3-hepten"},
+                             Pair{"Traubens\u00e4ure", "meso-Weins\u00e4ure"}}) {
         SCOPED_TRACE(pair.upper);
         Select(*f.UpperList(), pair.upper);
         Select(*f.LowerList(), pair.lower);
@@ -206,6 +207,17 @@ TEST(PairExport, WithFactsTheSvgAddsEachLineWhereTheWindowPutsIt) {
           {"58,12 g/mol", lower + kFactsTop + kFactsLineHeight, false},
           {"Alkan", lower + kFactsTop + 2 * kFactsLineHeight, false},
           {"Isomere: beide C₄H₁₀", RelationTop(kDrawingAreaHeight), true}}},
+        // The names fix stereoisomers that the formula strings cannot show.
+        {{"--pair", "Traubens\u00e4ure", "meso-Weins\u00e4ure"},
+         {{"C₄H₆O₆", kFactsTop, false},
+          {"150,09 g/mol", kFactsTop + kFactsLineHeight, false},
+          {"Alkohol, Carbonsäure; Racemat (DL); die Zeichnung zeigt die Konstitution", kFactsTop + 2 * kFactsLineHeight,
+           false},
+          {"C₄H₆O₆", lower + kFactsTop, false},
+          {"150,09 g/mol", lower + kFactsTop + kFactsLineHeight, false},
+          {"Alkohol, Carbonsäure; meso-Form; die Zeichnung zeigt die Konstitution",
+           lower + kFactsTop + 2 * kFactsLineHeight, false},
+          {"Stereoisomere (gleiche Konstitution)", RelationTop(kDrawingAreaHeight), true}}},
         {{"--name", "Valin"},
          {{"C₅H₁₁NO₂", kFactsTop, false},
           {"117,15 g/mol", kFactsTop + kFactsLineHeight, false},

@@ -66,8 +66,10 @@ TEST(StereoDescriptor, RelationsOfCatalogueRowsAsATeacherWouldSignThem) {
         EXPECT_EQ(RelationLine(facts), c.relation) << c.upper << " / " << c.lower;
     }
     const PairFacts meso = FactsOfPair({Named("meso-Weins\u00e4ure"), Named("Ethanol")});
-    EXPECT_EQ(FactsBlockLines(meso.upper, meso.upperStereo).back(), "meso-Form; die Zeichnung zeigt die Konstitution");
-    EXPECT_EQ(FactsBlockLines(meso.lower, meso.lowerStereo).size(), 3u);
+    const std::vector<std::string> mesoLines = FactsBlockLines(meso.upper, meso.upperStereo);
+    ASSERT_EQ(mesoLines.size(), 3u);
+    EXPECT_EQ(mesoLines.back(), "Alkohol, Carbons\u00e4ure; meso-Form; die Zeichnung zeigt die Konstitution");
+    EXPECT_EQ(FactsBlockLines(meso.lower, meso.lowerStereo), FactsBlockLines(meso.lower));
 }
 
 }  // namespace

@@ -28,8 +28,12 @@ PictureRequest RequestOf(const Options& opts, Format format, std::vector<std::st
     request.scale = opts.scale;
     request.withFacts = opts.withFacts;
     if (opts.pair) {
-        request.upper = FormulaOfName((*opts.pair)[0]);
-        request.lower = FormulaOfName((*opts.pair)[1]);
+        const Compound upper = CompoundOfName((*opts.pair)[0]);
+        const Compound lower = CompoundOfName((*opts.pair)[1]);
+        request.upper = upper.formula;
+        request.lower = lower.formula;
+        request.upperName = upper.name;
+        request.lowerName = lower.name;
     } else if (opts.pairFormula) {
         request.upper = DrawableFormula((*opts.pairFormula)[0],
                                         Msg("molvana-draw", "the first formula of --pair-formula cannot be read: %1"),
@@ -40,7 +44,9 @@ PictureRequest RequestOf(const Options& opts, Format format, std::vector<std::st
                                         Msg("molvana-draw", "warning: in the second formula, %1; it is drawn as written"),
                                         warnings);
     } else if (opts.name) {
-        request.upper = FormulaOfName(*opts.name);
+        const Compound compound = CompoundOfName(*opts.name);
+        request.upper = compound.formula;
+        request.upperName = compound.name;
     } else {
         request.upper = DrawableFormula(*opts.formula, Msg("molvana-draw", "the formula cannot be read: %1"),
                                         Msg("molvana-draw", "warning: %1; the formula is drawn as written"), warnings);

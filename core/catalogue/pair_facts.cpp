@@ -41,7 +41,7 @@ PairFacts FactsOfPair(const CompoundPair& pair) {
 
 std::vector<std::string> FactsBlockLines(const chem::Facts& facts, std::string_view stereo) {
     std::vector<std::string> lines = chem::FactLines(facts, kGerman);
-    if (!stereo.empty() && !facts.fault) lines.push_back(StereoLine(stereo));
+    if (!stereo.empty() && !facts.fault && !lines.empty()) lines.back() += "; " + StereoLine(stereo);
     return lines;
 }
 

@@ -27,8 +27,9 @@ PairFacts FactsOfPair(const CompoundPair& pair);
 
 // The block of one compound: "C₂H₆O", "46,07 g/mol", "Alkohol"; for a
 // string with a fault, "Summenformel nicht bestimmbar" and the reason. A
-// name's stereodescriptor adds "(Z)-Isomer; die Zeichnung zeigt die
-// Konstitution".
+// name's stereodescriptor follows the classes on their line ("Carbonsäure,
+// Alken; (Z)-Isomer; die Zeichnung zeigt die Konstitution"), so that a block
+// keeps the three lines the sheets make room for.
 std::vector<std::string> FactsBlockLines(const chem::Facts& facts, std::string_view stereo = {});
 
 // "Isomere: beide C₄H₁₀O", "Homologe (unterscheiden sich um CH₂)",

@@ -1,6 +1,7 @@
 #include "core/scene/scene.h"
 
 #include "core/catalogue/pair_facts.h"
+#include "core/catalogue/stereo_descriptor.h"
 #include "core/scene/pane.h"
 #include "core/scene/sheet_geometry.h"
 #include "core/text/cp1252.h"
@@ -9,13 +10,12 @@ namespace molvana {
 
 namespace {
 
-void DrawBlock(SceneCanvas& canvas, std::string_view formula, int32_t paneTop) {
-    DrawFactLines(canvas, FactsBlockLines(chem::FactsOf(formula)), paneTop + kFactsTop);
+void DrawBlock(SceneCanvas& canvas, std::string_view formula, std::string_view name, int32_t paneTop) {
+    DrawFactLines(canvas, FactsBlockLines(chem::FactsOf(formula), StereoDescriptorOf(name)), paneTop + kFactsTop);
 }
 
-void DrawRelation(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t lowerPaneTop) {
-    const PairFacts facts = FactsOfPair({{std::string(upper), ""}, {std::string(lower), ""}});
-    DrawFactLines(canvas, {RelationLine(facts)}, lowerPaneTop + kRelationTopInPane, TextStyle::kRelation);
+void DrawRelation(SceneCanvas& canvas, const CompoundPair& pair, int32_t lowerPaneTop) {
+    DrawFactLines(canvas, {RelationLine(FactsOfPair(pair))}, lowerPaneTop + kRelationTopInPane, TextStyle::kRelation);
 }
 
 void DrawPresentedPane(SceneCanvas& canvas, const Compound& compound, SheetPane pane, bool withFacts) {
@@ -23,7 +23,7 @@ void DrawPresentedPane(SceneCanvas& canvas, const Compound& compound, SheetPane 
                       Cp1252ToUtf8(compound.name), TextStyle::kHeading);
     const int32_t paneTop = SheetPaneTop(pane, withFacts);
     DrawPane(canvas, compound.formula, paneTop, kSheetWidth);
-    if (withFacts) DrawBlock(canvas, compound.formula, paneTop);
+    if (withFacts) DrawBlock(canvas, compound.formula, compound.name, paneTop);
 }
 
 }  // namespace
@@ -34,22 +34,23 @@ void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, in
     canvas.RightAlignedText(width - kCaptionRightMargin, paneTop + kCaptionTop, PaneCaption(formula));
 }
 
-void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts) {
+void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts, std::string_view name) {
     canvas.UseLabelFont();
     DrawPane(canvas, formula, 0, kPaneWidth);
-    if (withFacts) DrawBlock(canvas, formula, 0);
+    if (withFacts) DrawBlock(canvas, formula, name, 0);
 }
 
 void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width, int32_t height,
-                     bool withFacts) {
+                     bool withFacts, std::string_view upperName, std::string_view lowerName) {
     canvas.UseLabelFont();
     const int32_t lowerTop = PaneOffset(height);
     DrawPane(canvas, upper, 0, width);
     DrawPane(canvas, lower, lowerTop, width);
     if (!withFacts) return;
-    DrawBlock(canvas, upper, 0);
-    DrawBlock(canvas, lower, lowerTop);
-    DrawRelation(canvas, upper, lower, lowerTop);
+    DrawBlock(canvas, upper, upperName, 0);
+    DrawBlock(canvas, lower, lowerName, lowerTop);
+    DrawRelation(canvas, {{std::string(upper), std::string(upperName)}, {std::string(lower), std::string(lowerName)}},
+                 lowerTop);
 }
 
 void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, int32_t top, TextStyle style) {
@@ -63,7 +64,7 @@ void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool w
     canvas.UseLabelFont();
     DrawPresentedPane(canvas, pair.upper, SheetPane::kUpper, withFacts);
     DrawPresentedPane(canvas, pair.lower, SheetPane::kLower, withFacts);
-    if (withFacts) DrawRelation(canvas, pair.upper.formula, pair.lower.formula, SheetPaneTop(SheetPane::kLower, true));
+    if (withFacts) DrawRelation(canvas, pair, SheetPaneTop(SheetPane::kLower, true));
 }
 
 }  // namespace molvana

@@ -22,14 +22,17 @@ namespace molvana {
 void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width);
 
 // One pane alone, as the upper pane of a kPaneWidth-wide picture; with the
-// Steckbrief, the compound's block at its lower left.
-void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts = false);
+// Steckbrief, the compound's block at its lower left. The name (Windows-1252,
+// empty for a formula drawn without one) only adds what it fixes beyond the
+// formula: a stereoisomer.
+void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts = false, std::string_view name = {});
 
 // Both panes on a canvas covering width x height pixels: the label font,
 // the upper pane at the top, the lower one at PaneOffset(height); with the
-// Steckbrief, each pane's block and below the lower one the relation.
+// Steckbrief, each pane's block and below the lower one the relation, which
+// also weighs the stereoisomers the names fix (as DrawSinglePane).
 void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width, int32_t height,
-                     bool withFacts = false);
+                     bool withFacts = false, std::string_view upperName = {}, std::string_view lowerName = {});
 
 // UTF-8 lines from the left edge kFactsLeft, the first one's top at `top`,
 // kFactsLineHeight apart.

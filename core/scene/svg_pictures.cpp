@@ -7,15 +7,16 @@
 
 namespace molvana {
 
-std::string PaneSvg(std::string_view formula, bool withFacts) {
+std::string PaneSvg(std::string_view formula, bool withFacts, std::string_view name) {
     SvgCanvas canvas(kPaneWidth, kPaneHeight);
-    DrawSinglePane(canvas, formula, withFacts);
+    DrawSinglePane(canvas, formula, withFacts, name);
     return canvas.Document();
 }
 
-std::string DrawingAreaSvg(std::string_view upper, std::string_view lower, bool withFacts) {
+std::string DrawingAreaSvg(std::string_view upper, std::string_view lower, bool withFacts, std::string_view upperName,
+                           std::string_view lowerName) {
     SvgCanvas canvas(kDrawingAreaWidth, kDrawingAreaHeight);
-    DrawDrawingArea(canvas, upper, lower, kDrawingAreaWidth, kDrawingAreaHeight, withFacts);
+    DrawDrawingArea(canvas, upper, lower, kDrawingAreaWidth, kDrawingAreaHeight, withFacts, upperName, lowerName);
     return canvas.Document();
 }
 

@@ -10,13 +10,15 @@
 namespace molvana {
 
 // One pane alone, kPaneWidth x kPaneHeight; with the Steckbrief, the
-// compound's block at its lower left.
-std::string PaneSvg(std::string_view formula, bool withFacts = false);
+// compound's block at its lower left, with the stereoisomer its name (if
+// any, Windows-1252) fixes.
+std::string PaneSvg(std::string_view formula, bool withFacts = false, std::string_view name = {});
 
 // The whole drawing area, kDrawingAreaWidth x kDrawingAreaHeight, `upper`
 // above and `lower` below (Windows-1252 formula strings); with the
-// Steckbrief as the window shows it.
-std::string DrawingAreaSvg(std::string_view upper, std::string_view lower, bool withFacts = false);
+// Steckbrief as the window shows it, weighing what the names (if any) fix.
+std::string DrawingAreaSvg(std::string_view upper, std::string_view lower, bool withFacts = false,
+                           std::string_view upperName = {}, std::string_view lowerName = {});
 
 // The Präsentation sheet, kSheetWidth x SheetHeight(withFacts).
 std::string PresentationSheetSvg(const CompoundPair& pair, bool withFacts);

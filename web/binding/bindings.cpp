@@ -58,7 +58,9 @@ val CompoundLines() {
 // with the Steckbrief as the window shows it when it is on.
 val DrawingAreaOfRows(int upper, int lower, bool withFacts) {
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
-    return val(DrawingAreaSvg(Compounds()[upper].formula, Compounds()[lower].formula, withFacts));
+    const Compound& up = Compounds()[upper];
+    const Compound& down = Compounds()[lower];
+    return val(DrawingAreaSvg(up.formula, down.formula, withFacts, up.name, down.name));
 }
 val DrawingArea(int upper, int lower) { return DrawingAreaOfRows(upper, lower, false); }
 val DrawingAreaWithFacts(int upper, int lower) { return DrawingAreaOfRows(upper, lower, true); }
