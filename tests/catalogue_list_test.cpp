@@ -85,9 +85,10 @@ TEST(FindFormula, FindsSynonymsInTheBuiltInCatalogue) {
         {"2-Butinsäure", "CH3-CðC-COOH"},
         {"Ethanal", "CH3-CHO"},
         {"Acetaldehyd", "CH3-CHO"},
-        {"aceton", "COOH-CH(OH)-CH(OH)-COOH"},  // no such name: the last pair
     };
     for (const Case& c : cases) EXPECT_EQ(FindFormula(CatalogueListItems(), Cp(c.name)), Cp(c.formula)) << c.name;
+    // No such name: the last pair.
+    EXPECT_EQ(FindFormula(CatalogueListItems(), "aceton"), Compounds().back().formula);
 }
 
 TEST(FindFormula, FindsEveryCatalogueNameAtItsOwnRow) {

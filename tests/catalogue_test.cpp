@@ -23,7 +23,7 @@
 namespace molvana::test {
 namespace {
 
-constexpr size_t kPairs = 387;
+constexpr size_t kPairs = 443;
 constexpr char kTripleBond = '\xF0';
 
 const std::string& FormulaAt(size_t row) { return Compounds()[row].formula; }
@@ -42,12 +42,13 @@ TEST(Catalogue, HoldsItsPairsAsWindows1252Strings) {
         const std::string& name = NameAt(row);
         SCOPED_TRACE("row " + std::to_string(row));
         EXPECT_GE(formula.size(), 3u);
-        EXPECT_LE(formula.size(), 40u);
+        EXPECT_LE(formula.size(), 72u);  // the fatty acids
         EXPECT_GE(name.size(), 5u);
         EXPECT_LE(name.size(), 38u);
         EXPECT_EQ(formula.find_first_not_of(formulaBytes), std::string::npos) << formula;
         for (unsigned char c : name)
-            EXPECT_TRUE(std::isalnum(c) || c == 0xE4 || std::string_view(",-()+'").find(c) != std::string_view::npos)
+            EXPECT_TRUE(std::isalnum(c) || c == 0xE4 || c == 0xD6 ||
+                        std::string_view(",-()+'").find(c) != std::string_view::npos)
                 << name;
         tripleBonds += std::count(formula.begin(), formula.end(), kTripleBond);
         const auto nameUmlauts = std::count(name.begin(), name.end(), '\xE4');
@@ -57,10 +58,10 @@ TEST(Catalogue, HoldsItsPairsAsWindows1252Strings) {
         formulas.insert(formula);
     }
     EXPECT_EQ(names.size(), kPairs);
-    EXPECT_EQ(formulas.size(), 280u);
-    EXPECT_EQ(tripleBonds, 17u);
-    EXPECT_EQ(umlauts, 89u);
-    EXPECT_EQ(namesWithUmlaut, 88u);
+    EXPECT_EQ(formulas.size(), 308u);
+    EXPECT_EQ(tripleBonds, 18u);
+    EXPECT_EQ(umlauts, 100u);
+    EXPECT_EQ(namesWithUmlaut, 99u);
 }
 
 TEST(Catalogue, KeepsTheStoredOrder) {
@@ -100,6 +101,9 @@ TEST(Catalogue, SynonymsShareOneFormulaString) {
         {199, 369}, {200, 205, 275}, {201, 278}, {203, 260}, {206, 281}, {208, 210}, {217, 225}, {222, 335},
         {223, 251}, {236, 330}, {252, 295}, {253, 312}, {305, 337}, {317, 368}, {318, 378}, {319, 383},
         {320, 374}, {321, 364}, {322, 362}, {323, 336}, {328, 367}, {344, 356}, {345, 375}, {370, 381},
+        {146, 395}, {267, 403}, {268, 404}, {269, 419}, {273, 428, 429, 430, 431}, {306, 400}, {307, 401, 402},
+        {325, 420, 421}, {352, 424, 425}, {396, 397}, {398, 399}, {405, 406}, {407, 408}, {409, 410}, {413, 414},
+        {422, 423}, {426, 427}, {433, 434}, {435, 436}, {437, 438}, {439, 440}, {441, 442},
     };
     std::map<std::string, std::vector<size_t>> rowsByFormula;
     for (size_t row = 0; row < kPairs; ++row) rowsByFormula[FormulaAt(row)].push_back(row);
@@ -115,11 +119,12 @@ TEST(Catalogue, SynonymsShareOneFormulaString) {
 TEST(Notation, EachGroupOccursAsOftenAsExpected) {
     // How often each group occurs in the whole catalogue.
     const std::map<std::string, int> expected = {
-        {"CH2", 391},  {"CH3", 307},     {"(C6H6)", 102}, {"COOH", 98},    {"CO", 90},      {"CH", 89},
-        {"(OH)", 57},  {"COO", 49},      {"CH(OH)", 50},  {"CH(CH3)", 43}, {"CHO", 39},     {"(NH2)", 36},
-        {"(Cl)", 34},  {"(Br)", 31},     {"C", 27},       {"CH(NH2)", 26}, {"CN", 19},      {"H", 14},
+        {"CH2", 538},  {"CH3", 375},     {"(C6H6)", 107}, {"COOH", 113},   {"CO", 94},      {"CH", 108},
+        {"(OH)", 71},  {"COO", 49},      {"CH(OH)", 69},  {"CH(CH3)", 50}, {"CHO", 43},     {"(NH2)", 36},
+        {"(Cl)", 34},  {"(Br)", 31},     {"C", 28},       {"CH(NH2)", 26}, {"CN", 19},      {"H", 16},
         {"CH(Br)", 12}, {"((C6H6)", 8},  {"(CH2", 8},     {"CH(Cl)", 7},   {"(I)", 4},      {"(F)", 3},
-        {"OOC", 4},    {"N", 2},         {"NH", 2},       {"C(CH3)", 1},   {"(OH))", 1},    {"CH4", 1},
+        {"OOC", 4},    {"N", 2},         {"NH", 4},       {"C(CH3)", 3},   {"(OH))", 1},    {"CH4", 1},
+        {"O", 10},     {"C(CH3)2", 5},   {"(NO2)", 1},
     };
     std::map<std::string, int> counted;
     for (size_t row = 0; row < kPairs; ++row)
@@ -290,10 +295,10 @@ TEST(CloseNames, PutsTheIntendedNameFirst) {
 }
 
 TEST(CloseNames, BreaksTiesInStoredOrder) {
-    // "Heptan" is 2 edits away; "Butan" (row 266), "Ethan" (279) and
-    // "1-Penten" (289) are 3 away, as are later rows.
+    // "Heptan" and "Pentanal" (row 394) are 2 edits away; "Butan" (row 266)
+    // and "Ethan" (279) are 3 away, as are later rows.
     EXPECT_EQ(CloseNames("Pentan"),
-              (std::vector<std::string>{"Pentan", "Heptan", "Butan", "Ethan", "1-Penten"}));
+              (std::vector<std::string>{"Pentan", "Heptan", "Pentanal", "Butan", "Ethan"}));
 }
 
 // The plain edit distance, one full table, ignoring case as the catalogue's

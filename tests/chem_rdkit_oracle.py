@@ -23,7 +23,9 @@ except ImportError:
 
 RDLogger.DisableLog("rdApp.*")
 
-ROWS = 387
+# The acyclic constitutional isomers a lesson shows for these molecular
+# formulas, all of them in the catalogue (counted as distinct molecules).
+ISOMER_SETS = {"C2H6O": 2, "C3H8O": 3, "C4H10O": 7, "C5H12": 3, "C6H14": 5, "C4H8": 3}
 
 # Rows whose strings the reader reports as faulty, and the fault: none.
 EXPECTED_FAULTS = {}
@@ -130,20 +132,30 @@ def check_row(fields):
     return problems
 
 
+def incomplete_isomer_sets(lines):
+    molecules = {formula: set() for formula in ISOMER_SETS}
+    for line in lines:
+        row, smiles, hill, _, _, fault = line.split("\t")
+        if not fault and hill in molecules:
+            molecules[hill].add(Chem.CanonSmiles(smiles))
+    return ["%s: %d distinct molecules in the catalogue, the lesson shows %d: %s"
+            % (formula, len(molecules[formula]), count, sorted(molecules[formula]))
+            for formula, count in ISOMER_SETS.items() if len(molecules[formula]) != count]
+
+
 def main():
     output = subprocess.run([sys.argv[1]], check=True, capture_output=True, text=True, encoding="utf-8").stdout
     lines = output.splitlines()
     problems = []
-    if len(lines) != ROWS:
-        problems.append("%d rows, expected %d" % (len(lines), ROWS))
     names, table = catalogue_names(), smiles_from_names()
-    if len(table) != ROWS:
-        problems.append("row_smiles.txt has %d rows, expected %d" % (len(table), ROWS))
+    if len(lines) != len(table):
+        problems.append("%d rows, but row_smiles.txt has %d" % (len(lines), len(table)))
     for line in lines:
         fields = line.split("\t")
         problems += check_row(fields)
         if not fields[5]:
             problems += check_molecule(int(fields[0]), fields[1], names, table)
+    problems += incomplete_isomer_sets(lines)
     for problem in problems:
         print(problem)
     print("%d rows compared with RDKit %s: %d problems" % (len(lines), Chem.rdBase.rdkitVersion, len(problems)))

@@ -71,7 +71,7 @@ std::string FakePng(std::string_view formula) { return "PNG:" + std::string(form
 Error NoPngHere() { return OutputError(Msg("test", "cannot make the PNG picture: %1"), {"no PNG here"}); }
 
 std::string Formula(size_t row) { return Compounds()[row].formula; }
-constexpr size_t kCompounds = 387;
+const size_t kCompounds = Compounds().size();
 
 TEST(Exporter, WritesTheStructureThenTheCaption) {
     const Result r = Export({"--formula", "CH3-CH(NH2)-CN"});
@@ -205,7 +205,7 @@ TEST(Exporter, ListsTheCatalogueInStoredOrder) {
     std::istringstream lines(r.out);
     std::vector<std::string> rows;
     for (std::string line; std::getline(lines, line);) rows.push_back(line);
-    ASSERT_EQ(rows.size(), 387u);
+    ASSERT_EQ(rows.size(), kCompounds);
     EXPECT_EQ(rows[0], "0\t(OH)-(C6H6)-CH2-(OH)\t4-Hydroxymethyl-phenol");
     EXPECT_EQ(rows[37], "37\tCH3-C#C-COOH\t2-Butins\xC3\xA4ure");
     EXPECT_EQ(rows[386], "386\tCOOH-CH(OH)-CH(OH)-COOH\tmeso-Weins\xC3\xA4ure");
@@ -577,7 +577,7 @@ TEST(ExporterProgram, AllStopsAtTheFirstFileItCannotWriteAndKeepsThoseBefore) {
     const Result r = RunProgram({"--all", dir.path().string()});
     EXPECT_EQ(r.status, kExitOutputFailed);
     EXPECT_EQ(r.err, "molvana-draw: cannot write \"" + (dir / blocked).string() +
-                         "\": Is a directory (stopped; 5 of 387 files written)\n");
+                         "\": Is a directory (stopped; 5 of " + std::to_string(kCompounds) + " files written)\n");
     const auto files = dir.Files();
     ASSERT_EQ(files.size(), 6u) << "rows 0 to 4 and the folder in the way, nothing temporary";
     for (size_t row = 0; row < 5; ++row) EXPECT_EQ(ReadFile(dir / files[row]), PaneSvg(Formula(row)));
@@ -617,7 +617,7 @@ TEST(Exporter, AllShowsItsProgressOnATerminal) {
     const Result r = ExportIn(terminal, {"--all", dir.path().string()});
     ASSERT_EQ(r.status, kExitOk) << r.err;
     std::string expected;
-    for (size_t n = 1; n <= kCompounds; ++n) expected += "\r  " + std::to_string(n) + "/387";
+    for (size_t n = 1; n <= kCompounds; ++n) expected += "\r  " + std::to_string(n) + "/" + std::to_string(kCompounds);
     EXPECT_EQ(r.err, expected + "\n");
     EXPECT_EQ(r.out, "");
 }
@@ -634,8 +634,10 @@ TEST(Exporter, AllInPngStopsAtThePictureThatCannotBeMade) {
     const Result r = ExportIn(env, {"--all", dir.path().string(), "--format", "png"});
     EXPECT_EQ(r.status, kExitOutputFailed);
     // The progress line is ended before the message.
-    EXPECT_EQ(r.err, "\r  1/387\r  2/387\nmolvana-draw: \"" + (dir / "002-p-Hydroxymethyl-phenol.png").string() +
-                         "\": cannot make the PNG picture: no PNG here (stopped; 2 of 387 files written)\n");
+    const std::string total = std::to_string(kCompounds);
+    EXPECT_EQ(r.err, "\r  1/" + total + "\r  2/" + total + "\nmolvana-draw: \"" +
+                         (dir / "002-p-Hydroxymethyl-phenol.png").string() +
+                         "\": cannot make the PNG picture: no PNG here (stopped; 2 of " + total + " files written)\n");
     EXPECT_EQ(dir.Files(), (std::vector<std::string>{"000-4-Hydroxymethyl-phenol.png", "001-Brommethylbenzol.png"}));
     EXPECT_EQ(ReadFile(dir / "001-Brommethylbenzol.png"), FakePng(Formula(1)));
 }

@@ -3,15 +3,18 @@
 
     exporter_json_check.py PATH_TO_molvana-draw
 
---list --format json: one object for each of the 387 catalogue rows, every
+--list --format json: one object for each catalogue row, every
 field of its type (the facts all null with a fault), in German and in
 English alike; --compare and --facts-formula with --format json parse as
 well and say what they should."""
 import json
+import os
 import subprocess
 import sys
 
-ROWS = 387
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "core", "catalogue", "compounds.txt")
+with open(CATALOGUE, encoding="utf-8") as catalogue_text:
+    ROWS = len(catalogue_text.read().splitlines()) // 2  # a formula line and a name line each
 CLASSES = {
     "Alkan", "Alken", "Alkin", "Aromat", "Halogenverbindung", "Alkohol", "Phenol", "Ether", "Aldehyd", "Keton",
     "Carbonsäure", "Ester", "Anhydrid", "Peroxycarbonsäure", "Amin", "Amid", "Nitril", "Azoverbindung", "Aminosäure",
@@ -68,7 +71,9 @@ def main(exe):
 
     for first, second, relation in [("Aceton", "Propanon", "same"), ("1-Butanol", "2-Butanol", "isomers"),
                                     ("Ethanol", "1-Propanol", "homologues"), ("Ethanol", "Propan", "different"),
-                                    ("Traubensäure", "meso-Weinsäure", "stereoisomers")]:
+                                    ("Traubensäure", "meso-Weinsäure", "stereoisomers"),
+                                    ("Ethanol", "Dimethylether", "isomers"),
+                                    ("(Z)-But-2-en", "(E)-But-2-en", "stereoisomers")]:
         answer = json.loads(run(exe, ["--compare", first, second, "--format", "json"], "de_DE.UTF-8"))
         check(answer["relation"] == relation, f"{first} and {second}: {answer['relation']!r}, not {relation!r}")
         check([c["name"] for c in answer["compounds"]] == [first, second], f"{first} and {second}: compounds")

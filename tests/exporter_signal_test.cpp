@@ -31,7 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr size_t kCompounds = 387;
+const size_t kCompounds = Compounds().size();
 
 // The pipe's room shrunk to one page, so that the listing fills it.
 void ShrinkPipe(int fd) { ASSERT_GT(::fcntl(fd, F_SETPIPE_SZ, 4096), 0); }
@@ -199,7 +199,7 @@ TEST(AllStoppedBySignal, ThatDoesNotEndTheProgramSaysHowManyFilesWereWritten) {
     const std::vector<std::string> files = folder.Files();
     EXPECT_LT(files.size(), kCompounds);
     EXPECT_EQ(err.str(), "molvana-draw: interrupted by a signal (stopped; " + std::to_string(files.size()) +
-                             " of 387 files written)\n");
+                             " of " + std::to_string(kCompounds) + " files written)\n");
     EXPECT_TRUE(Temporaries(folder).empty());
 }
 

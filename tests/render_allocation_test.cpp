@@ -73,7 +73,7 @@ TEST(RenderAllocation, CountsAllocationsInsideTheRenderersLibrary) {
 
 TEST(RenderAllocation, DrawingTheCatalogueAllocatesNothing) {
     const auto compounds = Compounds();  // built before counting
-    ASSERT_EQ(compounds.size(), 387u);
+    ASSERT_FALSE(compounds.empty());
     NullCanvas canvas;
     EXPECT_EQ(AllocationsDuring([&] {
                   for (const Compound& compound : compounds) DrawStructure(canvas, compound.formula, 30, 50);

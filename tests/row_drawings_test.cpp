@@ -81,7 +81,7 @@ TEST(RowDrawings, EveryRowIsDrawnAsPinned) {
     ASSERT_TRUE(file) << "cannot read " << MOLVANA_ROW_DRAWINGS_TABLE;
     const std::vector<PinnedRow> pinned = ReadTable(file);
     const std::vector<RowDrawing> drawn = CurrentRowDrawings();
-    ASSERT_EQ(drawn.size(), 387u);
+    ASSERT_EQ(drawn.size(), pinned.size());
 
     const std::vector<std::string> differences = Differences(pinned, drawn);
     EXPECT_TRUE(differences.empty())

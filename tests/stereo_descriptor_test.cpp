@@ -20,6 +20,10 @@ TEST(StereoDescriptor, EachRowCarriesTheDescriptorItsNameGives) {
         {231, "DL"},     // Traubensäure: racemic tartaric acid
         {245, "L"},      {352, "D-(+)"}, {353, "D-(+)"}, {354, "D-(-)"}, {355, "D-(-)"},
         {386, "meso"},
+        {420, "(Z)"},    {421, "(E)"},   {424, "D"},     {425, "D"},     // Traubenzucker: D-glucose
+        {426, "D"},      {427, "D"},                                     // Fruchtzucker: D-fructose
+        {428, "(E)"},    {429, "(E)"},   {430, "(Z)"},   {431, "(Z)"},
+        {441, "(Z)"},    {442, "(Z)"},   // Ölsäure: the (Z) acid
     };
     std::map<size_t, std::string> found;
     const auto compounds = Compounds();
@@ -54,6 +58,13 @@ TEST(StereoDescriptor, RelationsOfCatalogueRowsAsATeacherWouldSignThem) {
         {"D-(+)-Glycerinaldehyd", "Glycerinaldehyd", "gleiche Konstitution"},
         {"Traubens\u00e4ure", "2,3-Dihydroxybutandis\u00e4ure", "gleiche Konstitution"},
         {"Maleins\u00e4uredimethylester", "Maleins\u00e4uredimethylester", "dieselbe Verbindung"},
+        {"(Z)-But-2-en", "(E)-But-2-en", "Stereoisomere (gleiche Konstitution)"},
+        {"Fumars\u00e4ure", "Maleins\u00e4ure", "Stereoisomere (gleiche Konstitution)"},
+        {"Maleins\u00e4ure", "(Z)-Butendis\u00e4ure", "dieselbe Verbindung"},
+        {"\u00d6ls\u00e4ure", "(Z)-Octadec-9-ens\u00e4ure", "dieselbe Verbindung"},
+        {"Traubenzucker", "D-Glucose", "dieselbe Verbindung"},
+        {"D-Glucose", "D-Fructose", "Isomere: beide C\u2086H\u2081\u2082O\u2086"},
+        {"Ethanol", "Dimethylether", "Isomere: beide C\u2082H\u2086O"},
         {"Propylbenzoat", "Benzoes\u00e4urepropylester", "dieselbe Verbindung"},
         {"Brombenzol", "Brommethylbenzol", "verschiedene Summenformeln"},
         {"Anilin", "2-Phenylethanamin", "verschiedene Summenformeln"},

@@ -11,6 +11,7 @@
 
 #include <set>
 
+#include "core/catalogue/catalogue.h"
 #include "qt/fonts.h"
 #include "qt/qt_canvas.h"
 #include "app/star_icon.h"
@@ -152,10 +153,10 @@ TEST(Window, FormShowFillsBothListsSortedAndSelectsTheFirstEntries) {
     fixture.ShowAndWait();
     EXPECT_TRUE(fixture.errors.empty());
 
-    ASSERT_EQ(f.UpperList()->Count(), 387);
+    ASSERT_EQ(static_cast<size_t>(f.UpperList()->Count()), Compounds().size());
     EXPECT_EQ(f.LowerList()->Items(), f.UpperList()->Items());
     const std::vector<std::string>& names = f.UpperList()->Items();
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 387u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), Compounds().size());
 
     QCollator german(QLocale(QLocale::German, QLocale::Germany));
     german.setCaseSensitivity(Qt::CaseInsensitive);

@@ -21,6 +21,9 @@ constexpr Trivial kTrivialNames[] = {
     {"Traubens\xE4ure", "DL"},  // racemic tartaric acid
     {"Malein", "(Z)"},          // (Z)-butenedioic acid and its derivatives
     {"Fumar", "(E)"},           // (E)-butenedioic acid and its derivatives
+    {"\xD6ls\xE4ure", "(Z)"},   // (Z)-octadec-9-enoic acid
+    {"Traubenzucker", "D"},     // D-glucose
+    {"Fruchtzucker", "D"},      // D-fructose
 };
 
 }  // namespace

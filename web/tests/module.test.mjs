@@ -18,9 +18,12 @@ import { coreReference, coreWasm, draw, loadCore, molvanaDraw, oneFile } from '.
 
 const core = await loadCore();
 const compounds = compoundsOf(core);
+// The catalogue's text holds a formula line and a name line for each row.
+const rows = readFileSync(new URL('../../core/catalogue/compounds.txt', import.meta.url), 'utf8')
+  .trimEnd().split('\n').length / 2;
 
 test('the catalogue comes in stored order with names and captions', () => {
-  assert.equal(compounds.length, 387);
+  assert.equal(compounds.length, rows);
   assert.deepEqual(compounds[0], { name: '4-Hydroxymethyl-phenol', caption: '(OH)-(C6H6)-CH2-(OH)' });
   const butinsaeure = compounds.find((compound) => compound.name === '2-Butinsäure');
   assert.equal(butinsaeure.caption, 'CH3-C#C-COOH');
@@ -70,14 +73,14 @@ test('a typed formula draws the pane molvana-draw --formula draws', async () => 
 test('what cannot be drawn gives null, not a broken picture', () => {
   assert.equal(core.paneSvg(''), null);
   assert.equal(core.paneSvg('CH3-Ω'), null);
-  for (const [upper, lower] of [[-1, 0], [0, 387], [387, 387]]) {
+  for (const [upper, lower] of [[-1, 0], [0, rows], [rows, rows]]) {
     assert.equal(core.drawingAreaSvg(upper, lower), null);
     assert.equal(core.drawingAreaSvgWithFacts(upper, lower), null);
     assert.equal(core.presentationSvg(upper, lower, true), null);
   }
-  assert.equal(core.paneSvgOfRow(387), null);
+  assert.equal(core.paneSvgOfRow(rows), null);
   assert.equal(core.description(0, -1), null);
-  assert.equal(core.pairFileName(400, 0, 'png'), null);
+  assert.equal(core.pairFileName(rows + 13, 0, 'png'), null);
   assert.equal(core.paneDescription('oben', -1), null);
 });
 
@@ -99,7 +102,7 @@ test('the search finds and ranks what the native core does, in stored and in lis
   const name = (row) => compounds[row].name;
   assert.equal(name(core.search('essigsaure', listed)[0]), 'Essigsäure');
   assert.equal(name(core.search('2-butanol', listed)[0]), '2-Butanol');
-  assert.deepEqual(core.search('COOH', [0, 387]), []);
+  assert.deepEqual(core.search('COOH', [0, rows]), []);
 });
 
 test('every row\'s facts and its relation to the next row are the native core\'s', () => {
@@ -111,7 +114,7 @@ test('every row\'s facts and its relation to the next row are the native core\'s
   const row = (wanted) => compounds.findIndex((compound) => compound.name === wanted);
   assert.deepEqual(core.facts(row('Ethanol')), ['C₂H₆O', '46,07 g/mol', 'Alkohol']);
   assert.equal(core.relation(row('Ethanol'), row('Ethanol')), 'dieselbe Verbindung');
-  assert.equal(core.facts(387), null);
+  assert.equal(core.facts(rows), null);
   assert.equal(core.relation(0, -1), null);
 });
 
