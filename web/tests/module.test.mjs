@@ -140,7 +140,7 @@ test('the lists sort as a German reader does, as the window does', () => {
   assert.deepEqual(germanListOrder(names).map((row) => names[row]),
     ['2-Butanol', 'Äpfel', 'Bar', 'Bär', 'Benzol', 'butan', 'Ethan', 'Zimt']);
   const listed = germanListOrder(compounds.map((compound) => compound.name)).map((row) => compounds[row].name);
-  assert.deepEqual(listed.slice(0, 2), ['1-Amino-2-butanol', '1-Brom-2-propen']);
+  assert.deepEqual(listed.slice(0, 2), ['(E)-But-2-en', '(E)-Butendisäure']);
 });
 
 test('every row\'s facts say what molvana-draw --list --format json says of it', async () => {
