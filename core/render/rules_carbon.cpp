@@ -1,7 +1,8 @@
-// Rules at a carbon not followed by a hydrogen: the benzene ring, the
-// nitrile group, the oxygen groups "CO", "COO" and "COOH", and the carbons
-// beside a triple bond or between two double bonds. Each rule fixes S[p+1]
-// to a different byte, so at most one of them draws at a position.
+// Rules at a carbon not followed by a hydrogen: the benzene ring with any
+// side groups at its corners, the nitrile group, the oxygen groups "CO",
+// "COO" and "COOH", and the carbons beside a triple bond or between two
+// double bonds. Each rule fixes S[p+1] to a different byte, so at most one
+// of them draws at a position.
 #include "core/render/scan.h"
 
 namespace molvana {
