@@ -131,6 +131,19 @@ void QtCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text)
     TextOut(right - TextWidth(text), y, text);
 }
 
+void QtCanvas::ScaleAbout(int32_t x, int32_t y, double factor) {
+    if (scaled_) painter_.restore();
+    scaled_ = factor != 1;
+    if (!scaled_) return;
+    painter_.save();
+    // A pen under a pixel wide is drawn by coverage, so that every stroke
+    // of the smaller structure keeps one weight.
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.translate(x, y);
+    painter_.scale(factor, factor);
+    painter_.translate(-x, -y);
+}
+
 void QtCanvas::MoveTo(int32_t x, int32_t y) { penPosition_ = QPoint(x, y); }
 
 void QtCanvas::LineTo(int32_t x, int32_t y) {
@@ -144,6 +157,7 @@ void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void QtCanvas::End() {
+    if (scaled_) ScaleAbout(0, 0, 1);
     if (painter_.isActive()) painter_.end();
 }
 

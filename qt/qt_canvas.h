@@ -38,6 +38,8 @@ public:
     void StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) override;
     void FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
                     TextStyle style) override;
+    // The painter's transform, on top of any set before drawing.
+    void ScaleAbout(int32_t x, int32_t y, double factor) override;
 
     // Finishes drawing; the device may then be read.
     void End();
@@ -59,6 +61,7 @@ private:
     QPoint penPosition_;
     QPen pen_;
     QColor fontColor_;
+    bool scaled_ = false;
 };
 
 // An off-screen bitmap, white when created, with its canvas. Its size and

@@ -61,6 +61,54 @@ TEST(ReadFormula, ReportsTheFirstFaultWithItsPosition) {
     }
 }
 
+// A ring's side groups at its corners: corner 1 takes the bond before the
+// ring, 4 the bond after it, and "/2", "/3", "/5", "/6" the groups between.
+TEST(ReadFormula, PutsARingsSideGroupsAtTheirCorners) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CH3-(C6H6/2OH)", "Cc1c(O)cccc1"},
+        {"CH3-(C6H6/3OH)", "Cc1cc(O)ccc1"},
+        {"CH3-(C6H6)-(OH)", "Cc1ccc(O)cc1"},
+        {"CH3-(C6H6/6OH)", "Cc1ccccc1O"},
+        {"COOH-(C6H6/2OH/6NH2)-CH3", "C(=O)(O)c1c(O)cc(C)cc1N"},
+        {"(C6H6/2CH3/3Cl/5NO2/6COOH)", "c1c(C)c(Cl)cc([N+](=O)[O-])c1C(=O)O"},
+    };
+    for (const auto& [formula, smiles] : cases) {
+        const Reading reading = ReadFormula(formula);
+        ASSERT_FALSE(reading.fault) << formula;
+        EXPECT_EQ(WriteSmiles(reading.molecule), smiles) << formula;
+    }
+    // o-, m- and p-cresol: three molecules; the two ortho corners one.
+    const auto form = [](const char* formula) { return CanonicalForm(ReadFormula(formula).molecule); };
+    EXPECT_NE(form("CH3-(C6H6/2OH)"), form("CH3-(C6H6/3OH)"));
+    EXPECT_NE(form("CH3-(C6H6/3OH)"), form("CH3-(C6H6)-(OH)"));
+    EXPECT_NE(form("CH3-(C6H6/2OH)"), form("CH3-(C6H6)-(OH)"));
+    EXPECT_EQ(form("CH3-(C6H6/2OH)"), form("CH3-(C6H6/6OH)"));
+    EXPECT_EQ(form("CH3-(C6H6/3OH)"), form("CH3-(C6H6/5OH)"));
+}
+
+TEST(ReadFormula, RefusesSideGroupsItCannotPutOnARingCorner) {
+    using enum FaultId;
+    const FaultCase cases[] = {
+        {"CH3-(C6H6/4OH)", {kUnknownGroup, 10, "/4OH"}},  // the bond's corner
+        {"CH3-(C6H6/1OH)", {kUnknownGroup, 10, "/1OH"}},
+        {"CH3-(C6H6/2OH/2Cl)", {kUnknownGroup, 14, "/2Cl"}},
+        {"CH3-(C6H6/2CH2)", {kUnknownGroup, 10, "/2CH2"}},
+        {"CH3-(C6H6/2NN)", {kUnknownGroup, 10, "/2NN"}},
+        {"CH3-(C6H6/2)", {kUnknownGroup, 10, "/2"}},
+        {"CH3-(C6H6/)", {kUnknownGroup, 10, "/"}},
+        {"CH3-(C6H6//2OH)", {kUnknownGroup, 10, "/"}},
+        {"CH3-(C6H6/2C6H6)", {kUnknownGroup, 10, "/2C6H6"}},
+        {"CH3-(C6H6/2S)", {kUnknownGroup, 10, "/2S"}},
+        {"CH3-CH2/2OH", {kUnknownByte, 8, "/"}},
+        {"CH3-(OH/2OH)", {kUnknownByte, 8, "/"}},
+    };
+    for (const FaultCase& c : cases) {
+        const Reading reading = ReadFormula(c.formula);
+        ASSERT_TRUE(reading.fault) << c.formula;
+        EXPECT_EQ(*reading.fault, c.fault) << c.formula;
+    }
+}
+
 TEST(ReadFormula, TellsUnreadableStringsFromBondFaults) {
     for (const char* unreadable : {"", "CH3$", "-CH3", "CH3-S-CH3", "CH3-OH"})
         EXPECT_TRUE(IsUnreadable(*ReadFormula(unreadable).fault)) << unreadable;

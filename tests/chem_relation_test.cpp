@@ -28,6 +28,9 @@ TEST(Compare, RelatesTwoCompounds) {
         {"COOH-CH(NH2)-CH2-CO-(NH2)", "(NH2)-CO-CH2-CH(NH2)-COOH", kSame},
         {"(Cl)-(C6H6)-(OH)", "(OH)-(C6H6)-(Cl)", kSame},
         {"CH2=CH-(C6H6)", "(C6H6)-CH=CH2", kSame},
+        {"CH3-(C6H6/2OH)", "CH3-(C6H6/6OH)", kSame},  // a ring's two ortho corners
+        {"CH3-(C6H6/5OH)", "(OH)-(C6H6/3CH3)", kSame},
+        {"CH3-(C6H6)-(OH)", "(OH)-(C6H6)-CH3", kSame},
         {"H-C\xF0" "C-H", "CH\xF0" "CH", kSame},
         {"(OH)-(CH2-CO-CH2-(OH)", "(OH)-(CH2-CO-CH2)-(OH)", kSame},
         // one formula, two molecules
@@ -38,6 +41,9 @@ TEST(Compare, RelatesTwoCompounds) {
         {"CH3-COO-CH2-CH3", "CH3-CH2-COO-CH3", kIsomers},  // the ester group has a direction
         {"CH3-CHO", "CH2=CH-(OH)", kIsomers},
         {"(Cl)-(C6H6)-CH2-(OH)", "(OH)-(C6H6)-CH2-(Cl)", kIsomers},
+        {"CH3-(C6H6/2OH)", "CH3-(C6H6/3OH)", kIsomers},  // o-, m- and p-cresol
+        {"CH3-(C6H6/3OH)", "CH3-(C6H6)-(OH)", kIsomers},
+        {"CH3-(C6H6/2OH)", "CH3-(C6H6)-(OH)", kIsomers},
         // the same classes, n times CH2 apart
         {"CH3-(OH)", "CH3-CH2-(OH)", kHomologues, 1},
         {"CH3-CH2-CH2-CH2-(OH)", "CH3-(OH)", kHomologues, 3},

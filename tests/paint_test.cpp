@@ -249,5 +249,33 @@ TEST(Painting, ThePngPictureHasTheUpperPanesPixels) {
     }
 }
 
+// A chain too long for the window's panes is drawn smaller in each: its
+// strokes and letters run from the start cursor to where the caption ends,
+// and the caption keeps its place and size.
+TEST(Painting, AChainLongerThanThePaneIsDrawnSmallerToFitIt) {
+    auto chain = [](int carbons) {
+        std::string formula = "CH3-";
+        for (int i = 2; i < carbons; ++i) formula += "CH2-";
+        return formula + "COOH";
+    };
+    WindowFixture fixture({chain(18), "Stearins\xe4ure", chain(16), "Palmitins\xe4ure"});
+    fixture.ShowAndWait();
+    const QImage picture = fixture.PaintBoxPicture();
+    const QFontMetrics metrics(MakeFont("Verdana", 13));
+    for (int top : {0, kPaneOffset}) {
+        SCOPED_TRACE(top);
+        const std::optional<QRect> structure = InkBounds(picture, QRect(0, top + 40, 710, 200));
+        ASSERT_TRUE(structure.has_value());
+        EXPECT_GE(structure->left(), 25);
+        EXPECT_LE(structure->right(), 710 - 20);
+        EXPECT_GE(structure->right(), 710 - 20 - 12);
+        const std::optional<QRect> caption = InkBounds(picture, QRect(0, top + 16, 710, metrics.height() + 4));
+        ASSERT_TRUE(caption.has_value());
+        EXPECT_NEAR(caption->right(), 710 - 20 - 1, 2);
+        EXPECT_NEAR(caption->height(), metrics.capHeight(), 2);
+    }
+    EXPECT_TRUE(fixture.errors.empty());
+}
+
 }  // namespace
 }  // namespace molvana::testing

@@ -116,6 +116,16 @@ const Example kCarbonRules[] = {
      "C(192,90) L(206,102,246,102) L(206,105,246,105) L(206,108,246,108)"
      " H(292,90) C(252,90) L(267,104,282,104) L(206,102,246,102) L(206,105,246,105) L(206,108,246,108)"},
     {"between double bonds", "CH2=C=CH2", "C(130,90) L(147,102,187,102) L(147,106,187,106)"},
+    // A ring's side groups come before its hexagon, each a stroke from its
+    // corner and its label; the scan then goes on at the ring's ')' with the
+    // cursor where the ring alone leaves it: the next bond as after "(C6H6)".
+    {"ring side group at a lower corner", "CH3-(C6H6/2OH)",
+     "L(143,141,143,156) OH(139,149) L(123,104,143,139) L(143,139,183,139)"},
+    {"ring side groups at a lower and an upper corner", "CH3-(C6H6/3NH2/6COOH)",
+     "L(183,141,183,156) NH2(179,149) L(143,67,143,52) COOH(139,28) L(123,104,143,139)"},
+    {"ring side group moves the scan past itself", "CH3-(C6H6/5Cl)-CH3",
+     "L(183,67,183,52) Cl(179,28) L(123,104,143,139) L(143,139,183,139) L(183,139,203,104) L(203,104,183,69)"
+     " L(183,69,143,69) L(143,69,123,104) O(163,104,25) L(203,104,243,104) C(251,90)"},
 };
 INSTANTIATE_TEST_SUITE_P(Carbon, RuleExample, ::testing::ValuesIn(kCarbonRules));
 

@@ -31,6 +31,46 @@ std::string AtomLabel(const Atom& atom) {
     return label;
 }
 
+// Where a ring's neighbours join it: one letter per ring atom in the ring's
+// order, 'x' for an atom with a bond out of the ring, 'h' for one without,
+// the least of the readings from every atom in both directions, so that
+// "xxhhhh" (ortho), "xhxhhh" (meta) and "xhhxhh" (para) tell the position
+// isomers apart. Empty for a ring that is not a simple cycle.
+std::string RingPattern(const Molecule& m, const Neighbours& links, uint32_t first) {
+    std::vector<uint32_t> cycle{first};
+    uint32_t previous = kNone, current = first;
+    while (true) {
+        uint32_t next = kNone;
+        int aromatic = 0;
+        for (const Neighbours::Link& link : links.Of(current)) {
+            if (link.order != BondOrder::kAromatic) continue;
+            ++aromatic;
+            if (link.atom != previous && next == kNone) next = link.atom;
+        }
+        if (aromatic != 2 || next == kNone) return {};
+        if (next == first) break;
+        if (cycle.size() > m.atoms.size()) return {};
+        cycle.push_back(next);
+        previous = current;
+        current = next;
+    }
+    std::string marks;
+    for (uint32_t atom : cycle) {
+        bool out = false;
+        for (const Neighbours::Link& link : links.Of(atom)) out |= link.order != BondOrder::kAromatic;
+        marks += out ? 'x' : 'h';
+    }
+    std::string best;
+    const size_t n = marks.size();
+    for (size_t start = 0; start < n; ++start)
+        for (const int step : {1, -1}) {
+            std::string reading;
+            for (size_t i = 0; i < n; ++i) reading += marks[step > 0 ? (start + i) % n : (start + n - i) % n];
+            if (best.empty() || reading < best) best = reading;
+        }
+    return best;
+}
+
 // Nodes: one per ring, one per other atom. Returns false when the result is
 // not a tree.
 bool MakeTree(const Molecule& m, Tree& tree) {
@@ -57,7 +97,8 @@ bool MakeTree(const Molecule& m, Tree& tree) {
                     ring.push_back(link.atom);
                 }
         }
-        tree.labels.push_back("ring" + std::to_string(carbons) + "H" + std::to_string(hydrogens));
+        tree.labels.push_back("ring" + std::to_string(carbons) + "H" + std::to_string(hydrogens) + ":" +
+                              RingPattern(m, links, a));
     }
     tree.edges.resize(tree.labels.size());
     size_t edgeCount = 0;

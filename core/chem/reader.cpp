@@ -1,5 +1,7 @@
 #include "core/chem/reader.h"
 
+#include <algorithm>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -36,9 +38,48 @@ std::optional<ReadFault> CheckBonds(const Group& group, const WrittenGroup& writ
     return std::nullopt;
 }
 
+// A side group at one of a ring's corners: "(C6H6/2OH)".
+struct CornerGroup {
+    uint8_t atom;  // the ring atom, corner - 1
+    const Group* group;
+};
+
+ReadFault CornerFault(const WrittenGroup& written, size_t offset, std::string_view text) {
+    return ReadFault{FaultId::kUnknownGroup, written.position + offset, std::string(text), 0, 0};
+}
+
+// The corner groups after the ring's text, from its first '/' on: each a
+// corner 2, 3, 5 or 6 and a group that takes one bond.
+std::variant<std::vector<CornerGroup>, ReadFault> ReadCornerGroups(const WrittenGroup& written, size_t slash) {
+    std::string_view rest = written.text.substr(slash);
+    while (rest.ends_with(')')) rest.remove_suffix(1);
+    std::vector<CornerGroup> corners;
+    for (size_t at = 0; at < rest.size();) {
+        const size_t next = std::min(rest.find('/', at + 1), rest.size());
+        const std::string_view piece = rest.substr(at, next - at);
+        const size_t offset = slash + at;
+        const char corner = piece.size() > 2 ? piece[1] : '\0';
+        if (corner != '2' && corner != '3' && corner != '5' && corner != '6')
+            return CornerFault(written, offset, piece);
+        const std::string side = "(" + std::string(piece.substr(2)) + ")";
+        auto identified = IdentifyGroup({side, written.position + offset + 2});
+        if (std::holds_alternative<ReadFault>(identified)) return CornerFault(written, offset, piece);
+        const Group* group = std::get<const Group*>(identified);
+        const auto atom = static_cast<uint8_t>(corner - '1');
+        const bool taken =
+            std::any_of(corners.begin(), corners.end(), [&](const CornerGroup& c) { return c.atom == atom; });
+        if (group->ring || group->left != group->right || FreeValence(*group, group->left) != 1 || taken)
+            return CornerFault(written, offset, piece);
+        corners.push_back({atom, group});
+        at = next;
+    }
+    return corners;
+}
+
 bool IsHydrogen(const Group* group) { return group->atomCount == 1 && group->atoms[0].element == Element::kH; }
 
-Molecule Build(const WrittenFormula& written, const std::vector<const Group*>& groups) {
+Molecule Build(const WrittenFormula& written, const std::vector<const Group*>& groups,
+               const std::vector<std::vector<CornerGroup>>& corners) {
     const size_t n = groups.size();
     // A hydrogen group beside another group becomes one of that group's
     // hydrogens; only "H-H" keeps its hydrogens as atoms.
@@ -52,6 +93,10 @@ Molecule Build(const WrittenFormula& written, const std::vector<const Group*>& g
         if (folded[i]) continue;
         atoms += groups[i]->atomCount;
         bonds += groups[i]->bondCount + 1;
+        for (const CornerGroup& corner : corners[i]) {
+            atoms += corner.group->atomCount;
+            bonds += corner.group->bondCount + 1;
+        }
     }
 
     Molecule molecule;
@@ -67,6 +112,20 @@ Molecule Build(const WrittenFormula& written, const std::vector<const Group*>& g
         for (uint8_t b = 0; b < group.bondCount; ++b) {
             const GroupBond& bond = group.bonds[b];
             molecule.bonds.push_back({base[i] + bond.first, base[i] + bond.second, bond.order});
+        }
+        for (const CornerGroup& corner : corners[i]) {
+            const auto sideBase = static_cast<uint32_t>(molecule.atoms.size());
+            const Group& side = *corner.group;
+            for (uint8_t a = 0; a < side.atomCount; ++a) {
+                const GroupAtom& atom = side.atoms[a];
+                molecule.atoms.push_back({atom.element, atom.hydrogens, atom.aromatic, atom.charge});
+            }
+            for (uint8_t b = 0; b < side.bondCount; ++b) {
+                const GroupBond& bond = side.bonds[b];
+                molecule.bonds.push_back({sideBase + bond.first, sideBase + bond.second, bond.order});
+            }
+            --molecule.atoms[base[i] + corner.atom].hydrogens;
+            molecule.bonds.push_back({base[i] + corner.atom, sideBase + side.left, BondOrder::kSingle});
         }
     }
     for (size_t i = 0; i + 1 < n; ++i) {
@@ -90,17 +149,26 @@ Reading ReadFormula(std::string_view formula) {
     const size_t n = written.groups.size();
 
     std::vector<const Group*> groups;
+    std::vector<std::vector<CornerGroup>> corners(n);
     groups.reserve(n);
     for (size_t i = 0; i < n; ++i) {
-        const WrittenGroup& group = written.groups[i];
+        WrittenGroup group = written.groups[i];
         if (group.text.empty()) {
             const WrittenBond& bond = written.bonds[i == 0 ? 0 : i - 1];
             return {{}, ReadFault{FaultId::kBondWithoutGroup, bond.position,
                                   std::string(1, static_cast<char>(bond.byte)), 0, 0}};
         }
+        const size_t slash = group.text.find('/');
+        if (slash != std::string_view::npos) group.text = group.text.substr(0, slash);
         auto identified = IdentifyGroup(group);
         if (auto* fault = std::get_if<ReadFault>(&identified)) return {{}, std::move(*fault)};
         groups.push_back(std::get<const Group*>(identified));
+        if (slash == std::string_view::npos) continue;
+        if (!groups.back()->ring)
+            return {{}, ReadFault{FaultId::kUnknownByte, group.position + slash, "/", 0, 0}};
+        auto read = ReadCornerGroups(written.groups[i], slash);
+        if (auto* fault = std::get_if<ReadFault>(&read)) return {{}, std::move(*fault)};
+        corners[i] = std::get<std::vector<CornerGroup>>(std::move(read));
     }
 
     for (size_t i = 0; i < n; ++i) {
@@ -108,7 +176,7 @@ Reading ReadFormula(std::string_view formula) {
         const WrittenBond* after = i + 1 < n ? &written.bonds[i] : nullptr;
         if (auto fault = CheckBonds(*groups[i], written.groups[i], before, after)) return {{}, std::move(*fault)};
     }
-    return {Build(written, groups), std::nullopt};
+    return {Build(written, groups, corners), std::nullopt};
 }
 
 }  // namespace molvana::chem

@@ -1,7 +1,8 @@
-// Rules at a carbon not followed by a hydrogen: the benzene ring, the
-// nitrile group, the oxygen groups "CO", "COO" and "COOH", and the carbons
-// beside a triple bond or between two double bonds. Each rule fixes S[p+1]
-// to a different byte, so at most one of them draws at a position.
+// Rules at a carbon not followed by a hydrogen: the benzene ring with any
+// side groups at its corners, the nitrile group, the oxygen groups "CO",
+// "COO" and "COOH", and the carbons beside a triple bond or between two
+// double bonds. Each rule fixes S[p+1] to a different byte, so at most one
+// of them draws at a position.
 #include "core/render/scan.h"
 
 namespace molvana {
@@ -18,6 +19,51 @@ void Ring(Scan& s) {
     s.line(s.col(-7), s.row(19), s.col(-27), s.row(54));
     s.circle(s.col(13), s.row(54), 25);
     s.moveX(-19);
+}
+
+// A ring's side groups: "(C6H6/2OH/5CH3)" writes, after the ring, a '/'
+// and a corner's number and group for each. Corner 1 is the left one,
+// where the bond before the ring joins, 4 the right one; 2 and 3 are the
+// lower corners from left to right, 5 and 6 the upper ones from right to
+// left. Each group stands as its bytes' label at the end of a short
+// vertical stroke from its corner. Drawn before the hexagon, from the
+// ring's own column.
+int64_t MarkerEnd(const Scan& s, int64_t from) {
+    int64_t end = from;
+    while (end <= s.n && s.at(end) != ')') ++end;
+    return end;
+}
+
+void RingSideGroup(Scan& s, unsigned char corner, int64_t first, int64_t last) {
+    const bool lower = corner == '2' || corner == '3';
+    const int64_t x = corner == '2' || corner == '6' ? -7 : 33;
+    if (first > last || (!lower && corner != '5' && corner != '6')) return;
+    if (lower) {
+        s.line(s.col(x), s.row(91), s.col(x), s.row(106));
+        s.label(s.col(x - 4), s.row(99), s.run(first, last));
+    } else {
+        s.line(s.col(x), s.row(17), s.col(x), s.row(2));
+        s.label(s.col(x - 4), s.row(-22), s.run(first, last));
+    }
+}
+
+void RingSideGroups(Scan& s) {
+    const int64_t end = MarkerEnd(s, s.p + 4);
+    for (int64_t k = s.p + 4; k < end;) {
+        int64_t next = k + 1;
+        while (next < end && s.at(next) != '/') ++next;
+        if (s.at(k) == '/' && k + 1 < next) RingSideGroup(s, s.at(k + 1), k + 2, next - 1);
+        k = next;
+    }
+}
+
+// After a ring with side groups the scan goes on at the ring's ')' as if
+// the groups were not written: their bytes are no one else's, and the
+// cursor moves back by their columns.
+void SkipRingSideGroups(Scan& s) {
+    const int64_t end = MarkerEnd(s, s.p + 4);
+    s.moveX(static_cast<int32_t>(-20 * (end - (s.p + 4))));
+    s.p = end - 1;
 }
 
 // "CN": C and N 40 pixels apart, three strokes between, one right of the N.
@@ -133,7 +179,13 @@ void CarbonRules(Scan& s) {
     const unsigned char before = s.at(p - 1);
     const unsigned char next = s.at(p + 1);
 
-    if (next == '6' && before == '(') Ring(s);
+    if (next == '6' && before == '(') {
+        const bool sideGroups = s.at(p + 4) == '/';
+        if (sideGroups) RingSideGroups(s);
+        Ring(s);
+        if (sideGroups) SkipRingSideGroups(s);
+        return;
+    }
     if (next == 'N') Nitrile(s);
     if (next == 'O') {
         if (s.at(p + 2) != 'O') Carbonyl(s);

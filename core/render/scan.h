@@ -42,6 +42,10 @@ public:
     LabelText text(int64_t k) const { return LabelText(at(k)); }
     // The two-character label text made of the bytes at k and k + 1.
     LabelText text2(int64_t k) const { return LabelText(at(k), at(k + 1)); }
+    // The bytes at first..last, both within 1..n.
+    std::string_view run(int64_t first, int64_t last) const {
+        return S_.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
+    }
 
     // Coordinates in the rule tables' terms: col(k) = X + 20p + k,
     // fromX(k) = X + k, row(k) = Y + k.

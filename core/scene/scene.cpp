@@ -4,6 +4,7 @@
 #include "core/catalogue/stereo_descriptor.h"
 #include "core/scene/pane.h"
 #include "core/scene/sheet_geometry.h"
+#include "core/scene/structure_extent.h"
 #include "core/text/cp1252.h"
 
 namespace molvana {
@@ -28,9 +29,22 @@ void DrawPresentedPane(SceneCanvas& canvas, const Compound& compound, SheetPane 
 
 }  // namespace
 
+double FitFactor(std::string_view formula, int32_t width) {
+    const int64_t limit = int64_t{width} - kCaptionRightMargin;
+    // Where the structure starts has no bearing on its width, so the base
+    // line is measured at 0.
+    const int64_t right = StructureRight(formula, kPaneStartX, 0);
+    if (right <= limit || limit <= kPaneStartX) return 1;
+    return static_cast<double>(limit - kPaneStartX) / static_cast<double>(right - kPaneStartX);
+}
+
 void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width) {
     canvas.UseStructurePen();
-    DrawStructure(canvas, formula, kPaneStartX, paneTop + kPaneBaseLine);
+    const int32_t baseLine = paneTop + kPaneBaseLine;
+    const double factor = FitFactor(formula, width);
+    if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, factor);
+    DrawStructure(canvas, formula, kPaneStartX, baseLine);
+    if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, 1);
     canvas.RightAlignedText(width - kCaptionRightMargin, paneTop + kCaptionTop, PaneCaption(formula));
 }
 

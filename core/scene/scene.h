@@ -15,10 +15,16 @@
 
 namespace molvana {
 
+// The scale at which `formula` fits a pane `width` pixels wide: 1 when its
+// structure, drawn from the start cursor, ends left of the caption's right
+// margin; otherwise the factor that makes it end there.
+double FitFactor(std::string_view formula, int32_t width);
+
 // One pane whose top is paneTop on a canvas `width` pixels wide: the
 // structure pen, the structure of `formula` from the start cursor on the
-// pane's base line, then the caption ending kCaptionRightMargin pixels from
-// the right edge.
+// pane's base line (scaled about the cursor by FitFactor when it would run
+// past the caption's right margin), then the caption ending
+// kCaptionRightMargin pixels from the right edge.
 void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width);
 
 // One pane alone, as the upper pane of a kPaneWidth-wide picture; with the

@@ -31,6 +31,10 @@ public:
     // wider than the line, so that its end is never lost.
     virtual void FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
                             TextStyle style) = 0;
+    // Every stroke and letter drawn after this call, until the next one, is
+    // drawn `factor` times its size about the point (x, y), pens and fonts
+    // alike; a factor of 1 draws them as given again.
+    virtual void ScaleAbout(int32_t x, int32_t y, double factor) = 0;
 };
 
 }  // namespace molvana

@@ -1,6 +1,7 @@
 #include "core/scene/svg_canvas.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -23,6 +24,27 @@ void AppendHalf(std::string& out, int64_t twice) {
     if (twice % 2 != 0 && twice < 0 && twice / 2 == 0) out += '-';
     AppendNumber(out, twice / 2);
     if (twice % 2 != 0) out += ".5";
+}
+
+// A number to six decimals, written with integers alone so that every
+// build writes the same digits; trailing zeros are left off.
+void AppendDecimal(std::string& out, double value) {
+    constexpr int64_t kMillionths = 1'000'000;
+    const int64_t scaled = std::llround(value * kMillionths);
+    if (scaled < 0) out += '-';
+    const int64_t magnitude = std::llabs(scaled);
+    AppendNumber(out, magnitude / kMillionths);
+    int64_t fraction = magnitude % kMillionths;
+    if (fraction == 0) return;
+    int digits = 6;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --digits;
+    }
+    out += '.';
+    const std::string text = std::to_string(fraction);
+    out.append(static_cast<size_t>(digits) - text.size(), '0');
+    out += text;
 }
 
 void AppendColour(std::string& out, Colour colour) {
@@ -177,6 +199,21 @@ void SvgCanvas::FittedText(int32_t x, int32_t y, int32_t width, int32_t height, 
     body_ += "</text>\n";
 }
 
+void SvgCanvas::ScaleAbout(int32_t x, int32_t y, double factor) {
+    if (inScaledGroup_) body_ += "</g>\n";
+    inScaledGroup_ = factor != 1;
+    if (!inScaledGroup_) return;
+    body_ += "<g transform=\"matrix(";
+    AppendDecimal(body_, factor);
+    body_ += " 0 0 ";
+    AppendDecimal(body_, factor);
+    body_ += ' ';
+    AppendDecimal(body_, x * (1 - factor));
+    body_ += ' ';
+    AppendDecimal(body_, y * (1 - factor));
+    body_ += ")\">\n";
+}
+
 void SvgCanvas::MoveTo(int32_t x, int32_t y) {
     penX_ = x;
     penY_ = y;
@@ -241,6 +278,7 @@ std::string SvgCanvas::Document() const {
     document += h;
     document += "\" fill=\"#FFFFFF\"/>\n";
     document += body_;
+    if (inScaledGroup_) document += "</g>\n";
     document += "</svg>\n";
     return document;
 }

@@ -32,6 +32,8 @@ public:
     void StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) override;
     void FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
                     TextStyle style) override;
+    // A group whose transform scales its elements, closed by the next call.
+    void ScaleAbout(int32_t x, int32_t y, double factor) override;
 
     // The complete document.
     std::string Document() const;
@@ -44,6 +46,7 @@ private:
     int32_t penX_ = 0;
     int32_t penY_ = 0;
     std::string body_;
+    bool inScaledGroup_ = false;
 };
 
 // Windows-1252 bytes as XML character data: escaped, and every control byte

@@ -1,0 +1,121 @@
+// A structure wider than its pane is drawn smaller, as one, about its start
+// cursor, so that it ends where the caption ends; every other structure is
+// drawn as before, at its own size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "core/catalogue/catalogue.h"
+#include "core/scene/pane.h"
+#include "core/scene/scene.h"
+#include "core/scene/structure_extent.h"
+#include "core/scene/svg_canvas.h"
+#include "core/scene/svg_pictures.h"
+#include "svg_elements.h"
+
+namespace molvana::test {
+namespace {
+
+constexpr int32_t kFitRight = kPaneWidth - kCaptionRightMargin;
+
+// A chain of `carbons` carbons ending in a carboxyl group: 18 is stearic acid.
+std::string FattyAcid(int carbons) {
+    std::string formula = "CH3-";
+    for (int i = 2; i < carbons; ++i) formula += "CH2-";
+    return formula + "COOH";
+}
+
+struct Matrix {
+    double scale;
+    double dx;
+    double dy;
+};
+
+// The transform of the document's one scaled group.
+Matrix GroupMatrix(const std::string& svg) {
+    const size_t at = svg.find("<g transform=\"matrix(");
+    EXPECT_NE(at, std::string::npos);
+    if (at == std::string::npos) return {1, 0, 0};
+    std::istringstream in(svg.substr(at + 21));
+    double a, b, c, d, e, f;
+    in >> a >> b >> c >> d >> e >> f;
+    EXPECT_EQ(a, d);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 0);
+    return {a, e, f};
+}
+
+TEST(PaneFit, EveryCatalogueRowAndEveryShortChainKeepsItsSize) {
+    for (const Compound& compound : Compounds()) {
+        EXPECT_EQ(FitFactor(compound.formula, kPaneWidth), 1) << compound.formula;
+        EXPECT_EQ(PaneSvg(compound.formula).find("<g"), std::string::npos) << compound.formula;
+    }
+    for (const char* formula : {"", "CH4", "CH3-CH2-OH", "-", "((((("})
+        EXPECT_EQ(FitFactor(formula, kPaneWidth), 1) << formula;
+}
+
+TEST(PaneFit, ALongChainIsScaledAboutItsStartToEndAtTheCaptionsEnd) {
+    const struct {
+        int carbons;
+        int width;
+    } cases[] = {{18, kPaneWidth}, {30, kPaneWidth}, {18, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.carbons << " carbons, " << c.width << " wide");
+        const std::string formula = FattyAcid(c.carbons);
+        const double factor = FitFactor(formula, c.width);
+        ASSERT_LT(factor, 1);
+        // The scaled extent ends exactly at the caption's right end.
+        const int64_t right = StructureRight(formula, kPaneStartX, kPaneBaseLine);
+        EXPECT_NEAR(kPaneStartX + (right - kPaneStartX) * factor, c.width - kCaptionRightMargin, 1e-9);
+    }
+    EXPECT_LT(FitFactor(FattyAcid(30), kPaneWidth), FitFactor(FattyAcid(18), kPaneWidth));
+}
+
+// In the picture, every stroke and letter of the structure lies in one group
+// whose transform keeps the start cursor where it is; the caption follows
+// the group, unscaled, where an unscaled pane puts it.
+TEST(PaneFit, ThePictureScalesTheStructureAsOneAndLeavesTheCaption) {
+    const std::string formula = FattyAcid(18);
+    const std::string svg = PaneSvg(formula);
+    const Matrix m = GroupMatrix(svg);
+    // The document writes six decimals.
+    EXPECT_NEAR(m.scale, FitFactor(formula, kPaneWidth), 1e-6);
+    EXPECT_NEAR(m.dx, kPaneStartX * (1 - m.scale), 1e-4);
+    EXPECT_NEAR(m.dy, kPaneBaseLine * (1 - m.scale), 1e-4);
+
+    const std::string group = svg.substr(svg.find("<g "), svg.find("</g>") - svg.find("<g "));
+    const std::vector<SvgElement> inside = SvgElements(group);
+    const std::vector<SvgElement> all = SvgElements(svg);
+    ASSERT_EQ(all.size(), inside.size() + 1);
+    EXPECT_EQ(std::count_if(inside.begin(), inside.end(), [](const SvgElement& e) { return e.text == "C"; }), 18);
+    EXPECT_EQ(all.back().ToString(), "text x=690 y=20 " + formula);
+    EXPECT_EQ(all.back().attributes.at("text-anchor"), "end");
+
+    double rightmost = 0;
+    for (const SvgElement& e : inside)
+        for (const char* key : {"x", "x1", "x2"})
+            if (e.attributes.count(key)) rightmost = std::max(rightmost, m.dx + m.scale * std::stod(e.attributes.at(key)));
+    EXPECT_LE(rightmost, kFitRight);
+    EXPECT_GT(rightmost, kFitRight - 40);
+}
+
+TEST(SvgCanvas, ScalesWhatFollowsInAGroupThatTheNextCallOrTheDocumentCloses) {
+    SvgCanvas canvas(100, 100);
+    canvas.ScaleAbout(30, 50, 0.5);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(10, 10);
+    canvas.ScaleAbout(30, 50, 1);
+    canvas.ScaleAbout(0, 0, 0.125);
+    canvas.TextOut(1, 2, "C");
+    const std::string svg = canvas.Document();
+    const std::string first = "<g transform=\"matrix(0.5 0 0 0.5 15 25)\">\n<line";
+    const std::string second = "</g>\n<g transform=\"matrix(0.125 0 0 0.125 0 0)\">\n<text";
+    ASSERT_NE(svg.find(first), std::string::npos) << svg;
+    ASSERT_NE(svg.find(second), std::string::npos) << svg;
+    EXPECT_NE(svg.find("</text>\n</g>\n</svg>\n"), std::string::npos) << svg;
+}
+
+}  // namespace
+}  // namespace molvana::test
