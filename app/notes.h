@@ -15,7 +15,7 @@ inline constexpr std::array<std::string_view, 10> kNotesLines = {
     "mit den C- und H-Atomen ",
     "beschriftet. Die nicht an der ",
     "Bindung beteiligten ",
-    "Sauerstoffekelektronen ",
+    "Sauerstoffekelektronen ",  // sic: the window's text as designed, spelling and all
     "werden besonders ",
     "ausgewiesen.",
 };

@@ -13,6 +13,7 @@
 
 #include "core/error/error.h"
 #include "io/temporary_file.h"
+#include "io/termination_hold.h"
 
 namespace molvana {
 

@@ -5,8 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <signal.h>
-
 #include <optional>
 #include <string>
 
@@ -39,28 +37,5 @@ std::string FolderOf(const std::string& path);
 
 // Syncs a folder, so that the renames in it last.
 int SyncFolder(const std::string& folder);
-
-// Holds back the signals that end a program from a terminal or a session
-// while it lives, so that an interrupt cannot strike between creating a
-// temporary file and renaming or removing it; a signal that arrives in
-// between is delivered when it ends. A signal the program ignores is left
-// alone. Threads started meanwhile inherit it.
-class TerminationHold {
-public:
-    TerminationHold();
-    ~TerminationHold();
-    TerminationHold(const TerminationHold&) = delete;
-    TerminationHold& operator=(const TerminationHold&) = delete;
-
-    // Whether one of the held signals has arrived and waits.
-    bool Pending() const;
-    // Takes the held signals that wait, so that none is delivered when the
-    // hold ends; those held before it stay.
-    void Discard();
-
-private:
-    sigset_t held_;
-    sigset_t saved_;
-};
 
 }  // namespace molvana

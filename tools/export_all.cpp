@@ -7,6 +7,7 @@
 #include <exception>
 #include <future>
 #include <optional>
+#include <span>
 #include <ostream>
 #include <thread>
 
@@ -56,6 +57,122 @@ std::future<std::string> Finishing(PictureJob job, Format format) {
     return std::async(format == Format::kPng ? std::launch::async : std::launch::deferred, std::move(job));
 }
 
+// One run of --all: the pictures drawn on this thread, in catalogue order,
+// while a writer thread encodes and writes them into one batch of files.
+class CatalogueExport {
+public:
+    CatalogueExport(const std::string& dir, Format format, double scale, bool showProgress, std::ostream& progress)
+        : dir_(dir), format_(format), scale_(scale), showProgress_(showProgress), progress_(progress),
+          compounds_(Compounds()), total_(compounds_.size()) {}
+
+    // Drawing needs the fonts of this thread; encoding and writing run on
+    // others, so that pictures are drawn while those before them are
+    // encoded, and written in order. The queue bounds the pictures under
+    // way. The files become durable together, with one sync.
+    void Run(const PictureMaker& draw) {
+        std::thread writer([this] { WriteInOrder(); });
+        DrawAll(draw);
+        writer.join();
+        if (unexpected_) std::rethrow_exception(unexpected_);
+        Conclude();
+    }
+
+private:
+    void DrawAll(const PictureMaker& draw) {
+        for (size_t row = 0; row < total_; ++row) {
+            Drawn drawn{row, JoinPath(dir_, CatalogueFileName(row, compounds_[row].name, Extension(format_))), {}, {}};
+            try {
+                drawn.picture = Finishing(draw({compounds_[row].formula, std::nullopt, format_, scale_, {}}), format_);
+            } catch (const Error& e) {
+                drawn.drawingError = e;
+            }
+            const bool stop = !drawn.picture.valid();
+            if (!queue_.Push(std::move(drawn)) || stop) break;
+        }
+        queue_.Finish();
+    }
+
+    // The writer thread's loop: it stops at the first failure or interrupt
+    // and stops the queue, so that drawing stops too.
+    void WriteInOrder() {
+        try {
+            while (std::optional<Drawn> drawn = queue_.Take()) {
+                if (!WriteOne(*drawn)) break;
+            }
+        } catch (...) {
+            unexpected_ = std::current_exception();
+        }
+        queue_.Stop();
+    }
+
+    // Whether the run goes on after this picture.
+    bool WriteOne(Drawn& drawn) {
+        // An interrupt ends the run with the files written so far.
+        if (batch_->Interrupted()) {
+            interrupted_ = true;
+            return false;
+        }
+        if (!drawn.picture.valid()) {
+            failure_ = CannotMake(drawn.path, *drawn.drawingError);
+            return false;
+        }
+        std::string picture;
+        try {
+            picture = drawn.picture.get();
+        } catch (const Error& e) {
+            failure_ = CannotMake(drawn.path, e);
+            return false;
+        }
+        try {
+            batch_->Add(drawn.path, picture);
+        } catch (const Error& e) {
+            failure_ = ErrorText(e);
+            return false;
+        }
+        written_ = drawn.row + 1;
+        // The count only grows, so each line is at least as long as the one
+        // it overwrites.
+        if (showProgress_) progress_ << "\r  " << written_ << "/" << total_ << std::flush;
+        return true;
+    }
+
+    // Commits what was written and reports how the run ended.
+    void Conclude() {
+        try {
+            batch_->Commit();
+        } catch (const Error& e) {
+            if (!failure_) failure_ = ErrorText(e);
+        }
+        // Ending the batch delivers a signal that stopped it; one that does
+        // not end the program (it has a handler) still leaves the run
+        // unfinished. One that came after the last file was taken stopped
+        // nothing.
+        if (!failure_ && written_ == total_) batch_->ForgetInterruption();
+        batch_.reset();
+        if (interrupted_ && !failure_) failure_ = Tr("molvana-draw", "interrupted by a signal");
+        if (failure_) {
+            if (showProgress_ && written_ > 0) progress_ << "\n";
+            throw OutputError(Msg("molvana-draw", "%1 (stopped; %2 of %3 files written)"),
+                              {*failure_, std::to_string(written_), std::to_string(total_)});
+        }
+        if (showProgress_) progress_ << "\n" << std::flush;
+    }
+
+    const std::string& dir_;
+    const Format format_;
+    const double scale_;
+    const bool showProgress_;
+    std::ostream& progress_;
+    const std::span<const Compound> compounds_;
+    const size_t total_;
+    std::optional<AtomicFileBatch> batch_{std::in_place};
+    PictureQueue<Drawn> queue_{4};
+    size_t written_ = 0;
+    bool interrupted_ = false;
+    std::optional<std::string> failure_;
+    std::exception_ptr unexpected_;
+};
+
 }  // namespace
 
 void ExportAll(const std::string& dir, Format format, double scale, const PictureMaker& draw, bool showProgress,
@@ -64,86 +181,7 @@ void ExportAll(const std::string& dir, Format format, double scale, const Pictur
     // The temporaries of runs that died before their end; those of a run
     // still at work stay.
     RemoveLeftoverTemporaries(dir);
-    const auto compounds = Compounds();
-    const size_t total = compounds.size();
-
-    // Drawing needs the fonts of this thread; encoding and writing run on
-    // others, so that pictures are drawn while those before them are
-    // encoded, and written in order. The queue bounds the pictures under
-    // way. The files become durable together, with one sync.
-    std::optional<AtomicFileBatch> batch(std::in_place);
-    PictureQueue<Drawn> queue(4);
-    size_t written = 0;
-    bool interrupted = false;
-    std::optional<std::string> failure;
-    std::exception_ptr unexpected;
-    std::thread writer([&] {
-        try {
-            while (std::optional<Drawn> drawn = queue.Take()) {
-                // An interrupt ends the run with the files written so far.
-                if (batch->Interrupted()) {
-                    interrupted = true;
-                    break;
-                }
-                if (!drawn->picture.valid()) {
-                    failure = CannotMake(drawn->path, *drawn->drawingError);
-                    break;
-                }
-                std::string picture;
-                try {
-                    picture = drawn->picture.get();
-                } catch (const Error& e) {
-                    failure = CannotMake(drawn->path, e);
-                    break;
-                }
-                try {
-                    batch->Add(drawn->path, picture);
-                } catch (const Error& e) {
-                    failure = ErrorText(e);
-                    break;
-                }
-                written = drawn->row + 1;
-                // The count only grows, so each line is at least as long as
-                // the one it overwrites.
-                if (showProgress) progress << "\r  " << written << "/" << total << std::flush;
-            }
-        } catch (...) {
-            unexpected = std::current_exception();
-        }
-        queue.Stop();
-    });
-
-    for (size_t row = 0; row < total; ++row) {
-        Drawn drawn{row, JoinPath(dir, CatalogueFileName(row, compounds[row].name, Extension(format))), {}, {}};
-        try {
-            drawn.picture = Finishing(draw({compounds[row].formula, std::nullopt, format, scale, {}}), format);
-        } catch (const Error& e) {
-            drawn.drawingError = e;
-        }
-        const bool stop = !drawn.picture.valid();
-        if (!queue.Push(std::move(drawn)) || stop) break;
-    }
-    queue.Finish();
-    writer.join();
-    if (unexpected) std::rethrow_exception(unexpected);
-
-    try {
-        batch->Commit();
-    } catch (const Error& e) {
-        if (!failure) failure = ErrorText(e);
-    }
-    // Ending the batch delivers a signal that stopped it; one that does not
-    // end the program (it has a handler) still leaves the run unfinished.
-    // One that came after the last file was taken stopped nothing.
-    if (!failure && written == total) batch->ForgetInterruption();
-    batch.reset();
-    if (interrupted && !failure) failure = Tr("molvana-draw", "interrupted by a signal");
-    if (failure) {
-        if (showProgress && written > 0) progress << "\n";
-        throw OutputError(Msg("molvana-draw", "%1 (stopped; %2 of %3 files written)"),
-                          {*failure, std::to_string(written), std::to_string(total)});
-    }
-    if (showProgress) progress << "\n" << std::flush;
+    CatalogueExport(dir, format, scale, showProgress, progress).Run(draw);
 }
 
 std::string CatalogueFileName(size_t row, std::string_view name, std::string_view extension) {

@@ -26,7 +26,6 @@ public:
 
     // Sets the title, which also names the program to the window system.
     void SetTitle(const std::string& title);
-    const std::string& Title() const { return title_; }
 
     void HandleException(const std::exception& error);
 

@@ -11,10 +11,8 @@ namespace molvana {
 namespace {
 
 bool IsIgnoredInNames(unsigned char byte) {
-    return byte == '-' || byte == ',' || byte == ' ' || byte == '\t' || byte == 0xA0;
+    return byte == '-' || byte == ',' || IsBlankCp1252(byte);
 }
-
-bool IsBlank(unsigned char byte) { return byte == ' ' || byte == '\t' || byte == 0xA0; }
 
 // Letters (Latin-1 ones included) and digits; anything else between them,
 // "-", ",", "(", ")", "'", "+" or a blank, ends a word or a locant.
@@ -68,7 +66,7 @@ std::string NameSearchKey(std::string_view text) { return KeyWithPartStarts(text
 
 CompoundQuery::CompoundQuery(std::string_view query)
     : nameKey_(NameSearchKey(query)), formulaPart_(HashAsTripleBonds(query)) {
-    std::erase_if(formulaPart_, [](char c) { return IsBlank(static_cast<unsigned char>(c)); });
+    std::erase_if(formulaPart_, [](char c) { return IsBlankCp1252(static_cast<unsigned char>(c)); });
 }
 
 std::optional<MatchRank> CompoundQuery::RankInName(std::string_view name) const {

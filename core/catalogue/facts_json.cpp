@@ -6,18 +6,13 @@
 #include "core/chem/fault_text.h"
 #include "core/chem/smiles.h"
 #include "core/text/cp1252.h"
+#include "core/text/decimal.h"
 #include "core/text/json_string.h"
 #include "core/text/notation.h"
 
 namespace molvana {
 
 namespace {
-
-// 4607 as 46.07: the number's two decimals, as the mass is given.
-std::string Decimal(int64_t hundredths) {
-    const int64_t cents = hundredths % 100;
-    return std::to_string(hundredths / 100) + (cents < 10 ? ".0" : ".") + std::to_string(cents);
-}
 
 void AppendClasses(std::string& out, chem::ClassSet classes) {
     out += '[';
@@ -44,7 +39,7 @@ std::string CompoundJson(std::optional<std::string_view> name, std::string_view 
     } else {
         out += ", \"molecular_formula\": ";
         AppendJsonString(out, chem::HillFormula(facts.elements));
-        out += ", \"molar_mass\": " + Decimal(facts.massHundredths) + ", \"classes\": ";
+        out += ", \"molar_mass\": " + TwoDecimals(facts.massHundredths, '.') + ", \"classes\": ";
         AppendClasses(out, facts.classes);
         out += ", \"fault\": null";
     }

@@ -7,16 +7,15 @@
 
 #include "core/catalogue/compound_search.h"
 #include "core/catalogue/former_names.h"
+#include "core/text/cp1252.h"
 
 namespace molvana {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\xA0'; }
-
 std::string_view WithoutBlanksAround(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsBlankCp1252(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && IsBlankCp1252(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/facts_text.h"
 #include "core/chem/fault_text.h"
+#include "core/text/decimal.h"
 
 namespace molvana {
 
@@ -21,13 +22,6 @@ std::string SpokenHillFormula(const chem::ElementCounts& counts) {
         if (n > 1) spoken += ' ' + std::to_string(n);
     });
     return spoken;
-}
-
-// The text with the first `written` replaced by `spoken`.
-std::string Respelled(std::string text, const std::string& written, const std::string& spoken) {
-    const size_t at = text.find(written);
-    if (at != std::string::npos) text.replace(at, written.size(), spoken);
-    return text;
 }
 
 }  // namespace
@@ -65,20 +59,12 @@ std::string SpokenFacts(const chem::Facts& facts) {
         facts.classes.ForEach([&count](chem::CompoundClass) { ++count; });
         classes = (count == 1 ? "Stoffklasse " : "Stoffklassen ") + classes;
     }
-    const std::string mass = Respelled(chem::MassText(facts.massHundredths, kGerman), "g/mol", "Gramm pro Mol");
+    const std::string mass = TwoDecimals(facts.massHundredths, ',') + " Gramm pro Mol";
     return "Summenformel " + SpokenHillFormula(facts.elements) + ", molare Masse " + mass + ", " + classes;
 }
 
 std::string SpokenRelation(const PairFacts& facts) {
-    const std::string line = RelationLine(facts);
-    switch (facts.comparison.relation) {
-        case chem::Relation::kIsomers:
-            return Respelled(line, chem::SubscriptFormula(facts.upper.elements), SpokenHillFormula(facts.upper.elements));
-        case chem::Relation::kHomologues:
-            return Respelled(line, "CH\u2082", "C H 2");
-        default:
-            return line;
-    }
+    return chem::RelationText(facts.comparison, facts.upper, kGerman, SpokenHillFormula);
 }
 
 }  // namespace molvana

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/text/cp1252.h"
+#include "core/text/notation.h"
 #include "core/text/utf8.h"
 
 namespace molvana {
@@ -26,7 +27,7 @@ std::string SpokenFormula(std::string_view formula) {
         switch (byte) {
             case '-': AppendBond(spoken, ""); continue;
             case '=': AppendBond(spoken, "Doppelbindung"); continue;
-            case 0xF0: AppendBond(spoken, "Dreifachbindung"); continue;
+            case TripleBond: AppendBond(spoken, "Dreifachbindung"); continue;
             case '(':
             case ')': AppendBond(spoken, ""); continue;  // a group of its own
             default: break;

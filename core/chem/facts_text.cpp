@@ -1,6 +1,7 @@
 #include "core/chem/facts_text.h"
 
 #include "core/chem/fault_text.h"
+#include "core/text/decimal.h"
 
 namespace molvana::chem {
 
@@ -28,9 +29,7 @@ std::string SubscriptFormula(const ElementCounts& counts) {
 }
 
 std::string MassText(int64_t hundredths, Language language) {
-    const int64_t cents = hundredths % 100;
-    return std::to_string(hundredths / 100) + (German(language) ? "," : ".") + (cents < 10 ? "0" : "") +
-           std::to_string(cents) + " g/mol";
+    return TwoDecimals(hundredths, German(language) ? ',' : '.') + " g/mol";
 }
 
 std::string_view ClassName(CompoundClass c, Language language) {
@@ -79,7 +78,7 @@ std::vector<std::string> FactLines(const Facts& facts, Language language) {
             ClassesText(facts.classes, language)};
 }
 
-std::string RelationText(const Comparison& comparison, const Facts& first, Language language) {
+std::string RelationText(const Comparison& comparison, const Facts& first, Language language, FormulaWording formula) {
     const bool de = German(language);
     switch (comparison.relation) {
         case Relation::kSame:
@@ -89,10 +88,13 @@ std::string RelationText(const Comparison& comparison, const Facts& first, Langu
         case Relation::kSameConstitution:
             return de ? "gleiche Konstitution" : "same constitution";
         case Relation::kIsomers:
-            return (de ? "Isomere: beide " : "isomers: both ") + SubscriptFormula(first.elements);
+            return (de ? "Isomere: beide " : "isomers: both ") + formula(first.elements);
         case Relation::kHomologues: {
             const std::string steps = comparison.ch2Steps > 1 ? std::to_string(comparison.ch2Steps) + " " : "";
-            return (de ? "Homologe (unterscheiden sich um " : "homologues (differ by ") + steps + "CH\u2082)";
+            ElementCounts ch2;
+            ch2[Element::kC] = 1;
+            ch2[Element::kH] = 2;
+            return (de ? "Homologe (unterscheiden sich um " : "homologues (differ by ") + steps + formula(ch2) + ")";
         }
         case Relation::kDifferent:
             return de ? "verschiedene Summenformeln" : "different molecular formulas";

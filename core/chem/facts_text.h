@@ -35,11 +35,17 @@ std::string_view UndeterminedText(Language language);
 // a fault, "Summenformel nicht bestimmbar" and the reason.
 std::vector<std::string> FactLines(const Facts& facts, Language language);
 
+// How a text words a molecular formula: SubscriptFormula for the eye, a
+// spoken form for a screen reader.
+using FormulaWording = std::string (*)(const ElementCounts& counts);
+
 // "dieselbe Verbindung", "Stereoisomere (gleiche Konstitution)", "gleiche
 // Konstitution", "Isomere: beide C₄H₁₀O", "Homologe (unterscheiden
 // sich um CH₂)", "... um 2 CH₂)", "verschiedene Summenformeln", and
 // "Beziehung nicht bestimmbar" when a string has a fault. `first` is the
-// compound the comparison was made with first.
-std::string RelationText(const Comparison& comparison, const Facts& first, Language language);
+// compound the comparison was made with first; the formulas in the text
+// are worded by `formula`.
+std::string RelationText(const Comparison& comparison, const Facts& first, Language language,
+                         FormulaWording formula = SubscriptFormula);
 
 }  // namespace molvana::chem

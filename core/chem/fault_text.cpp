@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/text/notation.h"
+
 namespace molvana::chem {
 
 namespace {
@@ -63,7 +65,7 @@ std::string FaultText(const ReadFault& fault, Language language) {
         case FaultId::kUnknownByte:
             return UnknownByte(fault, language, at);
         case FaultId::kBondWithoutGroup: {
-            const std::string bond = fault.text == "\xF0" ? "#" : fault.text;
+            const std::string bond = fault.text == std::string(1, static_cast<char>(TripleBond)) ? "#" : fault.text;
             return (de ? "die Bindung " : "the bond ") + Quoted(bond, language) + at +
                    (de ? " verbindet keine zwei Gruppen" : " does not join two groups");
         }

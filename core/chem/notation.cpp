@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/text/notation.h"
+
 namespace molvana::chem {
 
 namespace {
@@ -99,7 +101,7 @@ std::optional<BondOrder> BondOfByte(unsigned char byte) {
         case '-': return BondOrder::kSingle;
         case '=': return BondOrder::kDouble;
         case '#':
-        case 0xF0: return BondOrder::kTriple;
+        case TripleBond: return BondOrder::kTriple;
         default: return std::nullopt;
     }
 }

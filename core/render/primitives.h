@@ -11,8 +11,6 @@ namespace molvana {
 
 // Letters that end a halogen written in parentheses: "(Br)", "(Cl)", "(F)", "(I)".
 inline constexpr unsigned char HalogenLetters[] = {'B', 'F', 'I', 'l', 'r'};
-// '-' single bond, '=' double bond, 0xF0 triple bond.
-inline constexpr unsigned char BondChars[] = {'-', '=', TripleBond};
 
 bool IsHalogenLetter(unsigned char byte);
 

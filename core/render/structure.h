@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/text/notation.h"
+
 namespace molvana {
 
 // What the renderer draws on. Coordinates are pixels, origin top left, y down.
@@ -26,9 +28,6 @@ public:
     // The outline of the ellipse inscribed in the rectangle (x1, y1)-(x2, y2).
     virtual void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
 };
-
-// The byte that stands for a triple bond in a formula string.
-inline constexpr unsigned char TripleBond = 0xF0;
 
 // Draws the formula string S with the cursor starting at X and the base line
 // at Y. Visits every position once, left to right, and at each tries the

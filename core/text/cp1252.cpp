@@ -61,4 +61,6 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+bool IsBlankCp1252(unsigned char byte) { return byte == ' ' || byte == '\t' || byte == 0xA0; }
+
 }  // namespace molvana

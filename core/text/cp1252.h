@@ -26,4 +26,7 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // range (so "Ä" folds to "ä"); other bytes stay as they are.
 unsigned char LowerCaseCp1252(unsigned char byte);
 
+// A blank in typed Windows-1252 text: space, tab or no-break space.
+bool IsBlankCp1252(unsigned char byte);
+
 }  // namespace molvana

@@ -1,9 +1,6 @@
 #include "core/text/notation.h"
 
 #include <algorithm>
-
-#include "core/render/structure.h"
-
 namespace molvana {
 
 std::string TripleBondsAsHash(std::string_view formula) {

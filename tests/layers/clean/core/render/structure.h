@@ -1,2 +1,3 @@
 #pragma once
 #include <vector>
+#include "core/text/notation.h"

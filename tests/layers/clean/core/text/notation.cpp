@@ -1,3 +1,3 @@
-  #include "core/render/structure.h"
+  #include "core/text/utf8.h"
 # include <string_view>
 #include<cstdint>

@@ -1,1 +1,1 @@
-#include "core/text/utf8.h"
+#include "core/chem/molecule.h"
