@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The peer for the exporter's --all: draws the same 387 compounds with
+"""The peer for the exporter's --all: draws the same catalogue compounds with
 RDKit's Cairo drawer, 710 x 346 pixels each, as PNG or SVG files.
 
     rdkit_draw.py CATALOGUE_TXT OUT_DIR png|svg
