@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/catalogue/catalogue.h"
 #include "core/scene/pane.h"
@@ -13,6 +14,7 @@
 #include "core/scene/structure_extent.h"
 #include "core/scene/svg_canvas.h"
 #include "core/scene/svg_pictures.h"
+#include "core/text/cp1252.h"
 #include "svg_elements.h"
 
 namespace molvana::test {
@@ -47,11 +49,19 @@ Matrix GroupMatrix(const std::string& svg) {
     return {a, e, f};
 }
 
-TEST(PaneFit, EveryCatalogueRowAndEveryShortChainKeepsItsSize) {
+// Only the fatty acids run past the caption's end at their own size; every
+// other catalogue row, and every short chain, is drawn as before.
+TEST(PaneFit, OnlyStructuresWiderThanThePaneAreScaled) {
+    std::vector<std::string> scaled;
     for (const Compound& compound : Compounds()) {
-        EXPECT_EQ(FitFactor(compound.formula, kPaneWidth), 1) << compound.formula;
-        EXPECT_EQ(PaneSvg(compound.formula).find("<g"), std::string::npos) << compound.formula;
+        const bool fits = StructureRight(compound.formula, kPaneStartX, kPaneBaseLine) <= kFitRight;
+        const bool grouped = PaneSvg(compound.formula).find("<g") != std::string::npos;
+        EXPECT_EQ(FitFactor(compound.formula, kPaneWidth) == 1, fits) << compound.formula;
+        EXPECT_EQ(grouped, !fits) << compound.formula;
+        if (!fits) scaled.push_back(Cp1252ToUtf8(compound.name));
     }
+    EXPECT_EQ(scaled, (std::vector<std::string>{"Hexadecans\u00e4ure", "Palmitins\u00e4ure", "Octadecans\u00e4ure",
+                                                "Stearins\u00e4ure", "(Z)-Octadec-9-ens\u00e4ure", "\u00d6ls\u00e4ure"}));
     for (const char* formula : {"", "CH4", "CH3-CH2-OH", "-", "((((("})
         EXPECT_EQ(FitFactor(formula, kPaneWidth), 1) << formula;
 }
