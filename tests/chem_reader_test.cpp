@@ -71,6 +71,7 @@ TEST(ReadFormula, PutsARingsSideGroupsAtTheirCorners) {
         {"CH3-(C6H6/6OH)", "Cc1ccccc1O"},
         {"COOH-(C6H6/2OH/6NH2)-CH3", "C(=O)(O)c1c(O)cc(C)cc1N"},
         {"(C6H6/2CH3/3Cl/5NO2/6COOH)", "c1c(C)c(Cl)cc([N+](=O)[O-])c1C(=O)O"},
+        {"COOH-(C6H6/2OCOCH3)", "C(=O)(O)c1c(OC(=O)C)cccc1"},  // the acetoxy group, by its oxygen
     };
     for (const auto& [formula, smiles] : cases) {
         const Reading reading = ReadFormula(formula);
@@ -101,6 +102,9 @@ TEST(ReadFormula, RefusesSideGroupsItCannotPutOnARingCorner) {
         {"CH3-(C6H6/2S)", {kUnknownGroup, 10, "/2S"}},
         {"CH3-CH2/2OH", {kUnknownByte, 8, "/"}},
         {"CH3-(OH/2OH)", {kUnknownByte, 8, "/"}},
+        {"CH3-(C6H6/2(OCOCH3))", {kUnknownGroup, 10, "/2(OCOCH3"}},
+        // The acetoxy group is written only at a ring's corner.
+        {"CH3-(OCOCH3)", {kUnknownGroup, 5, "(OCOCH3)"}},
     };
     for (const FaultCase& c : cases) {
         const Reading reading = ReadFormula(c.formula);

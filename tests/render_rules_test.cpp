@@ -119,10 +119,26 @@ const Example kCarbonRules[] = {
     // A ring's side groups come before its hexagon, each a stroke from its
     // corner and its label; the scan then goes on at the ring's ')' with the
     // cursor where the ring alone leaves it: the next bond as after "(C6H6)".
-    {"ring side group at a lower corner", "CH3-(C6H6/2OH)",
-     "L(143,141,143,156) OH(139,149) L(123,104,143,139) L(143,139,183,139)"},
-    {"ring side groups at a lower and an upper corner", "CH3-(C6H6/3NH2/6COOH)",
-     "L(183,141,183,156) NH2(179,149) L(143,67,143,52) COOH(139,28) L(123,104,143,139)"},
+    // A group with an O or an N that has free electron pairs is drawn atom
+    // by atom, outwards from its corner, so that those atoms get their
+    // lone-pair strokes; the other groups stand as labels.
+    {"ring side groups at a lower and an upper corner, as labels", "CH3-(C6H6/3NH2/6CH3)",
+     "L(183,141,183,156) NH2(179,149) L(143,67,143,52) CH3(139,28) L(123,104,143,139)"},
+    {"hydroxyl at a lower left corner: H outwards, lone pairs inwards and below", "CH3-(C6H6/2OH)",
+     "L(143,141,143,156) O(139,149) H(109,149) L(133,163,122,163) L(151,159,151,166) L(146,174,139,174)"
+     " L(123,104,143,139) L(143,139,183,139)"},
+    {"hydroxyl at an upper right corner: the mirror image", "CH3-(C6H6/5OH)",
+     "L(183,67,183,52) O(179,28) H(209,28) L(193,42,204,42) L(175,46,175,39) L(180,31,187,31)"
+     " L(123,104,143,139)"},
+    {"carboxyl at a corner: C=O beyond the carbon, O-H outwards", "CH3-(C6H6/3COOH)",
+     "L(183,141,183,156) C(179,149) O(179,192) O(214,149) H(244,149) L(181,174,181,193) L(185,174,185,193)"
+     " L(179,215,174,206) L(188,215,193,206) L(194,163,208,163) L(228,163,239,163) L(215,154,222,154)"
+     " L(215,174,222,174)"},
+    {"acetoxy at a corner: the ester O, C=O outwards, the methyl inwards", "CH3-(C6H6/3OCOCH3)",
+     "L(183,141,183,156) O(179,149) C(179,192) O(214,192) C(139,192) H(104,192) H(139,152) H(139,232)"
+     " L(174,158,174,169) L(192,158,192,169) L(183,176,183,195) L(194,204,209,204) L(194,208,209,208)"
+     " L(215,197,222,197) L(215,217,222,217) L(155,206,171,206) L(117,206,131,206) L(143,180,143,194)"
+     " L(143,220,143,234) L(123,104,143,139)"},
     {"ring side group moves the scan past itself", "CH3-(C6H6/5Cl)-CH3",
      "L(183,67,183,52) Cl(179,28) L(123,104,143,139) L(143,139,183,139) L(183,139,203,104) L(203,104,183,69)"
      " L(183,69,143,69) L(143,69,123,104) O(163,104,25) L(203,104,243,104) C(251,90)"},

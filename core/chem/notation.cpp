@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "core/text/notation.h"
 
@@ -96,6 +97,12 @@ constexpr Group kGroups[] = {
     BenzeneRing(),
 };
 
+// Groups written only at a ring's corner, where the renderer draws them
+// atom by atom: the acetoxy group, bonded by its ester oxygen.
+constexpr Group kCornerOnlyGroups[] = {
+    Side("OCOCH3", {A(kO), A(kC), A(kO), A(kC, 3)}, {B(0, 1, kSingle), B(1, 2, kDouble), B(1, 3, kSingle)}),
+};
+
 std::optional<BondOrder> BondOfByte(unsigned char byte) {
     switch (byte) {
         case '-': return BondOrder::kSingle;
@@ -168,6 +175,13 @@ std::variant<const Group*, ReadFault> IdentifyGroup(const WrittenGroup& written)
         return &group;
     }
     return Fault(FaultId::kUnknownGroup, written.position, text);
+}
+
+std::variant<const Group*, ReadFault> IdentifyCornerGroup(const WrittenGroup& written) {
+    for (const Group& group : kCornerOnlyGroups)
+        if (written.text == group.text) return &group;
+    const std::string side = "(" + std::string(written.text) + ")";
+    return IdentifyGroup({side, written.position});
 }
 
 }  // namespace molvana::chem

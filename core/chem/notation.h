@@ -79,4 +79,8 @@ int FreeValence(const Group& group, uint8_t atom);
 // (unknown byte, unknown group, side group without its parenthesis).
 std::variant<const Group*, ReadFault> IdentifyGroup(const WrittenGroup& written);
 
+// The group written at a ring's corner after its number, "OH" of "/2OH":
+// any side group, or one of the groups written only there ("OCOCH3").
+std::variant<const Group*, ReadFault> IdentifyCornerGroup(const WrittenGroup& written);
+
 }  // namespace molvana::chem

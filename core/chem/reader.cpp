@@ -61,8 +61,7 @@ std::variant<std::vector<CornerGroup>, ReadFault> ReadCornerGroups(const Written
         const char corner = piece.size() > 2 ? piece[1] : '\0';
         if (corner != '2' && corner != '3' && corner != '5' && corner != '6')
             return CornerFault(written, offset, piece);
-        const std::string side = "(" + std::string(piece.substr(2)) + ")";
-        auto identified = IdentifyGroup({side, written.position + offset + 2});
+        auto identified = IdentifyCornerGroup({piece.substr(2), written.position + offset + 2});
         if (std::holds_alternative<ReadFault>(identified)) return CornerFault(written, offset, piece);
         const Group* group = std::get<const Group*>(identified);
         const auto atom = static_cast<uint8_t>(corner - '1');

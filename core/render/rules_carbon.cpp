@@ -21,51 +21,6 @@ void Ring(Scan& s) {
     s.moveX(-19);
 }
 
-// A ring's side groups: "(C6H6/2OH/5CH3)" writes, after the ring, a '/'
-// and a corner's number and group for each. Corner 1 is the left one,
-// where the bond before the ring joins, 4 the right one; 2 and 3 are the
-// lower corners from left to right, 5 and 6 the upper ones from right to
-// left. Each group stands as its bytes' label at the end of a short
-// vertical stroke from its corner. Drawn before the hexagon, from the
-// ring's own column.
-int64_t MarkerEnd(const Scan& s, int64_t from) {
-    int64_t end = from;
-    while (end <= s.n && s.at(end) != ')') ++end;
-    return end;
-}
-
-void RingSideGroup(Scan& s, unsigned char corner, int64_t first, int64_t last) {
-    const bool lower = corner == '2' || corner == '3';
-    const int64_t x = corner == '2' || corner == '6' ? -7 : 33;
-    if (first > last || (!lower && corner != '5' && corner != '6')) return;
-    if (lower) {
-        s.line(s.col(x), s.row(91), s.col(x), s.row(106));
-        s.label(s.col(x - 4), s.row(99), s.run(first, last));
-    } else {
-        s.line(s.col(x), s.row(17), s.col(x), s.row(2));
-        s.label(s.col(x - 4), s.row(-22), s.run(first, last));
-    }
-}
-
-void RingSideGroups(Scan& s) {
-    const int64_t end = MarkerEnd(s, s.p + 4);
-    for (int64_t k = s.p + 4; k < end;) {
-        int64_t next = k + 1;
-        while (next < end && s.at(next) != '/') ++next;
-        if (s.at(k) == '/' && k + 1 < next) RingSideGroup(s, s.at(k + 1), k + 2, next - 1);
-        k = next;
-    }
-}
-
-// After a ring with side groups the scan goes on at the ring's ')' as if
-// the groups were not written: their bytes are no one else's, and the
-// cursor moves back by their columns.
-void SkipRingSideGroups(Scan& s) {
-    const int64_t end = MarkerEnd(s, s.p + 4);
-    s.moveX(static_cast<int32_t>(-20 * (end - (s.p + 4))));
-    s.p = end - 1;
-}
-
 // "CN": C and N 40 pixels apart, three strokes between, one right of the N.
 void Nitrile(Scan& s) {
     const int64_t p = s.p;
@@ -181,9 +136,9 @@ void CarbonRules(Scan& s) {
 
     if (next == '6' && before == '(') {
         const bool sideGroups = s.at(p + 4) == '/';
-        if (sideGroups) RingSideGroups(s);
+        if (sideGroups) RingCornerGroups(s);
         Ring(s);
-        if (sideGroups) SkipRingSideGroups(s);
+        if (sideGroups) SkipRingCornerGroups(s);
         return;
     }
     if (next == 'N') Nitrile(s);

@@ -77,4 +77,10 @@ void LeadingGroupRules(Scan& s);     // 'H' or '(' at position 1
 void BondCharRules(Scan& s);         // '-', '=', 0xF0
 void ChainAtomRules(Scan& s);        // 'O' or 'N' after a bond character
 
+// A ring's corner groups, drawn from the ring's column before its hexagon;
+// then the scan skips their bytes, the cursor moved back by their columns,
+// and goes on at the ring's ')'.
+void RingCornerGroups(Scan& s);
+void SkipRingCornerGroups(Scan& s);
+
 }  // namespace molvana
