@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The leading hydrogen draws; the terminal hydrogen rule needs a '-' before it.
         Trace{"H", "H(50,90) L(63,104,78,104)"},
         // Bytes that no rule tests for draw nothing.
-        Trace{"C", ""}, Trace{"(F)-", ""}, Trace{"CH", ""}, Trace{"2)rlBFI6", ""}),
+        Trace{"C", ""}, Trace{"CH", ""}, Trace{"2)rlBFI6", ""},
+        // A leading fluorine, as the leading iodine: the letter and its bond.
+        Trace{"(F)-CH3", "F(60,90) L(68,104,83,104) C(92,90) H(127,90) H(92,50) H(92,130) L(96,75,96,90)"
+                         " L(107,104,122,104) L(96,136,96,121)"}),
     [](const auto& info) { return "Trace" + std::to_string(info.index); });
 
 TEST(DrawStructure, CursorChangesCarryOverToLaterPositionsOfTheSameCallOnly) {

@@ -179,6 +179,7 @@ const Example kTerminalAndLeadingRules[] = {
      " L(102,104,142,104) C(150,90)"},
     {"leading chlorine", "(Cl)-CH2-CH2-CH2-CHO", "Cl(45,90) L(68,104,83,104) C(92,90)"},
     {"leading iodine", "(I)-CH2-CH(CH3)-CH3", "I(60,90) L(68,104,83,104) C(92,90)"},
+    {"leading fluorine", "(F)-CH2-CH2-(OH)", "F(60,90) L(68,104,83,104) C(92,90)"},
     {"no leading group before a ring", "(C6H6)-CH2-(Br)", "L(43,104,63,139)"},
 };
 INSTANTIATE_TEST_SUITE_P(TerminalAndLeading, RuleExample, ::testing::ValuesIn(kTerminalAndLeadingRules));
@@ -209,6 +210,24 @@ const Example kBondCharRules[] = {
     {"terminal triple bond", "CH3-CH2-C#CH", "H(292,90) C(252,90) L(267,104,282,104)"},
 };
 INSTANTIATE_TEST_SUITE_P(BondChar, RuleExample, ::testing::ValuesIn(kBondCharRules));
+
+// A leading "(OH)" before a group written without a parenthesis: the group
+// stands at the end of the oxygen's bond, as the catalogue's "(OH)-(CH2"
+// draws it, with no second stroke through the oxygen.
+TEST(LeadingOxygen, DrawsTheNextGroupAsAfterAParenthesis) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"(OH)-CH2-CH3", "(OH)-(CH2-CH3"},
+        {"(OH)-CH3", "(OH)-(CH3"},
+        {"(OH)-CH2-CH(OH)-CH2-(OH)", "(OH)-(CH2-CH(OH)-CH2-(OH)"},
+        {"(OH)-CH(OH)-CH3", "(OH)-(CH(OH)-CH3"},
+        {"(OH)-CO-CH3", "(OH)-(CO-CH3"},
+    };
+    for (const auto& [written, asDrawn] : cases) EXPECT_EQ(Draw(written), Draw(asDrawn)) << written;
+    EXPECT_EQ(Draw("(OH)-CH2-CH3"), Calls("H(45,90) O(75,90) L(58,104,69,104) L(90,104,106,104) L(76,95,83,95)"
+                                          " L(76,115,83,115) C(112,90) H(112,50) H(112,130) L(116,116,116,131)"
+                                          " L(116,76,116,91) L(126,104,166,104) C(174,90) H(209,90) H(174,50)"
+                                          " H(174,130) L(178,75,178,90) L(189,104,204,104) L(178,136,178,121)"));
+}
 
 // Places where a bond character draws nothing at all.
 struct Silent {

@@ -12,12 +12,14 @@ namespace {
 void SingleBondStroke(Scan& s) { s.line(s.col(-28), s.row(54), s.col(12), s.row(54)); }
 
 // A stroke before every '-' except where another rule draws that bond: before
-// '(', after a leading "H" (p = 2), before the last byte, and after a
-// leading halogen (p = 4 after "(I)", p = 5 after "(Br)" or "(Cl)").
+// '(', after a leading "H" (p = 2), before the last byte, after a leading
+// halogen (p = 4 after "(I)" or "(F)", p = 5 after "(Br)" or "(Cl)") and
+// after a leading "(OH)" (p = 5), which draws its bond to the right itself.
 bool NeedsSingleBondStroke(const Scan& s) {
     const int64_t p = s.p;
     const bool afterLeadingHalogen = (p == 4 || p == 5) && IsHalogenLetter(s.at(p - 2));
-    return s.at(p + 1) != '(' && p != 2 && s.n != p + 1 && !afterLeadingHalogen;
+    const bool afterLeadingOxygen = p == 5 && s.at(1) == '(' && s.at(2) == 'O' && s.at(3) == 'H' && s.at(4) == ')';
+    return s.at(p + 1) != '(' && p != 2 && s.n != p + 1 && !afterLeadingHalogen && !afterLeadingOxygen;
 }
 
 // "-H" ending the string.

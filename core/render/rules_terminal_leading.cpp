@@ -1,6 +1,6 @@
 // A hydrogen that ends the string after '-', and the groups that can open
 // it: a hydrogen "H-", or a substituent "(OH)-", "(NH2)-", "(NO2)-", "(Br)-",
-// "(Cl)-", "(I)-". A leading group is drawn whole at position 1 and then moves the
+// "(Cl)-", "(I)-", "(F)-". A leading group is drawn whole at position 1 and then moves the
 // cursor left, so that the rest of the formula follows right after it.
 #include "core/render/scan.h"
 
@@ -50,7 +50,9 @@ void LeadingNitro(Scan& s) {
 
 // "(OH)-" at the start: H, O with its lone-pair strokes, and both bonds.
 // Before a ring "(C6H6)" the cursor stays 20 pixels further right, so that
-// the ring's left corner meets the bond.
+// the ring's left corner meets the bond. Before a group written without a
+// parenthesis, such as "(OH)-CH2-", it does too, so that the group stands
+// where it stands after "(OH)-(CH2", at the end of the bond.
 void LeadingOxygen(Scan& s) {
     s.label(s.fromX(15), s.row(40), s.text(3));  // H
     s.label(s.fromX(45), s.row(40), s.text(2));  // O
@@ -60,6 +62,7 @@ void LeadingOxygen(Scan& s) {
     s.line(s.fromX(46), s.row(65), s.fromX(53), s.row(65));
     s.moveX(-58);
     if (s.at(6) == '(' && s.at(7) == 'C' && s.at(8) == '6') s.moveX(20);
+    if (s.at(5) == '-' && s.at(6) != '(') s.moveX(20);
 }
 
 // "(Br)-" and "(Cl)-" at the start: the two letters and the bond.
@@ -69,8 +72,8 @@ void LeadingTwoLetterHalogen(Scan& s) {
     s.moveX(-58);
 }
 
-// "(I)-" at the start.
-void LeadingIodine(Scan& s) {
+// "(I)-" and "(F)-" at the start.
+void LeadingOneLetterHalogen(Scan& s) {
     s.label(s.col(10), s.row(40), s.text(2));
     s.line(s.col(18), s.row(54), s.col(33), s.row(54));
     s.moveX(-38);
@@ -100,7 +103,8 @@ void LeadingGroupRules(Scan& s) {
         case 'C':
             if (s.at(3) == 'l') LeadingTwoLetterHalogen(s);
             break;
-        case 'I': LeadingIodine(s); break;
+        case 'I':
+        case 'F': LeadingOneLetterHalogen(s); break;
         default: break;
     }
 }
