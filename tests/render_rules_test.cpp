@@ -119,11 +119,15 @@ const Example kCarbonRules[] = {
     // A ring's side groups come before its hexagon, each a stroke from its
     // corner and its label; the scan then goes on at the ring's ')' with the
     // cursor where the ring alone leaves it: the next bond as after "(C6H6)".
-    // A group with an O or an N that has free electron pairs is drawn atom
-    // by atom, outwards from its corner, so that those atoms get their
-    // lone-pair strokes; the other groups stand as labels.
-    {"ring side groups at a lower and an upper corner, as labels", "CH3-(C6H6/3NH2/6CH3)",
-     "L(183,141,183,156) NH2(179,149) L(143,67,143,52) CH3(139,28) L(123,104,143,139)"},
+    // A group of more than one atom is drawn atom by atom, outwards from
+    // its corner, its O and N with their lone-pair strokes; a halogen
+    // stands as its letters.
+    {"halogens at a lower and an upper corner, as labels", "CH3-(C6H6/3Br/6Cl)",
+     "L(183,141,183,156) Br(179,149) L(143,67,143,52) Cl(139,28) L(123,104,143,139)"},
+    {"methyl and amino groups at corners, as the chain's branches", "CH3-(C6H6/3CH3/6NH2)",
+     "L(183,141,183,156) C(179,149) H(219,149) H(139,149) H(179,189) L(195,163,210,163) L(155,163,170,163)"
+     " L(183,177,183,192) L(143,67,143,52) N(139,28) H(164,-7) H(114,-7) L(152,31,162,16) L(132,31,122,16)"
+     " L(123,104,143,139)"},
     {"hydroxyl at a lower left corner: H outwards, lone pairs inwards and below", "CH3-(C6H6/2OH)",
      "L(143,141,143,156) O(139,149) H(109,149) L(133,163,122,163) L(151,159,151,166) L(146,174,139,174)"
      " L(123,104,143,139) L(143,139,183,139)"},

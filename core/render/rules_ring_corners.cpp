@@ -5,9 +5,9 @@
 // from right to left. Each group hangs on a short vertical stroke from its
 // corner, drawn before the hexagon from the ring's own column.
 //
-// A group with an oxygen or a nitrogen that has free electron pairs is
-// drawn atom by atom, so that those atoms get their lone-pair strokes as
-// they do in the chain; any other group stands as its bytes' label.
+// A group of more than one atom is drawn atom by atom, as the chain draws
+// it: every hydrogen with its bond, and every oxygen and nitrile nitrogen
+// with its lone-pair strokes. A halogen stands as its letters.
 #include <array>
 #include <span>
 
@@ -35,6 +35,14 @@ struct CornerGroup {
     std::span<const Atom> atoms;
     std::span<const Stroke> strokes;
 };
+
+// CH3 as the chain's methyl branch: hydrogens outwards, inwards and beyond.
+constexpr Atom kMethylAtoms[] = {{0, 0, "C"}, {40, 0, "H"}, {-40, 0, "H"}, {0, 40, "H"}};
+constexpr Stroke kMethylStrokes[] = {{12, 0, 27, 0}, {-28, 0, -13, 0}, {0, 14, 0, 29}};
+
+// NH2 as the chain's amino branch: the hydrogens spread beyond the N.
+constexpr Atom kAminoAtoms[] = {{0, 0, "N"}, {-25, 35, "H"}, {25, 35, "H"}};
+constexpr Stroke kAminoStrokes[] = {{-9, 11, -19, 26}, {11, 11, 21, 26}};
 
 // O-H: the hydrogen outwards, the lone pairs inwards of and beyond the O.
 constexpr Atom kHydroxyAtoms[] = {{0, 0, "O"}, {30, 0, "H"}};
@@ -93,6 +101,7 @@ constexpr Stroke kAcetoxyStrokes[] = {
 };
 
 constexpr std::array kCornerGroups = {
+    CornerGroup{"CH3", kMethylAtoms, kMethylStrokes},      CornerGroup{"NH2", kAminoAtoms, kAminoStrokes},
     CornerGroup{"OH", kHydroxyAtoms, kHydroxyStrokes},     CornerGroup{"CHO", kAldehydeAtoms, kAldehydeStrokes},
     CornerGroup{"COOH", kCarboxylAtoms, kCarboxylStrokes}, CornerGroup{"NO2", kNitroAtoms, kNitroStrokes},
     CornerGroup{"CN", kNitrileAtoms, kNitrileStrokes},     CornerGroup{"OCOCH3", kAcetoxyAtoms, kAcetoxyStrokes},
