@@ -166,6 +166,8 @@ TEST(ReadFormula, ReadsHeteroatomsInTheChainAndQuaternaryCarbons) {
         {"(C6H6)-N=N-(C6H6)", "c1ccc(N=Nc2ccccc2)cc1"},        // azo group
         {"CH3-CH2-C(CH3)=CH-CH3", "CCC(C)=CC"},                 // one methyl group, no H
         {"CH3-C(CH3)2-CH3", "CC(C)(C)C"},                       // two methyl groups
+        {"(Cl)-C(Cl)2-(Cl)", "ClC(Cl)(Cl)Cl"},                  // two chlorine atoms
+        {"COOH-CH2-C(OH)(COOH)-CH2-COOH", "C(=O)(O)CC(O)(C(=O)O)CC(=O)O"},  // hydroxyl and carboxyl
         {"CH3-(C6H6)-(NO2)", "Cc1ccc([N+](=O)[O-])cc1"},       // nitro group
     };
     for (const auto& [formula, smiles] : cases) {
@@ -174,7 +176,7 @@ TEST(ReadFormula, ReadsHeteroatomsInTheChainAndQuaternaryCarbons) {
         EXPECT_EQ(WriteSmiles(reading.molecule), smiles) << formula;
     }
     // Their bonds must add up like any group's.
-    for (const char* faulty : {"CH3-O=CH2", "CH3-C(CH3)-CH3", "CH3-C(CH3)2=CH2", "CH3-N-CH3", "OOC-CH3", "CH3-NO2"})
+    for (const char* faulty : {"CH3-O=CH2", "CH3-C(CH3)-CH3", "CH3-C(CH3)2=CH2", "CH3-C(Cl)2=CH2", "CH3-C(OH)(COOH)=CH2", "CH3-N-CH3", "OOC-CH3", "CH3-NO2"})
         EXPECT_TRUE(ReadFormula(faulty).fault) << faulty;
 }
 
@@ -200,7 +202,8 @@ TEST(ReadFormula, NeverFailsOnArbitraryBytesAndFillsEveryValence) {
     const std::string groups[] = {"CH3", "CH2", "CH", "C", "CH4", "CHO", "CO", "COO", "COOH", "CN", "(OH)",
                                   "(NH2)", "(NH)", "(NN)", "(Br)", "(Cl)", "(F)", "(I)", "H", "CH(OH)",
                                   "CH(CH3)", "(C6H6)", "((C6H6)", "(CH2", "CH2)", "OH", "X", "\xFF", "",
-                                  "O", "OOC", "NH", "N", "C(CH3)", "C(CH3)2", "(NO2)"};
+                                  "O", "OOC", "NH", "N", "C(CH3)", "C(CH3)2", "(NO2)", "C(Cl)2", "C(OH)(COOH)",
+                                  "(C6H6/2OH)", "(C6H6/3OCOCH3/5NH2)"};
     const std::string bonds[] = {"-", "-", "-", "=", "\xF0", "#"};
     uint32_t state = 2024;
     const auto next = [&state](uint32_t n) {

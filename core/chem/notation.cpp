@@ -77,6 +77,9 @@ constexpr Group kGroups[] = {
     Chain("CH(Cl)", {A(kC, 1), A(kCl)}, {B(0, 1, kSingle)}),
     Chain("C(CH3)", {A(kC), A(kC, 3)}, {B(0, 1, kSingle)}),
     Chain("C(CH3)2", {A(kC), A(kC, 3), A(kC, 3)}, {B(0, 1, kSingle), B(0, 2, kSingle)}),
+    Chain("C(Cl)2", {A(kC), A(kCl), A(kCl)}, {B(0, 1, kSingle), B(0, 2, kSingle)}),
+    Chain("C(OH)(COOH)", {A(kC), A(kO, 1), A(kC), A(kO), A(kO, 1)},
+          {B(0, 1, kSingle), B(0, 2, kSingle), B(2, 3, kDouble), B(2, 4, kSingle)}),
     // The ester from the alcohol's side: the oxygen bonds to the left, the
     // carbon to the right.
     Chain("OOC", {A(kO), A(kC), A(kO)}, {B(0, 1, kSingle), B(1, 2, kDouble)}, 0, 1),

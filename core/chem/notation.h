@@ -8,10 +8,12 @@
 // oxygen "O", the ester "COO" and, written from the alcohol's side, "OOC",
 // the amide or amine nitrogen "NH" (also written "(NH)") and the azo
 // nitrogen "N" of "-N=N-"; a carbon without hydrogen carries one or two
-// methyl groups as "C(CH3)" and "C(CH3)2". The catalogue's strings are not strict about them:
-// "(OH))", "((C6H6)", and "(CH2" ... "CH2)" around a run of groups. So a
-// group may carry more opening or closing parentheses than its own, and the
-// closing one may be missing; they do not change the group.
+// methyl groups as "C(CH3)" and "C(CH3)2", two chlorine atoms as "C(Cl)2",
+// or a hydroxyl and a carboxyl group as "C(OH)(COOH)". The catalogue's
+// strings are not strict about them: "(OH))", "((C6H6)", and "(CH2" ...
+// "CH2)" around a run of groups. So a group may carry more opening or
+// closing parentheses than its own, and the closing one may be missing;
+// they do not change the group.
 #pragma once
 
 #include <array>

@@ -6,7 +6,11 @@
 // turns upwards, so that the two side groups' hydrogens stay apart.
 //
 // A carbon without hydrogen carrying methyl groups, "C(CH3)" and
-// "C(CH3)2": the first methyl group below, the second above.
+// "C(CH3)2": the first methyl group below, the second above; or two
+// chlorine atoms, "C(Cl)2", one above and one below; or a hydroxyl and a
+// carboxyl group, "C(OH)(COOH)".
+#include <algorithm>
+
 #include "core/render/scan.h"
 
 namespace molvana {
@@ -165,10 +169,63 @@ void DimethylatedCarbon(Scan& s) {
     s.moveX(-98);
 }
 
+// "C(Cl)2": the carbon with a chlorine atom above and one below, each at
+// the end of a vertical stroke, as the hydroxy branch holds its oxygen.
+void DichlorinatedCarbon(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(0), s.row(40), s.text(p));         // C
+    s.label(s.col(0), s.row(-3), s.text2(p + 2));    // upper Cl
+    s.label(s.col(0), s.row(83), s.text2(p + 2));    // lower Cl
+    s.line(s.col(4), s.row(24), s.col(4), s.row(43));
+    s.line(s.col(4), s.row(65), s.col(4), s.row(84));
+    s.moveX(-78);
+}
+
+// "C(OH)(COOH)": the carbon with its hydroxyl group above, as the hydroxy
+// branch holds it, and a carboxyl group hanging below, its two oxygens to
+// the lower left and right, so that it stays clear of the neighbours'
+// hydrogens and of the Steckbrief. The next bond starts as after "CH2";
+// the scan goes on after the group's last byte.
+void HydroxyCarboxyCarbon(Scan& s) {
+    const int64_t p = s.p;
+    s.label(s.col(0), s.row(40), s.text(p));        // C
+    s.label(s.col(0), s.row(-3), s.text(p + 2));    // O above
+    s.label(s.col(0), s.row(-40), s.text(p + 3));   // H above the O
+    s.line(s.col(4), s.row(24), s.col(4), s.row(43));
+    s.line(s.col(4), s.row(0), s.col(4), s.row(-15));
+    s.line(s.col(-5), s.row(6), s.col(-5), s.row(17));
+    s.line(s.col(13), s.row(6), s.col(13), s.row(17));
+    s.label(s.col(0), s.row(100), s.text(p + 6));   // carboxyl C
+    s.label(s.col(-40), s.row(135), s.text(p + 7)); // carbonyl O, lower left
+    s.label(s.col(40), s.row(135), s.text(p + 8));  // hydroxyl O, lower right
+    s.label(s.col(70), s.row(135), s.text(p + 9));  // its H
+    s.line(s.col(4), s.row(66), s.col(4), s.row(103));
+    s.line(s.col(-4), s.row(122), s.col(-24), s.row(140));
+    s.line(s.col(-1), s.row(125), s.col(-21), s.row(143));
+    s.line(s.col(12), s.row(122), s.col(32), s.row(140));
+    s.line(s.col(54), s.row(149), s.col(65), s.row(149));
+    s.line(s.col(-45), s.row(144), s.col(-45), s.row(154));  // lone pairs of the carbonyl O
+    s.line(s.col(-39), s.row(160), s.col(-32), s.row(160));
+    s.line(s.col(41), s.row(139), s.col(48), s.row(139));    // lone pairs of the hydroxyl O
+    s.line(s.col(41), s.row(160), s.col(48), s.row(160));
+    s.moveX(-178);
+    // The group's inner bytes are its own: the "COOH" inside must not draw
+    // again as a carboxyl group.
+    s.p += 10;
+}
+
 }  // namespace
 
 void MethylatedCarbonRules(Scan& s) {
     const int64_t p = s.p;
+    if (s.run(p, std::min(p + 10, s.n)) == "C(OH)(COOH)") {
+        HydroxyCarboxyCarbon(s);
+        return;
+    }
+    if (s.at(p + 2) == 'C' && s.at(p + 3) == 'l' && s.at(p + 4) == ')' && s.at(p + 5) == '2') {
+        DichlorinatedCarbon(s);
+        return;
+    }
     if (!(s.at(p + 2) == 'C' && s.at(p + 3) == 'H' && s.at(p + 4) == '3' && s.at(p + 5) == ')')) return;
     if (s.at(p + 6) == '2') DimethylatedCarbon(s);
     else MethylatedCarbon(s);

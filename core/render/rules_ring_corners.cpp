@@ -86,18 +86,20 @@ constexpr Stroke kNitrileStrokes[] = {
     {-6, 49, 7, 49},
 };
 
-// The acetoxy group O-CO-CH3: the ester oxygen on the stroke, its carbon
-// beyond it with the carbonyl oxygen outwards and the methyl group inwards.
+// The acetoxy group O-CO-CH3, kept within the depth of a carboxyl: the
+// ester oxygen on the stroke, its lone pairs outwards and beyond; the
+// carbon inwards beside it with its doubly bonded O beyond; the methyl
+// group further inwards.
 constexpr Atom kAcetoxyAtoms[] = {
-    {0, 0, "O"}, {0, 43, "C"}, {35, 43, "O"}, {-40, 43, "C"}, {-75, 43, "H"}, {-40, 3, "H"}, {-40, 83, "H"},
+    {0, 0, "O"}, {-40, 0, "C"}, {-40, 43, "O"}, {-80, 0, "C"}, {-80, -40, "H"}, {-115, 0, "H"}, {-80, 40, "H"},
 };
 constexpr Stroke kAcetoxyStrokes[] = {
-    {-9, -5, -9, 6},    {9, -5, 9, 6},                           // lone pairs of the ester O
-    {0, 13, 0, 32},                                              // O-C
-    {11, 41, 26, 41},   {11, 45, 26, 45},                        // C=O
-    {32, 34, 39, 34},   {32, 54, 39, 54},                        // its lone pairs
-    {-28, 43, -12, 43},                                          // C-C
-    {-66, 43, -52, 43}, {-40, 17, -40, 31}, {-40, 57, -40, 71},  // the methyl's C-H
+    {8, -4, 8, 3},        {-4, 11, 3, 11},                         // lone pairs of the ester O
+    {-10, 0, -29, 0},                                              // O-C
+    {-42, 11, -42, 30},   {-38, 11, -38, 30},                      // C=O
+    {-44, 52, -49, 43},   {-35, 52, -30, 43},                      // its lone pairs
+    {-51, 0, -69, 0},                                              // C-C
+    {-80, -29, -80, -14}, {-92, 0, -107, 0},  {-80, 14, -80, 29},  // the methyl's C-H
 };
 
 constexpr std::array kCornerGroups = {

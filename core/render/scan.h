@@ -69,7 +69,7 @@ private:
 
 // The rule groups, in the order DrawStructure tries them at a position.
 void BranchRules(Scan& s);           // CH followed by '('
-void MethylatedCarbonRules(Scan& s); // C followed by '('
+void MethylatedCarbonRules(Scan& s); // C followed by '(': "C(CH3)", "C(CH3)2", "C(Cl)2", "C(OH)(COOH)"
 void ChainGroupRules(Scan& s);       // CH followed by a bond, digit, 'O' or 0xF0
 void CarbonRules(Scan& s);           // ring, nitrile, carbonyl and bonded carbons
 void TerminalHydrogenRule(Scan& s);  // a final 'H' after '-'
