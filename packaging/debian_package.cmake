@@ -11,7 +11,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compare the structural formulas of organi
 set(CPACK_PACKAGE_DESCRIPTION
 "Molvana is a teaching program for school chemistry. It draws the
 structural formulas of two organic compounds at once, one above the
-other, so that pupils can compare them. Its catalogue holds 464
+other, so that pupils can compare them. Its catalogue holds 466
 compounds under their German names.
 
 The command-line tool molvana-draw saves the same drawings as SVG,

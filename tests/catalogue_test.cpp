@@ -23,7 +23,7 @@
 namespace molvana::test {
 namespace {
 
-constexpr size_t kPairs = 464;
+constexpr size_t kPairs = 466;
 constexpr char kTripleBond = '\xF0';
 
 const std::string& FormulaAt(size_t row) { return Compounds()[row].formula; }
@@ -36,7 +36,7 @@ TEST(Catalogue, HoldsItsPairsAsWindows1252Strings) {
 
     std::set<std::string> names, formulas;
     size_t tripleBonds = 0, umlauts = 0, namesWithUmlaut = 0;
-    const std::string_view formulaBytes = "CHONBrlFI2346()-=/\xF0";
+    const std::string_view formulaBytes = "CHONSBrlFI2346()-=/\xF0";
     for (size_t row = 0; row < kPairs; ++row) {
         const std::string& formula = FormulaAt(row);
         const std::string& name = NameAt(row);
@@ -58,10 +58,10 @@ TEST(Catalogue, HoldsItsPairsAsWindows1252Strings) {
         formulas.insert(formula);
     }
     EXPECT_EQ(names.size(), kPairs);
-    EXPECT_EQ(formulas.size(), 319u);
+    EXPECT_EQ(formulas.size(), 320u);
     EXPECT_EQ(tripleBonds, 18u);
-    EXPECT_EQ(umlauts, 106u);
-    EXPECT_EQ(namesWithUmlaut, 105u);
+    EXPECT_EQ(umlauts, 107u);
+    EXPECT_EQ(namesWithUmlaut, 106u);
 }
 
 TEST(Catalogue, KeepsTheStoredOrder) {
@@ -105,7 +105,7 @@ TEST(Catalogue, SynonymsShareOneFormulaString) {
         {325, 420, 421}, {352, 424, 425}, {396, 397}, {398, 399}, {405, 406}, {407, 408}, {409, 410}, {413, 414},
         {422, 423}, {426, 427}, {433, 434}, {435, 436}, {437, 438}, {439, 440}, {441, 442},
         {443, 444}, {445, 446}, {447, 448}, {449, 450}, {451, 452}, {453, 454}, {456, 457}, {458, 459},
-        {460, 461}, {462, 463},
+        {460, 461}, {462, 463}, {464, 465},
     };
     std::map<std::string, std::vector<size_t>> rowsByFormula;
     for (size_t row = 0; row < kPairs; ++row) rowsByFormula[FormulaAt(row)].push_back(row);
@@ -121,15 +121,15 @@ TEST(Catalogue, SynonymsShareOneFormulaString) {
 TEST(Notation, EachGroupOccursAsOftenAsExpected) {
     // How often each group occurs in the whole catalogue.
     const std::map<std::string, int> expected = {
-        {"CH2", 542},  {"CH3", 383},     {"(C6H6)", 108}, {"COOH", 121},   {"CO", 94},      {"CH", 108},
+        {"CH2", 544},  {"CH3", 383},     {"(C6H6)", 108}, {"COOH", 123},   {"CO", 94},      {"CH", 108},
         {"(OH)", 77},  {"COO", 49},      {"CH(OH)", 69},  {"CH(CH3)", 50}, {"CHO", 43},     {"(NH2)", 36},
-        {"(Cl)", 38},  {"(Br)", 31},     {"C", 28},       {"CH(NH2)", 26}, {"CN", 19},      {"H", 16},
+        {"(Cl)", 38},  {"(Br)", 31},     {"C", 28},       {"CH(NH2)", 28}, {"CN", 19},      {"H", 16},
         {"CH(Br)", 12}, {"((C6H6)", 8},  {"(CH2", 8},     {"CH(Cl)", 7},   {"(I)", 4},      {"(F)", 3},
         {"OOC", 4},    {"N", 2},         {"NH", 4},       {"C(CH3)", 3},   {"(OH))", 1},    {"CH4", 1},
         {"O", 10},     {"C(CH3)2", 5},   {"(NO2)", 1},
         // A ring with groups at its corners.
         {"(C6H6/2OH)", 6}, {"(C6H6/3OH)", 4}, {"(C6H6/2CH3)", 2}, {"(C6H6/3CH3)", 2}, {"(C6H6/2OCOCH3)", 2},
-        {"C(Cl)2", 2},     {"C(OH)(COOH)", 2},
+        {"C(Cl)2", 2},     {"C(OH)(COOH)", 2}, {"(SH)", 2},
     };
     std::map<std::string, int> counted;
     for (size_t row = 0; row < kPairs; ++row)

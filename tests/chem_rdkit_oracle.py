@@ -31,7 +31,8 @@ ISOMER_SETS = {"C2H6O": 2, "C3H8O": 3, "C4H10O": 7, "C5H12": 3, "C6H14": 5, "C4H
 EXPECTED_FAULTS = {}
 
 # Thousandths of a g/mol.
-WEIGHTS = {"H": 1008, "C": 12011, "N": 14007, "O": 15999, "F": 18998, "Cl": 35450, "Br": 79904, "I": 126900}
+WEIGHTS = {"H": 1008, "C": 12011, "N": 14007, "O": 15999, "F": 18998, "Cl": 35450, "Br": 79904, "I": 126900,
+           "S": 32060}
 
 PATTERNS = {
     "Alken": ["C=C"],

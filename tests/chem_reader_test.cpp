@@ -169,6 +169,8 @@ TEST(ReadFormula, ReadsHeteroatomsInTheChainAndQuaternaryCarbons) {
         {"(Cl)-C(Cl)2-(Cl)", "ClC(Cl)(Cl)Cl"},                  // two chlorine atoms
         {"COOH-CH2-C(OH)(COOH)-CH2-COOH", "C(=O)(O)CC(O)(C(=O)O)CC(=O)O"},  // hydroxyl and carboxyl
         {"CH3-(C6H6)-(NO2)", "Cc1ccc([N+](=O)[O-])cc1"},       // nitro group
+        {"COOH-CH(NH2)-CH2-(SH)", "C(=O)(O)C(N)CS"},            // thiol group
+        {"CH3-(C6H6/2SH)", "Cc1c(S)cccc1"},                     // the same at a ring's corner
     };
     for (const auto& [formula, smiles] : cases) {
         const Reading reading = ReadFormula(formula);
@@ -202,7 +204,7 @@ TEST(ReadFormula, NeverFailsOnArbitraryBytesAndFillsEveryValence) {
     const std::string groups[] = {"CH3", "CH2", "CH", "C", "CH4", "CHO", "CO", "COO", "COOH", "CN", "(OH)",
                                   "(NH2)", "(NH)", "(NN)", "(Br)", "(Cl)", "(F)", "(I)", "H", "CH(OH)",
                                   "CH(CH3)", "(C6H6)", "((C6H6)", "(CH2", "CH2)", "OH", "X", "\xFF", "",
-                                  "O", "OOC", "NH", "N", "C(CH3)", "C(CH3)2", "(NO2)", "C(Cl)2", "C(OH)(COOH)",
+                                  "O", "OOC", "NH", "N", "C(CH3)", "C(CH3)2", "(NO2)", "C(Cl)2", "C(OH)(COOH)", "(SH)",
                                   "(C6H6/2OH)", "(C6H6/3OCOCH3/5NH2)"};
     const std::string bonds[] = {"-", "-", "-", "=", "\xF0", "#"};
     uint32_t state = 2024;

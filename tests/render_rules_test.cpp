@@ -210,6 +210,8 @@ const Example kBondCharRules[] = {
      " L(244,130,244,137) L(226,130,226,137) L(144,104,184,104)"},
     {"side oxygen", "CH3-CH=CH-CH2-(OH)",
      "O(297,90) H(327,90) L(322,104,311,104) L(275,104,291,104) L(298,95,305,95) L(298,115,305,115)"},
+    {"side thiol, as the side oxygen", "CH3-CH2-(SH)",
+     "S(167,90) H(197,90) L(192,104,181,104) L(145,104,161,104) L(168,95,175,95) L(168,115,175,115)"},
     {"side bromine", "CH2=CH-CH2-(Br)", "Br(232,90) L(211,104,226,104)"},
     {"side chlorine", "CH3-CH2-CO-CH2-(Cl)", "Cl(294,90) L(273,104,288,104)"},
     {"side fluorine", "CH3-(F)", "F(105,90) L(84,104,99,104)"},
@@ -235,6 +237,7 @@ TEST(LeadingOxygen, DrawsTheNextGroupAsAfterAParenthesis) {
         {"(OH)-CH2-CH(OH)-CH2-(OH)", "(OH)-(CH2-CH(OH)-CH2-(OH)"},
         {"(OH)-CH(OH)-CH3", "(OH)-(CH(OH)-CH3"},
         {"(OH)-CO-CH3", "(OH)-(CO-CH3"},
+        {"(SH)-CH2-CH3", "(SH)-(CH2-CH3"},
     };
     for (const auto& [written, asDrawn] : cases) EXPECT_EQ(Draw(written), Draw(asDrawn)) << written;
     EXPECT_EQ(Draw("(OH)-CH2-CH3"), Calls("H(45,90) O(75,90) L(58,104,69,104) L(90,104,106,104) L(76,95,83,95)"

@@ -1,4 +1,4 @@
-// The compound catalogue: 464 compounds in stored order, each a formula
+// The compound catalogue: 466 compounds in stored order, each a formula
 // string and a German name, both Windows-1252 byte strings. It is built into
 // the program; nothing is read from disk.
 #pragma once

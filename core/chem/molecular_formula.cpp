@@ -14,6 +14,7 @@ constexpr std::array<int64_t, kElementCount> kAtomicWeightThousandths = {
     35450,   // Cl
     79904,   // Br
     126900,  // I
+    32060,   // S
 };
 
 }  // namespace

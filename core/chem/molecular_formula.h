@@ -30,7 +30,7 @@ void ForEachInHillOrder(const ElementCounts& counts, Visit visit) {
         visit(kC, counts[kC]);
         if (counts[kH] > 0) visit(kH, counts[kH]);
     }
-    for (Element element : {kBr, kCl, kF, kH, kI, kN, kO}) {
+    for (Element element : {kBr, kCl, kF, kH, kI, kN, kO, kS}) {
         if (element == kH && carbon) continue;
         if (counts[element] > 0) visit(element, counts[element]);
     }
@@ -41,7 +41,8 @@ std::string HillFormula(const ElementCounts& counts);
 
 // The molar mass in hundredths of a g/mol, rounded half up, from the
 // conventional standard atomic weights (H 1.008, C 12.011, N 14.007,
-// O 15.999, F 18.998, Cl 35.45, Br 79.904, I 126.90): 4607 for ethanol.
+// O 15.999, F 18.998, Cl 35.45, Br 79.904, I 126.90, S 32.06): 4607 for
+// ethanol.
 // Summed in thousandths, so the result is exact.
 int64_t MolarMassHundredths(const ElementCounts& counts);
 

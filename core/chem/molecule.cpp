@@ -12,6 +12,7 @@ std::string_view Symbol(Element element) {
         case Element::kCl: return "Cl";
         case Element::kBr: return "Br";
         case Element::kI: return "I";
+        case Element::kS: return "S";
     }
     return "?";
 }
@@ -21,6 +22,7 @@ int Valence(Element element, int charge) {
         case Element::kC: return 4;
         case Element::kN: return 3 + charge;
         case Element::kO: return 2 + charge;
+        case Element::kS: return 2;
         default: return 1;
     }
 }

@@ -10,8 +10,8 @@
 namespace molvana::chem {
 
 // The elements the notation knows.
-enum class Element : uint8_t { kC, kH, kN, kO, kF, kCl, kBr, kI };
-inline constexpr int kElementCount = 8;
+enum class Element : uint8_t { kC, kH, kN, kO, kF, kCl, kBr, kI, kS };
+inline constexpr int kElementCount = 9;
 
 // "C", "Cl", ...
 std::string_view Symbol(Element element);

@@ -89,6 +89,7 @@ constexpr Group kGroups[] = {
     Chain("NH", {A(kN, 1)}),
     Side("OH", {A(kO, 1)}),
     Side("NH2", {A(kN, 2)}),
+    Side("SH", {A(kS, 1)}),
     // N+ with O= and O-, bonded to the chain by the nitrogen.
     Side("NO2", {Charged(kN, 1), A(kO), Charged(kO, -1)}, {B(0, 1, kDouble), B(0, 2, kSingle)}),
     // One nitrogen bonds to the left, the other to the right.

@@ -14,11 +14,13 @@ void SingleBondStroke(Scan& s) { s.line(s.col(-28), s.row(54), s.col(12), s.row(
 // A stroke before every '-' except where another rule draws that bond: before
 // '(', after a leading "H" (p = 2), before the last byte, after a leading
 // halogen (p = 4 after "(I)" or "(F)", p = 5 after "(Br)" or "(Cl)") and
-// after a leading "(OH)" (p = 5), which draws its bond to the right itself.
+// after a leading "(OH)" or "(SH)" (p = 5), which draws its bond to the right
+// itself.
 bool NeedsSingleBondStroke(const Scan& s) {
     const int64_t p = s.p;
     const bool afterLeadingHalogen = (p == 4 || p == 5) && IsHalogenLetter(s.at(p - 2));
-    const bool afterLeadingOxygen = p == 5 && s.at(1) == '(' && s.at(2) == 'O' && s.at(3) == 'H' && s.at(4) == ')';
+    const bool afterLeadingOxygen =
+        p == 5 && s.at(1) == '(' && (s.at(2) == 'O' || s.at(2) == 'S') && s.at(3) == 'H' && s.at(4) == ')';
     return s.at(p + 1) != '(' && p != 2 && s.n != p + 1 && !afterLeadingHalogen && !afterLeadingOxygen;
 }
 
@@ -57,7 +59,7 @@ void SideNitro(Scan& s) {
     SingleBondStroke(s);
 }
 
-// "-(OH)": O with its lone-pair strokes, then H.
+// "-(OH)" and "-(SH)": O or S with its lone-pair strokes, then H.
 void SideOxygen(Scan& s) {
     const int64_t p = s.p;
     s.label(s.col(-5), s.row(40), s.text(p + 2));  // O
@@ -98,7 +100,8 @@ void SideSubstituent(Scan& s) {
             if (s.at(p + 3) == 'O') SideNitro(s);
             else SideNitrogen(s);
             break;
-        case 'O': SideOxygen(s); break;
+        case 'O':
+        case 'S': SideOxygen(s); break;
         case 'B': SideTwoLetterHalogen(s); break;
         case 'C':
             if (s.at(p + 3) == 'l') SideTwoLetterHalogen(s);

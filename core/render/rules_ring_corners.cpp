@@ -44,8 +44,10 @@ constexpr Stroke kMethylStrokes[] = {{12, 0, 27, 0}, {-28, 0, -13, 0}, {0, 14, 0
 constexpr Atom kAminoAtoms[] = {{0, 0, "N"}, {-25, 35, "H"}, {25, 35, "H"}};
 constexpr Stroke kAminoStrokes[] = {{-9, 11, -19, 26}, {11, 11, 21, 26}};
 
-// O-H: the hydrogen outwards, the lone pairs inwards of and beyond the O.
+// O-H and S-H: the hydrogen outwards, the lone pairs inwards of and beyond
+// the O or S.
 constexpr Atom kHydroxyAtoms[] = {{0, 0, "O"}, {30, 0, "H"}};
+constexpr Atom kThiolAtoms[] = {{0, 0, "S"}, {30, 0, "H"}};
 constexpr Stroke kHydroxyStrokes[] = {{10, 0, 21, 0}, {-8, -4, -8, 3}, {-3, 11, 4, 11}};
 
 // The carbonyl oxygen of CHO, COOH and the nitro group's doubly bonded O,
@@ -107,6 +109,7 @@ constexpr std::array kCornerGroups = {
     CornerGroup{"OH", kHydroxyAtoms, kHydroxyStrokes},     CornerGroup{"CHO", kAldehydeAtoms, kAldehydeStrokes},
     CornerGroup{"COOH", kCarboxylAtoms, kCarboxylStrokes}, CornerGroup{"NO2", kNitroAtoms, kNitroStrokes},
     CornerGroup{"CN", kNitrileAtoms, kNitrileStrokes},     CornerGroup{"OCOCH3", kAcetoxyAtoms, kAcetoxyStrokes},
+    CornerGroup{"SH", kThiolAtoms, kHydroxyStrokes},
 };
 
 const CornerGroup* DrawnAtomByAtom(std::string_view written) {

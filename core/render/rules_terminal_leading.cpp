@@ -1,6 +1,6 @@
 // A hydrogen that ends the string after '-', and the groups that can open
-// it: a hydrogen "H-", or a substituent "(OH)-", "(NH2)-", "(NO2)-", "(Br)-",
-// "(Cl)-", "(I)-", "(F)-". A leading group is drawn whole at position 1 and then moves the
+// it: a hydrogen "H-", or a substituent "(OH)-", "(SH)-", "(NH2)-", "(NO2)-",
+// "(Br)-", "(Cl)-", "(I)-", "(F)-". A leading group is drawn whole at position 1 and then moves the
 // cursor left, so that the rest of the formula follows right after it.
 #include "core/render/scan.h"
 
@@ -48,7 +48,8 @@ void LeadingNitro(Scan& s) {
     s.moveX(-40);
 }
 
-// "(OH)-" at the start: H, O with its lone-pair strokes, and both bonds.
+// "(OH)-" or "(SH)-" at the start: H, O or S with its lone-pair strokes, and
+// both bonds.
 // Before a ring "(C6H6)" the cursor stays 20 pixels further right, so that
 // the ring's left corner meets the bond. Before a group written without a
 // parenthesis, such as "(OH)-CH2-", it does too, so that the group stands
@@ -98,7 +99,8 @@ void LeadingGroupRules(Scan& s) {
             if (s.at(3) == 'O') LeadingNitro(s);
             else LeadingNitrogen(s);
             break;
-        case 'O': LeadingOxygen(s); break;
+        case 'O':
+        case 'S': LeadingOxygen(s); break;
         case 'B': LeadingTwoLetterHalogen(s); break;
         case 'C':
             if (s.at(3) == 'l') LeadingTwoLetterHalogen(s);
