@@ -68,7 +68,7 @@ Result RunProgram(const std::vector<std::string>& args, int stdoutFd = -1) {
 std::string FakePng(std::string_view formula) { return "PNG:" + std::string(formula); }
 
 // What a PNG maker throws when it cannot make a picture.
-Error NoPngHere() { return OutputError(Msg("test", "cannot make the PNG picture: %1"), {"no PNG here"}); }
+Error NoPngHere() { return OutputError(MessageId::kPngNotEncoded); }
 
 std::string Formula(size_t row) { return Compounds()[row].formula; }
 const size_t kCompounds = Compounds().size();
@@ -494,7 +494,7 @@ TEST(Exporter, APngThatCannotBeMadeIsAnOutputFailureAndWritesNothing) {
 
     const Result toFile = ExportIn(env, {"--formula", "CH4", "-o", (dir / "keep.png").string()});
     EXPECT_EQ(toFile.status, kExitOutputFailed);
-    EXPECT_EQ(toFile.err, "molvana-draw: cannot make the PNG picture: no PNG here\n");
+    EXPECT_EQ(toFile.err, "molvana-draw: cannot make the PNG picture: it could not be encoded\n");
     EXPECT_EQ(ReadFile(dir / "keep.png"), "old");
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"keep.png"});
 
@@ -637,7 +637,7 @@ TEST(Exporter, AllInPngStopsAtThePictureThatCannotBeMade) {
     const std::string total = std::to_string(kCompounds);
     EXPECT_EQ(r.err, "\r  1/" + total + "\r  2/" + total + "\nmolvana-draw: \"" +
                          (dir / "002-p-Hydroxymethyl-phenol.png").string() +
-                         "\": cannot make the PNG picture: no PNG here (stopped; 2 of " + total + " files written)\n");
+                         "\": cannot make the PNG picture: it could not be encoded (stopped; 2 of " + total + " files written)\n");
     EXPECT_EQ(dir.Files(), (std::vector<std::string>{"000-4-Hydroxymethyl-phenol.png", "001-Brommethylbenzol.png"}));
     EXPECT_EQ(ReadFile(dir / "001-Brommethylbenzol.png"), FakePng(Formula(1)));
 }
