@@ -175,7 +175,6 @@ enum class MessageId {
     kFileNotMade,
     kLinkCopied,
     kLinkInAddressBar,
-    kClipboardUnreachable,
     // kCount is no message: the number of ids.
     kCount
 };

@@ -28,7 +28,6 @@ constexpr MessageEntry kEntries[] = {
     {kLinkCopied, "Link copied; it opens exactly this pair.", "Link kopiert; er \u00F6ffnet genau dieses Paar."},
     {kLinkInAddressBar, "The link to this pair is in the address bar: %1",
      "Der Link auf dieses Paar steht in der Adresszeile: %1"},
-    {kClipboardUnreachable, "The clipboard cannot be reached.", "Die Zwischenablage ist nicht erreichbar."},
 };
 
 }  // namespace
