@@ -26,6 +26,7 @@
 #include "child_process.h"
 #include "svg_elements.h"
 #include "temp_folder.h"
+#include "png_stand_in.h"
 
 namespace molvana::test {
 namespace {
@@ -403,7 +404,7 @@ TEST(Exporter, ChoosesThePictureFormatByOptionOrFileName) {
         {"m", {"--format", "PNG"}, true},
     };
     DrawEnvironment env;
-    env.makePng = FakePng;
+    env.drawPicture = PngsBy(FakePng);
     for (const Choice& choice : choices) {
         SCOPED_TRACE(choice.file + (choice.more.empty() ? "" : " --format " + choice.more[1]));
         TempFolder dir;
@@ -457,7 +458,7 @@ TEST(Exporter, PdfWithoutAGraphicalApplicationIsAnOutputFailure) {
 
 TEST(Exporter, WritesPngToStandardOutputOnlyWhenItIsNoTerminal) {
     DrawEnvironment terminal;
-    terminal.makePng = FakePng;
+    terminal.drawPicture = PngsBy(FakePng);
     terminal.stdoutIsTerminal = true;
     for (const auto& args : {std::vector<std::string>{"--formula", "CH4", "--format", "png"},
                              std::vector<std::string>{"--name", "Methan", "-o", "-", "--format", "png"}}) {
@@ -488,7 +489,7 @@ TEST(ExporterProgram, AsksTheTerminalWhetherStandardOutputIsOne) {
 
 TEST(Exporter, APngThatCannotBeMadeIsAnOutputFailureAndWritesNothing) {
     DrawEnvironment env;
-    env.makePng = [](std::string_view) -> std::string { throw NoPngHere(); };
+    env.drawPicture = PngsBy([](std::string_view) -> std::string { throw NoPngHere(); });
     TempFolder dir;
     std::ofstream(dir / "keep.png") << "old";
 
@@ -627,10 +628,10 @@ TEST(Exporter, AllInPngStopsAtThePictureThatCannotBeMade) {
     DrawEnvironment env;
     env.stderrIsTerminal = true;
     int made = 0;
-    env.makePng = [&made](std::string_view formula) {
+    env.drawPicture = PngsBy([&made](std::string_view formula) {
         if (++made == 3) throw NoPngHere();
         return FakePng(formula);
-    };
+    });
     const Result r = ExportIn(env, {"--all", dir.path().string(), "--format", "png"});
     EXPECT_EQ(r.status, kExitOutputFailed);
     // The progress line is ended before the message.

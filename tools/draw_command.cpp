@@ -69,9 +69,7 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (opts.help) return WriteToStandardOutput(out, UserMessage(MessageId::kUsage));
     const Format format = ChosenFormat(opts);
     const PictureMaker draw = [&env](const PictureRequest& request) {
-        if (request.format == Format::kPng && env.makePng && !request.lower && !request.withFacts &&
-            request.scale == 1)
-            return PictureJob([png = env.makePng(request.upper)] { return png; });
+        if (env.drawPicture) return env.drawPicture(request);
         if (request.format != Format::kSvg && env.startGraphics) env.startGraphics();
         return DrawPicture(request);
     };
