@@ -17,6 +17,7 @@ struct MessageEntry {
 
 std::span<const MessageEntry> ChemMessages();
 std::span<const MessageEntry> FaultMessages();
+std::span<const MessageEntry> PairMessages();
 std::span<const MessageEntry> ExporterMessages();
 std::span<const MessageEntry> UsageMessages();
 std::span<const MessageEntry> WindowMessages();
@@ -24,7 +25,7 @@ std::span<const MessageEntry> PageMessages();
 
 // Every table, for the lookup and for checking that each id has one entry.
 inline constexpr std::span<const MessageEntry> (*kMessageTables[])() = {
-    ChemMessages, FaultMessages, ExporterMessages, UsageMessages, WindowMessages, PageMessages,
+    ChemMessages, FaultMessages, PairMessages, ExporterMessages, UsageMessages, WindowMessages, PageMessages,
 };
 
 }  // namespace molvana

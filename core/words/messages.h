@@ -65,6 +65,20 @@ enum class MessageId {
     kFaultBondOnEachSide,
     kFaultRingSingleBonds,
     kFaultValence,
+    // The pair's headings, file name and spoken descriptions
+    // (messages_pair.cpp).
+    kPairHeading,
+    kPairHeadingWithFacts,
+    kPairFileName,
+    kUpperPane,
+    kLowerPane,
+    kNoCompoundChosen,
+    kComparison,
+    kSpokenFacts,
+    kSpokenOneClass,
+    kSpokenClasses,
+    kSpokenDoubleBond,
+    kSpokenTripleBond,
     // The exporter's command line and the errors of every front end
     // (messages_exporter.cpp; the help text in messages_usage.cpp).
     kFormulaEmpty,

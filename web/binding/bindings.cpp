@@ -189,6 +189,8 @@ EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("message", &PageMessage);
     // The messages the page shows, by the names messages.h gives them.
     emscripten::enum_<MessageId>("MessageId")
+        .value("kUpperPane", MessageId::kUpperPane)
+        .value("kLowerPane", MessageId::kLowerPane)
         .value("kNoMatches", MessageId::kNoMatches)
         .value("kOneMatch", MessageId::kOneMatch)
         .value("kMatches", MessageId::kMatches)
