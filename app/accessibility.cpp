@@ -12,6 +12,7 @@
 
 #include "app/form1.h"
 #include "core/catalogue/pair_texts.h"
+#include "app/window_text.h"
 
 namespace molvana {
 
@@ -130,14 +131,14 @@ void MakeAccessible(TForm1& form) {
         part->setProperty(kWindowPartProperty, true);
     }
     for (QWidget* panel : {form.OuterPanel(), form.MiddlePanel(), form.InnerPanel()}) panel->setProperty(kArrangesOnlyProperty, true);
-    form.ListPanel()->setAccessibleName(QStringLiteral("Auswahl der Verbindungen"));
+    form.ListPanel()->setAccessibleName(WindowText(MessageId::kListsName));
 
-    form.UpperList()->setAccessibleName(QString::fromUtf8(kUpperListName));
-    form.LowerList()->setAccessibleName(QString::fromUtf8(kLowerListName));
+    form.UpperList()->setAccessibleName(WindowText(MessageId::kUpperListName));
+    form.LowerList()->setAccessibleName(WindowText(MessageId::kLowerListName));
     form.UpperHeading()->setBuddy(form.UpperList());
     form.LowerHeading()->setBuddy(form.LowerList());
-    form.Notes()->setAccessibleName(QString::fromUtf8(kNotesName));
-    form.DrawingArea()->setAccessibleName(QString::fromUtf8(kDrawingName));
+    form.Notes()->setAccessibleName(WindowText(MessageId::kNotesName));
+    form.DrawingArea()->setAccessibleName(WindowText(MessageId::kDrawingName));
 
     for (ListBox* list : {form.UpperList(), form.LowerList()}) {
         QObject::connect(list, &QListWidget::itemSelectionChanged, form.DrawingArea(),

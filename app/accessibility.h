@@ -11,10 +11,6 @@ namespace molvana {
 
 class TForm1;
 
-inline constexpr const char* kUpperListName = "Chemische Verbindung, obere Formel";
-inline constexpr const char* kLowerListName = "Chemische Verbindung, untere Formel";
-inline constexpr const char* kNotesName = "Hinweise zur Darstellung";
-inline constexpr const char* kDrawingName = "Strukturformeln";
 
 // Names the controls and keeps the drawing area's description current.
 void MakeAccessible(TForm1& form);

@@ -6,11 +6,12 @@
 #include "app/form1.h"
 #include "app/platform/application.h"
 #include "app/settings.h"
+#include "app/window_text.h"
 
 namespace molvana {
 
 FactSheet::FactSheet(TForm1& form, QMenu& menu, Application& application)
-    : QObject(&form), form_(form), action_(new QAction(QStringLiteral("Steckbrief anzeigen"), &form)) {
+    : QObject(&form), form_(form), action_(new QAction(WindowText(MessageId::kShowFacts), &form)) {
     action_->setCheckable(true);
     action_->setChecked(StoredFactsShown());
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));

@@ -12,6 +12,7 @@
 #include "app/platform/memo.h"
 #include "qt/fonts.h"
 #include "app/star_icon.h"
+#include "app/window_text.h"
 
 namespace molvana {
 
@@ -41,7 +42,7 @@ QWidget* MakePanel(QWidget* parent, QRect geometry, QColor colour) {
 }
 
 QLabel* MakeCaptionLabel(QWidget* parent, QRect geometry) {
-    auto* label = new QLabel(QStringLiteral("Chemische Verbindung"), parent);
+    auto* label = new QLabel(WindowText(MessageId::kCompoundHeading), parent);
     label->setGeometry(geometry);
     label->setFont(MakeFont(kVerdana, 12, /*bold=*/true));
     QPalette palette = label->palette();

@@ -9,25 +9,25 @@
 #include <stdexcept>
 
 #include "core/error/error.h"
-#include "core/error/german_reasons.h"
 #include "export/messages.h"
 #include "io/atomic_file.h"
 #include "io/file_target.h"
 #include "io/system_reasons.h"
+#include "app/window_text.h"
 
 namespace molvana {
 
 namespace {
 
 struct FileFilter {
-    const char* text;
+    MessageId text;
     Format format;
 };
 
 constexpr FileFilter kFileFilters[] = {
-    {"PNG-Bild (*.png)", Format::kPng},
-    {"SVG-Grafik (*.svg)", Format::kSvg},
-    {"PDF-Dokument (*.pdf)", Format::kPdf},
+    {MessageId::kPngFilter, Format::kPng},
+    {MessageId::kSvgFilter, Format::kSvg},
+    {MessageId::kPdfFilter, Format::kPdf},
 };
 
 QString ExtensionOf(Format format) { return QString::fromLatin1(Extension(format)); }
@@ -45,15 +45,13 @@ bool FolderOfTargetExists(const QString& path) {
 QString GermanReason(const QString& path, int error) {
     // A folder such as /proc exists but takes no new files.
     if (error == ENOENT && FolderOfTargetExists(path))
-        return QStringLiteral("in diesem Ordner lassen sich keine Dateien anlegen");
-    if (const std::string_view own = GermanReasonOf(error); !own.empty())
-        return QString::fromUtf8(own.data(), static_cast<qsizetype>(own.size()));
-    return QString::fromStdString(SystemReasonInGerman(error));
+        return WindowText(MessageId::kFolderTakesNoFiles);
+    return QString::fromStdString(SystemReasonInPlainGerman(error));
 }
 
 [[noreturn]] void CannotSave(const QString& path, const QString& reason) {
     throw std::runtime_error(
-        QStringLiteral("Das Bild konnte nicht als \u201E%1\u201C gespeichert werden: %2").arg(path, reason).toStdString());
+        WindowText(MessageId::kCannotSave, {path, reason}).toStdString());
 }
 
 }  // namespace
@@ -62,20 +60,20 @@ QString GermanWriteReason(const QString& path, const Error& error) {
     // A pipe, a device or a socket would make the window wait for a reader
     // (or take the picture nowhere): refused before it is opened.
     if (IsSpecialFileRefusal(error))
-        return QStringLiteral("dort steht keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket");
+        return WindowText(MessageId::kNotARegularFile);
     // Such as /dev/stdout, or a link to it: the picture would go wherever
     // the window's own output goes.
     if (IsOpenStreamRefusal(error))
-        return QStringLiteral("der Name steht für eine Ausgabe des Programms selbst, nicht für eine Datei");
+        return WindowText(MessageId::kNameIsOwnOutput);
     if (error.SystemError() != 0) return GermanReason(path, error.SystemError());
     return QString::fromStdString(GermanErrorText(error));
 }
 
 QString AskPictureFileName(QWidget* parent, const QString& suggestedPath) {
-    QFileDialog dialog(parent, QStringLiteral("Bild speichern unter"));
+    QFileDialog dialog(parent, WindowText(MessageId::kSavePictureAs));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
-    for (const FileFilter& filter : kFileFilters) filters << QString::fromUtf8(filter.text);
+    for (const FileFilter& filter : kFileFilters) filters << WindowText(filter.text);
     dialog.setNameFilters(filters);
     dialog.selectFile(suggestedPath);
     // A name typed without an extension gets that of the chosen format, so
@@ -83,7 +81,7 @@ QString AskPictureFileName(QWidget* parent, const QString& suggestedPath) {
     dialog.setDefaultSuffix(ExtensionOf(Format::kPng));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosenFilter) {
         for (const FileFilter& filter : kFileFilters)
-            if (chosenFilter == QString::fromUtf8(filter.text)) dialog.setDefaultSuffix(ExtensionOf(filter.format));
+            if (chosenFilter == WindowText(filter.text)) dialog.setDefaultSuffix(ExtensionOf(filter.format));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
@@ -91,7 +89,7 @@ QString AskPictureFileName(QWidget* parent, const QString& suggestedPath) {
 
 void SavePicture(const ShownPair& pair, const QString& path) {
     const std::optional<Format> format = FormatOfFileName(path.toStdString());
-    if (!format) CannotSave(path, QStringLiteral("nur PNG, SVG und PDF sind möglich"));
+    if (!format) CannotSave(path, WindowText(MessageId::kOnlyPictureFormats));
     try {
         WriteFileAtomically(QFile::encodeName(path).toStdString(), PictureBytes(ShownPictureRequest(pair, *format)),
                             SpecialFiles::kRefuse);

@@ -14,17 +14,18 @@
 #include "app/picture_printing.h"
 #include "app/platform/application.h"
 #include "app/presentation_view.h"
+#include "app/window_text.h"
 
 namespace molvana {
 
 PictureMenu::PictureMenu(TForm1& form, Application& application)
     : QObject(&form), form_(form), application_(application), menu_(new QMenu(&form)), lastFolder_(QDir::homePath()) {
-    copy_ = AddAction(QStringLiteral("Bild kopieren"), QKeySequence(QKeySequence::Copy), &PictureMenu::Copy);
-    save_ = AddAction(QStringLiteral("Bild speichern unter \u2026"), QKeySequence(QKeySequence::Save),
+    copy_ = AddAction(WindowText(MessageId::kCopyPicture), QKeySequence(QKeySequence::Copy), &PictureMenu::Copy);
+    save_ = AddAction(WindowText(MessageId::kSavePictureAsMenu), QKeySequence(QKeySequence::Save),
                       &PictureMenu::Save);
-    print_ = AddAction(QStringLiteral("Drucken \u2026"), QKeySequence(QKeySequence::Print), &PictureMenu::Print);
+    print_ = AddAction(WindowText(MessageId::kPrintMenu), QKeySequence(QKeySequence::Print), &PictureMenu::Print);
     menu_->addSeparator();
-    present_ = AddAction(QStringLiteral("Pr\u00e4sentation"), QKeySequence(Qt::Key_F11), &PictureMenu::Present);
+    present_ = AddAction(WindowText(MessageId::kPresentation), QKeySequence(Qt::Key_F11), &PictureMenu::Present);
     form.DrawingArea()->installEventFilter(this);
     form.UpperList()->installEventFilter(this);
     form.LowerList()->installEventFilter(this);

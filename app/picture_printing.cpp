@@ -12,6 +12,7 @@
 #include "core/error/error.h"
 #include "io/atomic_file.h"
 #include "qt/picture_pdf.h"
+#include "app/window_text.h"
 
 namespace molvana {
 
@@ -29,15 +30,12 @@ PrintFunction LoadPrintModule() {
         print = reinterpret_cast<PrintFunction>(module.resolve(kPrintFunctionName));
         if (print != nullptr) return print;
     }
-    throw std::runtime_error(QStringLiteral("Das Bild konnte nicht gedruckt werden: "
-                                            "das Druckmodul \u201E%1\u201C l\u00e4sst sich nicht laden")
-                                 .arg(name)
-                                 .toStdString());
+    throw std::runtime_error(WindowText(MessageId::kPrintModuleMissing, {name}).toStdString());
 }
 
 [[noreturn]] void TakesNoPage(const QString& target) {
     throw std::runtime_error(
-        QStringLiteral("Das Bild konnte nicht gedruckt werden: %1 nimmt keine Seite an").arg(target).toStdString());
+        WindowText(MessageId::kTakesNoPage, {target}).toStdString());
 }
 
 // Printing into a PDF file: the page is made as bytes and written as Save
@@ -51,14 +49,12 @@ void PrintIntoPdfFile(const PrintTarget& target, const ShownPair& pair, const QS
         bytes = PrintedPagePdf(PictureOf(ShownPictureRequest(pair, Format::kPdf)), heading, target.pageLayout,
                                target.resolution, title);
     } catch (const Error&) {
-        TakesNoPage(QStringLiteral("die Datei \u201E%1\u201C").arg(path));
+        TakesNoPage(WindowText(MessageId::kTheFile, {path}));
     }
     try {
         WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes, SpecialFiles::kRefuse);
     } catch (const Error& e) {
-        throw std::runtime_error(QStringLiteral("Das Bild konnte nicht in die Datei \u201E%1\u201C gedruckt werden: %2")
-                                     .arg(path, GermanWriteReason(path, e))
-                                     .toStdString());
+        throw std::runtime_error(WindowText(MessageId::kCannotPrintIntoFile, {path, GermanWriteReason(path, e)}).toStdString());
     }
 }
 
@@ -74,8 +70,8 @@ void PrintPicture(const ShownPair& pair, bool withFacts, QWidget* dialogParent,
         try {
             DrawPrintedPage(&printer, PictureOf(ShownPictureRequest(pair, Format::kPdf)), heading);
         } catch (const Error&) {
-            TakesNoPage(target.fileName.isEmpty() ? QStringLiteral("der Drucker \u201E%1\u201C").arg(target.printerName)
-                                                  : QStringLiteral("die Datei \u201E%1\u201C").arg(target.fileName));
+            TakesNoPage(target.fileName.isEmpty() ? WindowText(MessageId::kThePrinter, {target.printerName})
+                                                  : WindowText(MessageId::kTheFile, {target.fileName}));
         }
     };
     print(PrintJob{name, askPrinter, dialogParent, printOn});

@@ -13,6 +13,7 @@
 #include "app/platform/list_box.h"
 #include "core/scene/scene.h"
 #include "qt/qt_canvas.h"
+#include "app/window_text.h"
 
 namespace molvana {
 
@@ -39,8 +40,8 @@ void PaintPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& 
 PresentationView::PresentationView(TForm1& form, Application& application)
     : QWidget(&form, Qt::Window | Qt::FramelessWindowHint), form_(form), application_(application) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Pr\u00e4sentation"));
-    setAccessibleName(QStringLiteral("Pr\u00e4sentation"));
+    setWindowTitle(WindowText(MessageId::kPresentation));
+    setAccessibleName(WindowText(MessageId::kPresentation));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);

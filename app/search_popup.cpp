@@ -15,6 +15,7 @@
 #include "qt/qt_canvas.h"
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
+#include "app/window_text.h"
 
 #include <algorithm>
 #include <exception>
@@ -33,9 +34,9 @@ constexpr int kPopupHeight = 230;
 QString ShownFormula(const std::string& formula) { return FromCp1252(TripleBondsAsHash(formula)); }
 
 QString MatchCountText(size_t count) {
-    if (count == 0) return QStringLiteral("Keine Treffer");
-    if (count == 1) return QStringLiteral("1 Treffer");
-    return QStringLiteral("%1 Treffer").arg(count);
+    if (count == 0) return WindowText(MessageId::kNoMatches);
+    if (count == 1) return WindowText(MessageId::kOneMatch);
+    return WindowText(MessageId::kMatches, {QString::number(count)});
 }
 
 bool IsInside(const QWidget* widget, const QWidget* container) {
@@ -49,20 +50,20 @@ SearchPopup::SearchPopup(QWidget* window, std::function<std::string(const std::s
     setObjectName(QStringLiteral("searchPopup"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    setAccessibleName(QStringLiteral("Suche"));
+    setAccessibleName(WindowText(MessageId::kSearchTitle));
 
     field_ = new QLineEdit(this);
-    field_->setPlaceholderText(QStringLiteral("Name oder Formel, z. B. Essigs\u00e4ure, COOH, C#C"));
+    field_->setPlaceholderText(WindowText(MessageId::kSearchPlaceholder));
     field_->setClearButtonEnabled(true);
-    field_->setAccessibleName(QStringLiteral("Verbindung suchen nach Name oder Formel"));
+    field_->setAccessibleName(WindowText(MessageId::kSearchFieldName));
     status_ = new QLabel(this);
     matches_ = new QTreeWidget(this);
     matches_->setColumnCount(2);
-    matches_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Formel")});
+    matches_->setHeaderLabels({WindowText(MessageId::kNameColumn), WindowText(MessageId::kFormulaColumn)});
     matches_->setRootIsDecorated(false);
     matches_->setUniformRowHeights(true);
     matches_->setFocusPolicy(Qt::NoFocus);  // the keys stay in the field
-    matches_->setAccessibleName(QStringLiteral("Treffer"));
+    matches_->setAccessibleName(WindowText(MessageId::kMatchesName));
     matches_->header()->setStretchLastSection(true);
     matches_->setColumnWidth(0, 215);
 
@@ -133,7 +134,7 @@ void SearchPopup::Search() {
     if (list_ == nullptr) return;
     const std::optional<std::string> query = Utf8ToCp1252(field_->text().toStdString());
     if (!query || CompoundQuery(*query).Empty()) {
-        status_->setText(query ? QStringLiteral("Tippen Sie einen Teil des Namens oder der Formel.")
+        status_->setText(query ? WindowText(MessageId::kSearchHint)
                                : MatchCountText(0));
         return;
     }

@@ -1,13 +1,14 @@
 // Messages in the user's language: German when the locale names German,
-// English (the texts as written in the code) otherwise. The window always
+// English otherwise. The texts are those of core/words; the window always
 // speaks German.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "core/chem/language.h"
 #include "core/error/error.h"
+#include "core/words/messages.h"
 
 namespace molvana {
 
@@ -16,17 +17,15 @@ void ChooseMessageLanguage(std::string_view localeName);
 
 // The chosen language, for the texts the core words itself (the compound
 // facts): German exactly when the messages are German.
-chem::Language MessageLanguage();
+Language MessageLanguage();
 
 // The locale that decides the messages' language, as the C library reads it
 // for messages: LC_ALL, else LC_MESSAGES, else LANG (the first that is set
 // and not empty); "C" when none is.
 std::string MessageLocaleFromEnvironment();
 
-// The text `source` of the context in the chosen language, as UTF-8. The
-// texts are collected from the calls of Tr and Msg into
-// export/translations by lupdate.
-std::string Tr(const char* context, const char* source);
+// The message in the chosen language, its arguments filled in.
+std::string UserMessage(MessageId id, std::initializer_list<std::string_view> args = {});
 
 // An error's message in the chosen language, its arguments filled in; the
 // system's reason, when it has one, in the same language.

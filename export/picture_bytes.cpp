@@ -39,7 +39,7 @@ PictureJob DrawPicture(const PictureRequest& request) {
         return [svg = std::move(svg)] { return svg; };
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
-        throw OutputError(Msg("molvana-draw", "cannot make the %1 picture: %1 pictures need a graphical Qt application"),
+        throw OutputError(MessageId::kPictureNeedsGuiApplication,
                           {std::string(FormatName(request.format))});
     if (request.format == Format::kPdf) {
         std::string pdf = PicturePdf(PictureOf(request), PdfTitle(request));

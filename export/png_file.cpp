@@ -82,10 +82,10 @@ void AppendChunk(std::string& out, std::string_view type, std::string_view data)
 std::string Deflated(const std::vector<uint8_t>& data) {
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(kDeflateLevel), &libdeflate_free_compressor);
-    if (!compressor) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: there is not enough memory to encode it"));
+    if (!compressor) throw OutputError(MessageId::kPngOutOfMemory);
     std::string out(libdeflate_zlib_compress_bound(compressor.get(), data.size()), '\0');
     const size_t size = libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size());
-    if (size == 0) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: it could not be encoded"));
+    if (size == 0) throw OutputError(MessageId::kPngNotEncoded);
     out.resize(size);
     return out;
 }
@@ -116,14 +116,14 @@ std::string FullColourPng(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: it could not be encoded"));
+    if (!image.save(&buffer, "PNG")) throw OutputError(MessageId::kPngNotEncoded);
     return bytes.toStdString();
 }
 
 }  // namespace
 
 std::string PngFileBytes(const QImage& image) {
-    if (image.isNull()) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: the image is empty"));
+    if (image.isNull()) throw OutputError(MessageId::kPngImageEmpty);
     if (const std::optional<PaletteImage> indexed = ToPalette(image)) return PalettePng(image, *indexed);
     return FullColourPng(image);
 }

@@ -18,13 +18,12 @@ namespace molvana {
 namespace {
 
 [[noreturn]] void Fail(int error, const std::string& path) {
-    throw OutputError(Msg("molvana-draw", "cannot write %1: %2"),
+    throw OutputError(MessageId::kCannotWrite,
                       {Quoted(path, SIZE_MAX), SystemReasonInEnglish(error)}, error);
 }
 
-constexpr const char* kNotAFile = Msg("molvana-draw", "cannot write %1: not a file but a device, FIFO or socket");
-constexpr const char* kAnOpenStream =
-    Msg("molvana-draw", "cannot write %1: it stands for an output the program has open, not for a file");
+constexpr MessageId kNotAFile = MessageId::kCannotWriteSpecialFile;
+constexpr MessageId kAnOpenStream = MessageId::kCannotWriteOpenStream;
 
 // A batch keeps each of its files open until it commits; a low limit of
 // open files is raised as far as the system lets a process raise it.

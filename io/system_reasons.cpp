@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/error/german_reasons.h"
+#include "core/words/german_reasons.h"
+#include "core/words/messages.h"
 
 namespace molvana {
 
@@ -43,7 +44,7 @@ bool LanguageAllowsGerman() {
 }
 
 std::string TextIn(int systemError, locale_t locale) {
-    if (locale == nullptr) return "error " + std::to_string(systemError);
+    if (locale == nullptr) return Message(MessageId::kSystemErrorNumber, Language::kEnglish, {std::to_string(systemError)});
     return ::strerror_l(systemError, locale);
 }
 
@@ -59,7 +60,12 @@ std::string SystemReasonInGerman(int systemError) {
         if (german != english) return german;
     }
     if (const std::string_view own = GermanReasonOf(systemError); !own.empty()) return std::string(own);
-    return "Systemfehler Nr. " + std::to_string(systemError);
+    return Message(MessageId::kSystemErrorNumber, Language::kGerman, {std::to_string(systemError)});
+}
+
+std::string SystemReasonInPlainGerman(int systemError) {
+    if (const std::string_view own = GermanReasonOf(systemError); !own.empty()) return std::string(own);
+    return SystemReasonInGerman(systemError);
 }
 
 }  // namespace molvana

@@ -32,7 +32,7 @@ std::string PdfFile(const QString& title, const std::function<void(QPdfWriter&)>
         paint(writer);
     }
     const QByteArray& bytes = buffer.data();
-    if (bytes.isEmpty()) throw OutputError(Msg("molvana-draw", "cannot make the PDF picture: the PDF file came out empty"));
+    if (bytes.isEmpty()) throw OutputError(MessageId::kPdfEmpty);
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
@@ -47,7 +47,7 @@ std::string PicturePdf(const Picture& picture, const QString& title) {
     };
     return PdfFile(title, setUp, [&picture](QPdfWriter& writer) {
         QtCanvas canvas(&writer);
-        if (!canvas.Painter().isActive()) throw OutputError(Msg("molvana-draw", "cannot make the PDF picture: its page cannot be painted"));
+        if (!canvas.Painter().isActive()) throw OutputError(MessageId::kPdfPageNotPainted);
         picture.draw(canvas);
         canvas.End();
     });
@@ -65,7 +65,7 @@ std::string PrintedPagePdf(const Picture& picture, const QString& heading, const
 void DrawPrintedPage(QPaintDevice* page, const Picture& picture, const QString& heading) {
     QtCanvas canvas(page);
     QPainter& painter = canvas.Painter();
-    if (!painter.isActive()) throw OutputError(Msg("molvana-draw", "the page cannot be painted"));
+    if (!painter.isActive()) throw OutputError(MessageId::kPageNotPainted);
     const qreal width = page->width();
     const qreal height = page->height();
 
@@ -80,7 +80,7 @@ void DrawPrintedPage(QPaintDevice* page, const Picture& picture, const QString& 
     // A gap of one heading line between the heading and the picture.
     const qreal top = headingUsed.height() * 2;
     const qreal scale = std::min(width / picture.size.width(), (height - top) / picture.size.height());
-    if (scale <= 0) throw OutputError(Msg("molvana-draw", "the page is too small for the picture"));
+    if (scale <= 0) throw OutputError(MessageId::kPageTooSmall);
     painter.translate((width - picture.size.width() * scale) / 2, top);
     painter.scale(scale, scale);
     picture.draw(canvas);

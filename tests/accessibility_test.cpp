@@ -53,7 +53,7 @@ TEST(Accessibility, ListsAreToldApartAndLabelledByTheirHeadings) {
         QLabel* heading;
         const char* name;
     };
-    for (const Case& c : {Case{f.UpperList(), f.UpperHeading(), kUpperListName}, Case{f.LowerList(), f.LowerHeading(), kLowerListName}}) {
+    for (const Case& c : {Case{f.UpperList(), f.UpperHeading(), "Chemische Verbindung, obere Formel"}, Case{f.LowerList(), f.LowerHeading(), "Chemische Verbindung, untere Formel"}}) {
         SCOPED_TRACE(c.name);
         QAccessibleInterface* list = Accessible(c.list);
         EXPECT_EQ(list->role(), QAccessible::List);
@@ -65,7 +65,7 @@ TEST(Accessibility, ListsAreToldApartAndLabelledByTheirHeadings) {
         EXPECT_TRUE(labelled);
     }
     EXPECT_NE(Name(f.UpperList()), Name(f.LowerList()));
-    EXPECT_EQ(Name(f.Notes()), QString::fromUtf8(kNotesName));
+    EXPECT_EQ(Name(f.Notes()), QStringLiteral("Hinweise zur Darstellung"));
 }
 
 TEST(Accessibility, TheDrawingIsAPictureDescribedByBothCompoundsTheirFormulasAndFacts) {
@@ -76,7 +76,7 @@ TEST(Accessibility, TheDrawingIsAPictureDescribedByBothCompoundsTheirFormulasAnd
     ClickRow(*f.LowerList(), "2-Butins\xc3\xa4ure");
     QAccessibleInterface* drawing = Accessible(f.DrawingArea());
     EXPECT_EQ(drawing->role(), QAccessible::Graphic);
-    EXPECT_EQ(drawing->text(QAccessible::Name), QString::fromUtf8(kDrawingName));
+    EXPECT_EQ(drawing->text(QAccessible::Name), QStringLiteral("Strukturformeln"));
     // The facts are there whether the Steckbrief shows them or not.
     EXPECT_EQ(drawing->text(QAccessible::Description),
               QString::fromUtf8("oben: Ethanol, C H 3, C H 2, O H, Summenformel C 2 H 6 O, molare Masse 46,07 Gramm "

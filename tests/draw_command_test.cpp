@@ -26,6 +26,7 @@
 #include "child_process.h"
 #include "svg_elements.h"
 #include "temp_folder.h"
+#include "png_stand_in.h"
 
 namespace molvana::test {
 namespace {
@@ -68,7 +69,7 @@ Result RunProgram(const std::vector<std::string>& args, int stdoutFd = -1) {
 std::string FakePng(std::string_view formula) { return "PNG:" + std::string(formula); }
 
 // What a PNG maker throws when it cannot make a picture.
-Error NoPngHere() { return OutputError(Msg("test", "cannot make the PNG picture: %1"), {"no PNG here"}); }
+Error NoPngHere() { return OutputError(MessageId::kPngNotEncoded); }
 
 std::string Formula(size_t row) { return Compounds()[row].formula; }
 const size_t kCompounds = Compounds().size();
@@ -403,7 +404,7 @@ TEST(Exporter, ChoosesThePictureFormatByOptionOrFileName) {
         {"m", {"--format", "PNG"}, true},
     };
     DrawEnvironment env;
-    env.makePng = FakePng;
+    env.drawPicture = PngsBy(FakePng);
     for (const Choice& choice : choices) {
         SCOPED_TRACE(choice.file + (choice.more.empty() ? "" : " --format " + choice.more[1]));
         TempFolder dir;
@@ -457,7 +458,7 @@ TEST(Exporter, PdfWithoutAGraphicalApplicationIsAnOutputFailure) {
 
 TEST(Exporter, WritesPngToStandardOutputOnlyWhenItIsNoTerminal) {
     DrawEnvironment terminal;
-    terminal.makePng = FakePng;
+    terminal.drawPicture = PngsBy(FakePng);
     terminal.stdoutIsTerminal = true;
     for (const auto& args : {std::vector<std::string>{"--formula", "CH4", "--format", "png"},
                              std::vector<std::string>{"--name", "Methan", "-o", "-", "--format", "png"}}) {
@@ -488,13 +489,13 @@ TEST(ExporterProgram, AsksTheTerminalWhetherStandardOutputIsOne) {
 
 TEST(Exporter, APngThatCannotBeMadeIsAnOutputFailureAndWritesNothing) {
     DrawEnvironment env;
-    env.makePng = [](std::string_view) -> std::string { throw NoPngHere(); };
+    env.drawPicture = PngsBy([](std::string_view) -> std::string { throw NoPngHere(); });
     TempFolder dir;
     std::ofstream(dir / "keep.png") << "old";
 
     const Result toFile = ExportIn(env, {"--formula", "CH4", "-o", (dir / "keep.png").string()});
     EXPECT_EQ(toFile.status, kExitOutputFailed);
-    EXPECT_EQ(toFile.err, "molvana-draw: cannot make the PNG picture: no PNG here\n");
+    EXPECT_EQ(toFile.err, "molvana-draw: cannot make the PNG picture: it could not be encoded\n");
     EXPECT_EQ(ReadFile(dir / "keep.png"), "old");
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"keep.png"});
 
@@ -627,17 +628,17 @@ TEST(Exporter, AllInPngStopsAtThePictureThatCannotBeMade) {
     DrawEnvironment env;
     env.stderrIsTerminal = true;
     int made = 0;
-    env.makePng = [&made](std::string_view formula) {
+    env.drawPicture = PngsBy([&made](std::string_view formula) {
         if (++made == 3) throw NoPngHere();
         return FakePng(formula);
-    };
+    });
     const Result r = ExportIn(env, {"--all", dir.path().string(), "--format", "png"});
     EXPECT_EQ(r.status, kExitOutputFailed);
     // The progress line is ended before the message.
     const std::string total = std::to_string(kCompounds);
     EXPECT_EQ(r.err, "\r  1/" + total + "\r  2/" + total + "\nmolvana-draw: \"" +
                          (dir / "002-p-Hydroxymethyl-phenol.png").string() +
-                         "\": cannot make the PNG picture: no PNG here (stopped; 2 of " + total + " files written)\n");
+                         "\": cannot make the PNG picture: it could not be encoded (stopped; 2 of " + total + " files written)\n");
     EXPECT_EQ(dir.Files(), (std::vector<std::string>{"000-4-Hydroxymethyl-phenol.png", "001-Brommethylbenzol.png"}));
     EXPECT_EQ(ReadFile(dir / "001-Brommethylbenzol.png"), FakePng(Formula(1)));
 }

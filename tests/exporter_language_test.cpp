@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -89,13 +86,6 @@ TEST(ExporterLanguage, OnlyGermanLocalesCount) {
     for (const char* locale : {"de", "de_DE", "de_AT.UTF-8", "de_CH@euro"})
         EXPECT_NE(ExportInLanguage(locale, {"--formula", ""}).err.find("die Formel ist leer"), std::string::npos)
             << locale;
-}
-
-TEST(ExporterLanguage, MessagesFillTheirPlaceholdersOnce) {
-    EXPECT_EQ(Fill("%1 und %2", {"a", "b"}), "a und b");
-    EXPECT_EQ(Fill("%2, %1", {"a", "b"}), "b, a");
-    EXPECT_EQ(Fill("%1!", {"%2"}), "%2!") << "an argument is not read again";
-    EXPECT_EQ(Fill("100%", {}), "100%");
 }
 
 // The program as a user starts it, with only the locale variables given.
@@ -188,44 +178,6 @@ TEST(ExporterLanguage, TheSystemsReasonIsInTheLanguageOfItsLine) {
             EXPECT_EQ(answer.err, c.expected);
         }
     }
-}
-
-// The text of the first element `tag` in xml (without its attributes), or
-// nothing when there is none.
-std::optional<std::string> ElementText(std::string_view xml, std::string_view tag) {
-    const size_t open = xml.find("<" + std::string(tag));
-    const size_t start = open == std::string_view::npos ? open : xml.find('>', open);
-    const size_t end = xml.find("</" + std::string(tag) + ">");
-    if (start == std::string_view::npos || end == std::string_view::npos || end < start) return std::nullopt;
-    return std::string(xml.substr(start + 1, end - start - 1));
-}
-
-// Every text of the German catalogue is translated and keeps the
-// placeholders of its source. Read with plain searches: the catalogue is
-// far too long for a backtracking regular expression on a sanitizer's
-// stack.
-TEST(ExporterLanguage, TheGermanCatalogueIsComplete) {
-    std::ifstream file(MOLVANA_GERMAN_TS);
-    const std::string ts{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    ASSERT_FALSE(ts.empty());
-    EXPECT_EQ(ts.find("type=\"unfinished\""), std::string::npos);
-    int messages = 0;
-    for (size_t at = ts.find("<message>"); at != std::string::npos; at = ts.find("<message>", at + 1)) {
-        const size_t end = ts.find("</message>", at);
-        ASSERT_NE(end, std::string::npos);
-        const std::string_view message = std::string_view(ts).substr(at, end - at);
-        const std::optional<std::string> source = ElementText(message, "source");
-        const std::optional<std::string> translation = ElementText(message, "translation");
-        ASSERT_TRUE(source && translation) << message;
-        ++messages;
-        EXPECT_FALSE(translation->empty()) << *source;
-        for (char digit = '1'; digit <= '9'; ++digit) {
-            const std::string placeholder{'%', digit};
-            if (source->find(placeholder) == std::string::npos) continue;
-            EXPECT_NE(translation->find(placeholder), std::string::npos) << *source;
-        }
-    }
-    EXPECT_GT(messages, 30);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "temp_folder.h"
 #include "tools/draw_command.h"
 #include "tools/export_all.h"
+#include "png_stand_in.h"
 
 namespace molvana::test {
 namespace {
@@ -187,10 +188,10 @@ TEST(AllStoppedBySignal, ThatDoesNotEndTheProgramSaysHowManyFilesWereWritten) {
     ASSERT_EQ(::sigaction(SIGHUP, &handler, &saved), 0);
     DrawEnvironment env;
     int drawn = 0;
-    env.makePng = [&drawn](std::string_view formula) {
+    env.drawPicture = PngsBy([&drawn](std::string_view formula) {
         if (++drawn == 3) ::kill(::getpid(), SIGHUP);
         return "PNG:" + std::string(formula);
-    };
+    });
     std::ostringstream out, err;
     const int status = RunDrawCommand({"--all", folder.path().string(), "--format", "png"}, out, err, env);
     ::sigaction(SIGHUP, &saved, nullptr);

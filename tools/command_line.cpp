@@ -16,14 +16,14 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
     const std::string& arg = args[i];
     std::string value;
     if (arg == name) {
-        if (i + 1 >= args.size()) throw UsageError(Msg("molvana-draw", "option %1 needs a value"), {name});
+        if (i + 1 >= args.size()) throw UsageError(MessageId::kOptionNeedsValue, {name});
         value = args[++i];
     } else if (arg.rfind(name + "=", 0) == 0 && name.rfind("--", 0) == 0) {
         value = arg.substr(name.size() + 1);
     } else {
         return false;
     }
-    if (slot) throw UsageError(Msg("molvana-draw", "option %1 given twice"), {name});
+    if (slot) throw UsageError(MessageId::kOptionGivenTwice, {name});
     slot = value;
     return true;
 }
@@ -32,8 +32,8 @@ bool TakeValue(const std::vector<std::string>& args, size_t& i, const std::strin
 bool TakeTwoValues(const std::vector<std::string>& args, size_t& i, const std::string& name,
                    std::optional<std::array<std::string, 2>>& slot) {
     if (args[i] != name) return false;
-    if (i + 2 >= args.size()) throw UsageError(Msg("molvana-draw", "option %1 needs two values"), {name});
-    if (slot) throw UsageError(Msg("molvana-draw", "option %1 given twice"), {name});
+    if (i + 2 >= args.size()) throw UsageError(MessageId::kOptionNeedsTwoValues, {name});
+    if (slot) throw UsageError(MessageId::kOptionGivenTwice, {name});
     slot = std::array<std::string, 2>{args[i + 1], args[i + 2]};
     i += 2;
     return true;
@@ -52,7 +52,7 @@ int ScaleOf(const std::string& text) {
     const bool digit = text.size() == 1 && text[0] >= '0' && text[0] <= '9';
     const int scale = digit ? text[0] - '0' : 0;
     if (scale < kMinScale || scale > kMaxScale)
-        throw UsageError(Msg("molvana-draw", "--scale needs a whole number from 1 to 8, not %1"), {Quoted(text)});
+        throw UsageError(MessageId::kScaleOutOfRange, {Quoted(text)});
     return scale;
 }
 
@@ -72,15 +72,14 @@ std::string TextJob(const Options& opts) {
 void CheckFormatAndScale(const Options& opts, const std::optional<std::string>& scale) {
     if (WritesText(opts)) {
         if (opts.format && !IsJson(*opts.format))
-            throw UsageError(Msg("molvana-draw", "%1 writes text and takes no --format but json"), {TextJob(opts)});
-        if (scale) throw UsageError(Msg("molvana-draw", "%1 writes text and takes no --scale"), {TextJob(opts)});
+            throw UsageError(MessageId::kTextJobFormat, {TextJob(opts)});
+        if (scale) throw UsageError(MessageId::kTextJobScale, {TextJob(opts)});
         return;
     }
     if (opts.format && IsJson(*opts.format))
-        throw UsageError(Msg("molvana-draw", "--format json is for --list, --facts, --facts-formula and --compare; "
-                                             "a picture is svg, png or pdf"));
+        throw UsageError(MessageId::kJsonForPicture);
     if (opts.format && !FormatNamed(*opts.format))
-        throw UsageError(Msg("molvana-draw", "unknown format %1; give svg, png or pdf"), {Quoted(*opts.format)});
+        throw UsageError(MessageId::kUnknownFormat, {Quoted(*opts.format)});
 }
 
 }  // namespace
@@ -106,9 +105,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
                    TakeTwoValues(args, i, "--compare", opts.compare)) {
             continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError(Msg("molvana-draw", "unknown option %1"), {Quoted(arg)});
+            throw UsageError(MessageId::kUnknownOption, {Quoted(arg)});
         } else {
-            throw UsageError(Msg("molvana-draw", "unexpected argument %1"), {Quoted(arg)});
+            throw UsageError(MessageId::kUnexpectedArgument, {Quoted(arg)});
         }
     }
     if (opts.help) return opts;
@@ -118,29 +117,25 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
                      int{opts.facts.has_value()} + int{opts.factsFormula.has_value()} +
                      int{opts.compare.has_value()};
     if (jobs == 0)
-        throw UsageError(Msg("molvana-draw",
-                             "missing --formula STRING, --name NAME, --pair NAME1 NAME2, --pair-formula STRING1 "
-                             "STRING2, --facts NAME, --facts-formula STRING, --compare NAME1 NAME2, --list or "
-                             "--all DIR"));
+        throw UsageError(MessageId::kMissingJob);
     if (jobs > 1)
-        throw UsageError(Msg("molvana-draw", "give only one of --formula, --name, --pair, --pair-formula, --facts, "
-                                             "--facts-formula, --compare, --list and --all"));
+        throw UsageError(MessageId::kOnlyOneJob);
     if (opts.all && opts.output)
-        throw UsageError(Msg("molvana-draw", "--all writes into its folder and takes no -o/--output"));
+        throw UsageError(MessageId::kAllTakesNoOutput);
     CheckFormatAndScale(opts, scale);
     if (opts.withFacts && (WritesText(opts) || opts.all))
-        throw UsageError(Msg("molvana-draw", "--with-facts is for --formula, --name, --pair and --pair-formula"));
+        throw UsageError(MessageId::kWithFactsMisplaced);
     if (scale) opts.scale = ScaleOf(*scale);
 
     if (IsEmpty(opts.formula) || IsEmpty(opts.factsFormula))
-        throw UsageError(Msg("molvana-draw", "the formula is empty"));
-    if (IsEmpty(opts.name) || IsEmpty(opts.facts)) throw UsageError(Msg("molvana-draw", "the name is empty"));
+        throw UsageError(MessageId::kFormulaEmpty);
+    if (IsEmpty(opts.name) || IsEmpty(opts.facts)) throw UsageError(MessageId::kNameEmpty);
     if (IsEmpty(opts.output))
-        throw UsageError(Msg("molvana-draw", "option -o/--output needs a file name, not an empty string"));
-    if (IsEmpty(opts.all)) throw UsageError(Msg("molvana-draw", "option --all needs a folder, not an empty string"));
-    if (HasEmptyValue(opts.pair)) throw UsageError(Msg("molvana-draw", "a name of --pair is empty"));
-    if (HasEmptyValue(opts.pairFormula)) throw UsageError(Msg("molvana-draw", "a formula of --pair-formula is empty"));
-    if (HasEmptyValue(opts.compare)) throw UsageError(Msg("molvana-draw", "a name of --compare is empty"));
+        throw UsageError(MessageId::kOutputNameEmpty);
+    if (IsEmpty(opts.all)) throw UsageError(MessageId::kAllFolderEmpty);
+    if (HasEmptyValue(opts.pair)) throw UsageError(MessageId::kPairNameEmpty);
+    if (HasEmptyValue(opts.pairFormula)) throw UsageError(MessageId::kPairFormulaEmpty);
+    if (HasEmptyValue(opts.compare)) throw UsageError(MessageId::kCompareNameEmpty);
     return opts;
 }
 

@@ -12,7 +12,6 @@
 #include "tools/facts_command.h"
 #include "tools/formula_check.h"
 #include "tools/inputs.h"
-#include "tools/usage_text.h"
 
 namespace molvana {
 
@@ -36,20 +35,20 @@ PictureRequest RequestOf(const Options& opts, Format format, std::vector<std::st
         request.lowerName = lower.name;
     } else if (opts.pairFormula) {
         request.upper = DrawableFormula((*opts.pairFormula)[0],
-                                        Msg("molvana-draw", "the first formula of --pair-formula cannot be read: %1"),
-                                        Msg("molvana-draw", "warning: in the first formula, %1; it is drawn as written"),
+                                        MessageId::kFirstFormulaUnreadable,
+                                        MessageId::kFirstFormulaWarning,
                                         warnings);
         request.lower = DrawableFormula((*opts.pairFormula)[1],
-                                        Msg("molvana-draw", "the second formula of --pair-formula cannot be read: %1"),
-                                        Msg("molvana-draw", "warning: in the second formula, %1; it is drawn as written"),
+                                        MessageId::kSecondFormulaUnreadable,
+                                        MessageId::kSecondFormulaWarning,
                                         warnings);
     } else if (opts.name) {
         const Compound compound = CompoundOfName(*opts.name);
         request.upper = compound.formula;
         request.upperName = compound.name;
     } else {
-        request.upper = DrawableFormula(*opts.formula, Msg("molvana-draw", "the formula cannot be read: %1"),
-                                        Msg("molvana-draw", "warning: %1; the formula is drawn as written"), warnings);
+        request.upper = DrawableFormula(*opts.formula, MessageId::kFormulaUnreadable,
+                                        MessageId::kFormulaWarning, warnings);
     }
     return request;
 }
@@ -62,17 +61,15 @@ std::string TextOf(const Options& opts) {
 
 void WriteToStandardOutput(std::ostream& out, const std::string& text) {
     out << text;
-    if (!out.flush()) throw OutputError(Msg("molvana-draw", "cannot write to standard output"));
+    if (!out.flush()) throw OutputError(MessageId::kCannotWriteStandardOutput);
 }
 
 void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const DrawEnvironment& env) {
     const Options opts = ParseCommandLine(args);
-    if (opts.help) return WriteToStandardOutput(out, UsageText());
+    if (opts.help) return WriteToStandardOutput(out, UserMessage(MessageId::kUsage));
     const Format format = ChosenFormat(opts);
     const PictureMaker draw = [&env](const PictureRequest& request) {
-        if (request.format == Format::kPng && env.makePng && !request.lower && !request.withFacts &&
-            request.scale == 1)
-            return PictureJob([png = env.makePng(request.upper)] { return png; });
+        if (env.drawPicture) return env.drawPicture(request);
         if (request.format != Format::kSvg && env.startGraphics) env.startGraphics();
         return DrawPicture(request);
     };
@@ -82,10 +79,10 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     const bool text = WritesText(opts);
     if (!text && format == Format::kPng && toStdout && env.stdoutIsTerminal)
         throw UsageError(
-            Msg("molvana-draw", "will not write a PNG picture to a terminal; give -o FILE.png or redirect standard output"));
+            MessageId::kPngToTerminal);
     if (!text && format == Format::kPdf && toStdout && env.stdoutIsTerminal)
         throw UsageError(
-            Msg("molvana-draw", "will not write a PDF file to a terminal; give -o FILE.pdf or redirect standard output"));
+            MessageId::kPdfToTerminal);
     // Before drawing starts Qt, which opens descriptors of its own.
     if (!toStdout) CheckTarget(*opts.output);
     std::vector<std::string> warnings;
@@ -104,7 +101,7 @@ int RunDrawCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitOk;
     } catch (const Error& e) {
         err << "molvana-draw: " << ErrorText(e) << "\n";
-        if (e.Status() == kExitUsage) err << Tr("molvana-draw", "Try 'molvana-draw --help' for more information.") << "\n";
+        if (e.Status() == kExitUsage) err << UserMessage(MessageId::kTryHelp) << "\n";
         return e.Status();
     }
 }

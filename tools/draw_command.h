@@ -4,10 +4,10 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/error/error.h"
+#include "export/picture_bytes.h"
 
 namespace molvana {
 
@@ -17,10 +17,9 @@ namespace molvana {
 struct DrawEnvironment {
     bool stdoutIsTerminal = false;
     bool stderrIsTerminal = false;
-    // For tests without a graphical application: when set, makes the PNG
-    // picture of one pane at the screen's resolution in place of the
-    // window's painting. Throws an Error when it cannot.
-    std::function<std::string(std::string_view formula)> makePng;
+    // What draws the pictures; empty: the program's own painting
+    // (DrawPicture, after startGraphics for PNG and PDF).
+    PictureMaker drawPicture;
     // Makes the graphical Qt application that PNG and PDF pictures are
     // painted with, when there is none yet; called before the first such
     // picture is drawn. Empty: there must be one.

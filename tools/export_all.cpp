@@ -33,11 +33,11 @@ void RequireFolder(const std::string& dir) {
     struct stat info;
     if (::stat(dir.c_str(), &info) != 0) {
         const int error = errno;
-        throw OutputError(Msg("molvana-draw", "cannot write into %1: %2"),
+        throw OutputError(MessageId::kCannotWriteInto,
                           {Quoted(dir, SIZE_MAX), SystemReasonInEnglish(error)}, error);
     }
     if (!S_ISDIR(info.st_mode))
-        throw OutputError(Msg("molvana-draw", "cannot write into %1: not a folder"), {Quoted(dir, SIZE_MAX)});
+        throw OutputError(MessageId::kCannotWriteIntoNotFolder, {Quoted(dir, SIZE_MAX)});
 }
 
 // Why a file could not be made, after its name, in the user's language.
@@ -149,10 +149,10 @@ private:
         // nothing.
         if (!failure_ && written_ == total_) batch_->ForgetInterruption();
         batch_.reset();
-        if (interrupted_ && !failure_) failure_ = Tr("molvana-draw", "interrupted by a signal");
+        if (interrupted_ && !failure_) failure_ = UserMessage(MessageId::kInterruptedBySignal);
         if (failure_) {
             if (showProgress_ && written_ > 0) progress_ << "\n";
-            throw OutputError(Msg("molvana-draw", "%1 (stopped; %2 of %3 files written)"),
+            throw OutputError(MessageId::kAllStopped,
                               {*failure_, std::to_string(written_), std::to_string(total_)});
         }
         if (showProgress_) progress_ << "\n" << std::flush;

@@ -34,7 +34,7 @@ Subject OfName(const std::string& utf8Name) {
 Subject OfFormula(const std::string& utf8) {
     std::string formula = FormulaFromArgument(utf8);
     chem::Facts facts = chem::FactsOf(formula);
-    RefuseUnreadable(facts.fault, Msg("molvana-draw", "the formula cannot be read: %1"));
+    RefuseUnreadable(facts.fault, MessageId::kFormulaUnreadable);
     return {std::nullopt, std::move(formula), std::move(facts)};
 }
 
@@ -59,9 +59,9 @@ std::string FactsText(const Subject& subject) {
     const chem::Facts& facts = subject.facts;
     std::string text = Heading(subject) + "\n";
     if (facts.fault) return text + Undetermined(*facts.fault) + "\n";
-    text += Fill(Tr("molvana-draw", "molecular formula: %1"), {chem::SubscriptFormula(facts.elements)}) + "\n";
-    text += Fill(Tr("molvana-draw", "molar mass: %1"), {chem::MassText(facts.massHundredths, language)}) + "\n";
-    text += Fill(Tr("molvana-draw", "compound classes: %1"), {chem::ClassesText(facts.classes, language)}) + "\n";
+    text += UserMessage(MessageId::kFactsMolecularFormula, {chem::SubscriptFormula(facts.elements)}) + "\n";
+    text += UserMessage(MessageId::kFactsMolarMass, {chem::MassText(facts.massHundredths, language)}) + "\n";
+    text += UserMessage(MessageId::kFactsClasses, {chem::ClassesText(facts.classes, language)}) + "\n";
     return text;
 }
 

@@ -23,16 +23,16 @@ std::string FaultInWords(const chem::ReadFault& fault) {
     return chem::FaultText(shortened, MessageLanguage());
 }
 
-void RefuseUnreadable(const std::optional<chem::ReadFault>& fault, const char* message) {
+void RefuseUnreadable(const std::optional<chem::ReadFault>& fault, MessageId message) {
     if (fault && chem::IsUnreadable(*fault)) throw UsageError(message, {FaultInWords(*fault)});
 }
 
-std::string DrawableFormula(const std::string& utf8, const char* refusal, const char* warning,
+std::string DrawableFormula(const std::string& utf8, MessageId refusal, MessageId warning,
                             std::vector<std::string>& warnings) {
     std::string formula = FormulaFromArgument(utf8);
     const chem::Reading reading = chem::ReadFormula(formula);
     RefuseUnreadable(reading.fault, refusal);
-    if (reading.fault) warnings.push_back(Fill(Tr("molvana-draw", warning), {FaultInWords(*reading.fault)}));
+    if (reading.fault) warnings.push_back(UserMessage(warning, {FaultInWords(*reading.fault)}));
     return formula;
 }
 

@@ -35,10 +35,10 @@ Error UnknownName(const std::string& utf8Name, const std::optional<std::string>&
     const auto suggestions =
         candidates.size() == 1 ? std::vector<std::string>{candidates.front()->name} : CloseNames(name.value_or(utf8Name));
     if (suggestions.empty())
-        return UsageError(Msg("molvana-draw", "no compound of the catalogue is named %1 ('molvana-draw --list' lists all names)"),
+        return UsageError(MessageId::kNoCompoundNamed,
                           {Quoted(utf8Name)});
     return UsageError(
-        Msg("molvana-draw", "no compound of the catalogue is named %1; did you mean %2? ('molvana-draw --list' lists all names)"),
+        MessageId::kNoCompoundNamedDidYouMean,
         {Quoted(utf8Name), QuotedNames(suggestions)});
 }
 
@@ -50,7 +50,7 @@ Error AmbiguousName(const std::string& utf8Name, const std::vector<const Compoun
     std::string list = QuotedNames(names);
     if (candidates.size() > kNamedCandidates) list += ", ...";
     return UsageError(
-        Msg("molvana-draw", "%1 fits %2 compounds of the catalogue: %3; give one whole name ('molvana-draw --list' lists all names)"),
+        MessageId::kNameFitsSeveral,
         {Quoted(utf8Name), std::to_string(candidates.size()), list});
 }
 
@@ -70,16 +70,16 @@ std::string Composed(const std::string& utf8) {
 std::string FormulaFromArgument(const std::string& utf8) {
     std::optional<std::string> bytes = Utf8ToCp1252(utf8);
     if (!bytes)
-        throw UsageError(Msg("molvana-draw", "the formula has a character without a Windows-1252 byte (or is not valid UTF-8)"));
+        throw UsageError(MessageId::kFormulaNotWindows1252);
     bytes = HashAsTripleBonds(*bytes);
     if (bytes->size() > kMaxFormulaBytes)
-        throw UsageError(Msg("molvana-draw", "the formula is %1 characters long; at most %2 are allowed"), {std::to_string(bytes->size()), std::to_string(kMaxFormulaBytes)});
+        throw UsageError(MessageId::kFormulaTooLong, {std::to_string(bytes->size()), std::to_string(kMaxFormulaBytes)});
     return std::move(*bytes);
 }
 
 const Compound& CompoundOfName(const std::string& utf8Name) {
     if (utf8Name.size() > kMaxFormulaBytes)
-        throw UsageError(Msg("molvana-draw", "the name is %1 bytes long; at most %2 are allowed"), {std::to_string(utf8Name.size()), std::to_string(kMaxFormulaBytes)});
+        throw UsageError(MessageId::kNameTooLong, {std::to_string(utf8Name.size()), std::to_string(kMaxFormulaBytes)});
     const std::optional<std::string> name = Utf8ToCp1252(Composed(utf8Name));
     const NameLookup found = name ? LookUpName(*name) : NameLookup{};
     if (found.compound != nullptr) return *found.compound;

@@ -28,7 +28,7 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext& context, const QS
     // before anything has been written.
     if (type == QtFatalMsg && startingQt) {
         const molvana::Error failure = molvana::OutputError(
-            molvana::Msg("molvana-draw", "cannot make the PNG picture: Qt could not start its offscreen platform (%1)"),
+            molvana::MessageId::kPngNoOffscreenPlatform,
             {message.trimmed().toStdString()});
         std::cerr << "molvana-draw: " << molvana::ErrorText(failure) << "\n";
         std::_Exit(molvana::kExitOutputFailed);
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     std::cout.flush();
     if (!std::cout && status == molvana::kExitOk) {
         std::cerr << "molvana-draw: "
-                  << molvana::ErrorText(molvana::OutputError(molvana::Msg("molvana-draw", "cannot write to standard output")))
+                  << molvana::ErrorText(molvana::OutputError(molvana::MessageId::kCannotWriteStandardOutput))
                   << "\n";
         return molvana::kExitOutputFailed;
     }

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
+#include "core/words/messages.h"
+
 namespace molvana {
 
 void ShowErrorBox(const std::string& caption, const std::string& text) {
@@ -30,6 +32,6 @@ void Application::HandleException(const std::exception& error) {
     display_(title_, ErrorDisplayText(error.what()));
 }
 
-void Application::HandleUnknownException() { display_(title_, ErrorDisplayText("Unbekannter Fehler")); }
+void Application::HandleUnknownException() { display_(title_, ErrorDisplayText(Message(MessageId::kUnknownError, Language::kGerman))); }
 
 }  // namespace molvana

@@ -4,6 +4,7 @@
 #include "core/chem/facts_text.h"
 #include "core/chem/fault_text.h"
 #include "core/text/decimal.h"
+#include "core/words/messages.h"
 
 namespace molvana {
 
@@ -57,10 +58,10 @@ std::string SpokenFacts(const chem::Facts& facts) {
     if (!facts.classes.Empty()) {
         int count = 0;
         facts.classes.ForEach([&count](chem::CompoundClass) { ++count; });
-        classes = (count == 1 ? "Stoffklasse " : "Stoffklassen ") + classes;
+        classes = Message(count == 1 ? MessageId::kSpokenOneClass : MessageId::kSpokenClasses, kGerman, {classes});
     }
-    const std::string mass = TwoDecimals(facts.massHundredths, ',') + " Gramm pro Mol";
-    return "Summenformel " + SpokenHillFormula(facts.elements) + ", molare Masse " + mass + ", " + classes;
+    return Message(MessageId::kSpokenFacts, kGerman,
+                   {SpokenHillFormula(facts.elements), TwoDecimals(facts.massHundredths, ','), classes});
 }
 
 std::string SpokenRelation(const PairFacts& facts) {

@@ -5,6 +5,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
 #include "core/text/utf8.h"
+#include "core/words/messages.h"
 
 namespace molvana {
 
@@ -26,8 +27,8 @@ std::string SpokenFormula(std::string_view formula) {
         const unsigned char byte = static_cast<unsigned char>(formula[i]);
         switch (byte) {
             case '-': AppendBond(spoken, ""); continue;
-            case '=': AppendBond(spoken, "Doppelbindung"); continue;
-            case TripleBond: AppendBond(spoken, "Dreifachbindung"); continue;
+            case '=': AppendBond(spoken, MessageText(MessageId::kSpokenDoubleBond, Language::kGerman)); continue;
+            case TripleBond: AppendBond(spoken, MessageText(MessageId::kSpokenTripleBond, Language::kGerman)); continue;
             case '(':
             case ')': AppendBond(spoken, ""); continue;  // a group of its own
             default: break;

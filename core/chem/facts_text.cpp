@@ -2,6 +2,7 @@
 
 #include "core/chem/fault_text.h"
 #include "core/text/decimal.h"
+#include "core/words/messages.h"
 
 namespace molvana::chem {
 
@@ -33,33 +34,32 @@ std::string MassText(int64_t hundredths, Language language) {
 }
 
 std::string_view ClassName(CompoundClass c, Language language) {
-    const bool de = German(language);
     switch (c) {
-        case CompoundClass::kAlkane: return de ? "Alkan" : "alkane";
-        case CompoundClass::kAlkene: return de ? "Alken" : "alkene";
-        case CompoundClass::kAlkyne: return de ? "Alkin" : "alkyne";
-        case CompoundClass::kAromatic: return de ? "Aromat" : "aromatic compound";
-        case CompoundClass::kHalide: return de ? "Halogenverbindung" : "halogen compound";
-        case CompoundClass::kAlcohol: return de ? "Alkohol" : "alcohol";
-        case CompoundClass::kPhenol: return de ? "Phenol" : "phenol";
-        case CompoundClass::kEther: return de ? "Ether" : "ether";
-        case CompoundClass::kAldehyde: return de ? "Aldehyd" : "aldehyde";
-        case CompoundClass::kKetone: return de ? "Keton" : "ketone";
-        case CompoundClass::kCarboxylicAcid: return de ? "Carbons\u00E4ure" : "carboxylic acid";
-        case CompoundClass::kEster: return de ? "Ester" : "ester";
-        case CompoundClass::kAnhydride: return de ? "Anhydrid" : "anhydride";
-        case CompoundClass::kPeroxyAcid: return de ? "Peroxycarbons\u00E4ure" : "peroxy acid";
-        case CompoundClass::kAmine: return de ? "Amin" : "amine";
-        case CompoundClass::kAmide: return de ? "Amid" : "amide";
-        case CompoundClass::kNitrile: return de ? "Nitril" : "nitrile";
-        case CompoundClass::kAzoCompound: return de ? "Azoverbindung" : "azo compound";
-        case CompoundClass::kAminoAcid: return de ? "Aminos\u00E4ure" : "amino acid";
+        case CompoundClass::kAlkane: return MessageText(MessageId::kClassAlkane, language);
+        case CompoundClass::kAlkene: return MessageText(MessageId::kClassAlkene, language);
+        case CompoundClass::kAlkyne: return MessageText(MessageId::kClassAlkyne, language);
+        case CompoundClass::kAromatic: return MessageText(MessageId::kClassAromatic, language);
+        case CompoundClass::kHalide: return MessageText(MessageId::kClassHalide, language);
+        case CompoundClass::kAlcohol: return MessageText(MessageId::kClassAlcohol, language);
+        case CompoundClass::kPhenol: return MessageText(MessageId::kClassPhenol, language);
+        case CompoundClass::kEther: return MessageText(MessageId::kClassEther, language);
+        case CompoundClass::kAldehyde: return MessageText(MessageId::kClassAldehyde, language);
+        case CompoundClass::kKetone: return MessageText(MessageId::kClassKetone, language);
+        case CompoundClass::kCarboxylicAcid: return MessageText(MessageId::kClassCarboxylicAcid, language);
+        case CompoundClass::kEster: return MessageText(MessageId::kClassEster, language);
+        case CompoundClass::kAnhydride: return MessageText(MessageId::kClassAnhydride, language);
+        case CompoundClass::kPeroxyAcid: return MessageText(MessageId::kClassPeroxyAcid, language);
+        case CompoundClass::kAmine: return MessageText(MessageId::kClassAmine, language);
+        case CompoundClass::kAmide: return MessageText(MessageId::kClassAmide, language);
+        case CompoundClass::kNitrile: return MessageText(MessageId::kClassNitrile, language);
+        case CompoundClass::kAzoCompound: return MessageText(MessageId::kClassAzoCompound, language);
+        case CompoundClass::kAminoAcid: return MessageText(MessageId::kClassAminoAcid, language);
     }
     return {};
 }
 
 std::string ClassesText(ClassSet classes, Language language) {
-    if (classes.Empty()) return German(language) ? "keine Stoffklasse" : "no compound class";
+    if (classes.Empty()) return std::string(MessageText(MessageId::kNoClass, language));
     std::string out;
     classes.ForEach([&](CompoundClass c) {
         if (!out.empty()) out += ", ";
@@ -69,7 +69,7 @@ std::string ClassesText(ClassSet classes, Language language) {
 }
 
 std::string_view UndeterminedText(Language language) {
-    return German(language) ? "Summenformel nicht bestimmbar" : "molecular formula cannot be determined";
+    return MessageText(MessageId::kFormulaUndetermined, language);
 }
 
 std::vector<std::string> FactLines(const Facts& facts, Language language) {
@@ -79,29 +79,22 @@ std::vector<std::string> FactLines(const Facts& facts, Language language) {
 }
 
 std::string RelationText(const Comparison& comparison, const Facts& first, Language language, FormulaWording formula) {
-    const bool de = German(language);
     switch (comparison.relation) {
-        case Relation::kSame:
-            return de ? "dieselbe Verbindung" : "the same compound";
-        case Relation::kStereoisomers:
-            return de ? "Stereoisomere (gleiche Konstitution)" : "stereoisomers (same constitution)";
-        case Relation::kSameConstitution:
-            return de ? "gleiche Konstitution" : "same constitution";
-        case Relation::kIsomers:
-            return (de ? "Isomere: beide " : "isomers: both ") + formula(first.elements);
+        case Relation::kSame: return Message(MessageId::kRelationSame, language);
+        case Relation::kStereoisomers: return Message(MessageId::kRelationStereoisomers, language);
+        case Relation::kSameConstitution: return Message(MessageId::kRelationSameConstitution, language);
+        case Relation::kIsomers: return Message(MessageId::kRelationIsomers, language, {formula(first.elements)});
         case Relation::kHomologues: {
             const std::string steps = comparison.ch2Steps > 1 ? std::to_string(comparison.ch2Steps) + " " : "";
             ElementCounts ch2;
             ch2[Element::kC] = 1;
             ch2[Element::kH] = 2;
-            return (de ? "Homologe (unterscheiden sich um " : "homologues (differ by ") + steps + formula(ch2) + ")";
+            return Message(MessageId::kRelationHomologues, language, {steps + formula(ch2)});
         }
-        case Relation::kDifferent:
-            return de ? "verschiedene Summenformeln" : "different molecular formulas";
-        case Relation::kUndetermined:
-            break;
+        case Relation::kDifferent: return Message(MessageId::kRelationDifferent, language);
+        case Relation::kUndetermined: break;
     }
-    return de ? "Beziehung nicht bestimmbar" : "relation cannot be determined";
+    return Message(MessageId::kRelationUndetermined, language);
 }
 
 }  // namespace molvana::chem

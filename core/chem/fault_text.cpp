@@ -4,16 +4,13 @@
 #include <string_view>
 
 #include "core/text/notation.h"
+#include "core/words/messages.h"
 
 namespace molvana::chem {
 
 namespace {
 
-bool German(Language language) { return language == Language::kGerman; }
-
-std::string Quoted(std::string_view text, Language language) {
-    return German(language) ? "\u201E" + std::string(text) + "\u201C" : "\"" + std::string(text) + "\"";
-}
+std::string Quoted(std::string_view text, Language language) { return Message(MessageId::kQuoted, language, {text}); }
 
 std::string Hex(unsigned char byte) {
     char digits[8];
@@ -30,21 +27,19 @@ std::string Displayable(unsigned char byte) {
 }
 
 std::string Bonds(int n, Language language) {
-    if (German(language)) return std::to_string(n) + (n == 1 ? " Bindung" : " Bindungen");
-    return std::to_string(n) + (n == 1 ? " bond" : " bonds");
+    return Message(n == 1 ? MessageId::kBondsOne : MessageId::kBondsMany, language, {std::to_string(n)});
 }
 
 std::string FreeValences(int n, Language language) {
-    if (German(language)) return std::to_string(n) + (n == 1 ? " freie Valenz" : " freie Valenzen");
-    return std::to_string(n) + (n == 1 ? " free valence" : " free valences");
+    return Message(n == 1 ? MessageId::kFreeValencesOne : MessageId::kFreeValencesMany, language,
+                   {std::to_string(n)});
 }
 
 std::string UnknownByte(const ReadFault& fault, Language language, const std::string& at) {
     const unsigned char byte = fault.text.empty() ? 0 : static_cast<unsigned char>(fault.text[0]);
     const std::string shown = Displayable(byte);
-    if (shown.empty()) return (German(language) ? "unbekanntes Byte " : "unknown byte ") + Hex(byte) + at;
-    return (German(language) ? "unbekanntes Zeichen " : "unknown character ") + Quoted(shown, language) +
-           (German(language) ? " (Byte " : " (byte ") + Hex(byte) + ")" + at;
+    if (shown.empty()) return Message(MessageId::kUnknownByte, language, {Hex(byte), at});
+    return Message(MessageId::kUnknownCharacter, language, {Quoted(shown, language), Hex(byte), at});
 }
 
 // The group as a side group is written: "OH)" becomes "(OH)".
@@ -56,36 +51,26 @@ std::string InParentheses(std::string_view text) {
 }  // namespace
 
 std::string FaultText(const ReadFault& fault, Language language) {
-    const bool de = German(language);
-    const std::string at = (de ? " an Position " : " at position ") + std::to_string(fault.position);
-    const std::string group = (de ? "die Gruppe " : "the group ") + Quoted(fault.text, language) + at;
+    const std::string at = Message(MessageId::kAtPosition, language, {std::to_string(fault.position)});
+    const std::string quoted = Quoted(fault.text, language);
+    const auto about = [&](MessageId id) { return Message(id, language, {quoted, at}); };
     switch (fault.id) {
-        case FaultId::kEmptyFormula:
-            return de ? "die Formel ist leer" : "the formula is empty";
-        case FaultId::kUnknownByte:
-            return UnknownByte(fault, language, at);
+        case FaultId::kEmptyFormula: return Message(MessageId::kFaultEmptyFormula, language);
+        case FaultId::kUnknownByte: return UnknownByte(fault, language, at);
         case FaultId::kBondWithoutGroup: {
             const std::string bond = fault.text == std::string(1, static_cast<char>(TripleBond)) ? "#" : fault.text;
-            return (de ? "die Bindung " : "the bond ") + Quoted(bond, language) + at +
-                   (de ? " verbindet keine zwei Gruppen" : " does not join two groups");
+            return Message(MessageId::kFaultBondWithoutGroup, language, {Quoted(bond, language), at});
         }
-        case FaultId::kUnknownGroup:
-            return (de ? "unbekannte Gruppe " : "unknown group ") + Quoted(fault.text, language) + at;
+        case FaultId::kUnknownGroup: return about(MessageId::kFaultUnknownGroup);
         case FaultId::kNeedsParentheses:
-            return group + (de ? " gehört in Klammern: " : " belongs in parentheses: ") + InParentheses(fault.text);
-        case FaultId::kEndOfChainOnly:
-            return group + (de ? " kann nur am Ende der Kette stehen" : " can only stand at an end of the chain");
-        case FaultId::kStandsAlone:
-            return group + (de ? " kann nur allein stehen" : " can only stand alone");
-        case FaultId::kBondOnEachSide:
-            return group + (de ? " braucht auf jeder Seite eine Einfachbindung"
-                               : " needs one single bond on each side");
-        case FaultId::kRingSingleBonds:
-            return (de ? "der Ring " : "the ring ") + Quoted(fault.text, language) + at +
-                   (de ? " trägt nur Einfachbindungen" : " takes single bonds only");
+            return Message(MessageId::kFaultNeedsParentheses, language, {quoted, at, InParentheses(fault.text)});
+        case FaultId::kEndOfChainOnly: return about(MessageId::kFaultEndOfChainOnly);
+        case FaultId::kStandsAlone: return about(MessageId::kFaultStandsAlone);
+        case FaultId::kBondOnEachSide: return about(MessageId::kFaultBondOnEachSide);
+        case FaultId::kRingSingleBonds: return about(MessageId::kFaultRingSingleBonds);
         case FaultId::kValence:
-            return group + (de ? " hat " : " has ") + Bonds(fault.bonds, language) + (de ? ", aber " : " but ") +
-                   FreeValences(fault.takes, language);
+            return Message(MessageId::kFaultValence, language,
+                           {quoted, at, Bonds(fault.bonds, language), FreeValences(fault.takes, language)});
     }
     return {};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/words/messages.h"
+
 namespace molvana::chem {
 
 // The language of a text helper's result; each front end passes its own.
-enum class Language { kGerman, kEnglish };
+using Language = molvana::Language;
 
 }  // namespace molvana::chem

@@ -2,44 +2,19 @@
 
 namespace molvana {
 
-namespace {
-
-template <typename Args>
-std::string FillIn(std::string_view pattern, const Args& args) {
-    std::string result;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const size_t number = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '0') : 0;
-        if (pattern[i] == '%' && number >= 1 && number <= args.size() && number <= 9) {
-            result += args.begin()[number - 1];
-            ++i;
-        } else {
-            result += pattern[i];
-        }
-    }
-    return result;
-}
-
-}  // namespace
-
-Error::Error(int status, std::string_view message, std::vector<std::string> args, int systemError)
+Error::Error(int status, MessageId message, std::vector<std::string> args, int systemError)
     : status_(status),
       message_(message),
       args_(std::move(args)),
       systemError_(systemError),
-      english_(Fill(message_, args_)) {}
+      english_(molvana::Message(message_, Language::kEnglish, args_)) {}
 
-Error UsageError(std::string_view message, std::vector<std::string> args) {
+Error UsageError(MessageId message, std::vector<std::string> args) {
     return Error(kExitUsage, message, std::move(args));
 }
 
-Error OutputError(std::string_view message, std::vector<std::string> args, int systemError) {
+Error OutputError(MessageId message, std::vector<std::string> args, int systemError) {
     return Error(kExitOutputFailed, message, std::move(args), systemError);
-}
-
-std::string Fill(std::string_view pattern, std::span<const std::string> args) { return FillIn(pattern, args); }
-
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    return FillIn(pattern, args);
 }
 
 }  // namespace molvana

@@ -21,6 +21,7 @@
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
 #include "core/text/quoted.h"
+#include "core/words/messages.h"
 
 namespace molvana::web {
 
@@ -159,6 +160,12 @@ std::string PrintableText(const std::string& text, int maxChars) {
     return Printable(text, static_cast<size_t>(std::max(maxChars, 0)));
 }
 
+// A message of core/words in German, as the window says it, with %1, %2, ...
+// filled by the texts of the array `args`.
+std::string PageMessage(MessageId id, const val& args) {
+    return Message(id, Language::kGerman, emscripten::vecFromJSArray<std::string>(args));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(molvana) {
@@ -179,6 +186,27 @@ EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("facts", &Facts);
     emscripten::function("relation", &Relation);
     emscripten::function("printable", &PrintableText);
+    emscripten::function("message", &PageMessage);
+    // The messages the page shows, by the names messages.h gives them.
+    emscripten::enum_<MessageId>("MessageId")
+        .value("kUpperPane", MessageId::kUpperPane)
+        .value("kLowerPane", MessageId::kLowerPane)
+        .value("kNoMatches", MessageId::kNoMatches)
+        .value("kOneMatch", MessageId::kOneMatch)
+        .value("kMatches", MessageId::kMatches)
+        .value("kSearchHint", MessageId::kSearchHint)
+        .value("kQuoted", MessageId::kQuoted)
+        .value("kLinkNamesOneUnknown", MessageId::kLinkNamesOneUnknown)
+        .value("kLinkNamesTwoUnknown", MessageId::kLinkNamesTwoUnknown)
+        .value("kPageTitle", MessageId::kPageTitle)
+        .value("kFactsShown", MessageId::kFactsShown)
+        .value("kFactsHidden", MessageId::kFactsHidden)
+        .value("kPictureCopied", MessageId::kPictureCopied)
+        .value("kPictureDownloadedInstead", MessageId::kPictureDownloadedInstead)
+        .value("kPictureNeitherCopiedNorMade", MessageId::kPictureNeitherCopiedNorMade)
+        .value("kFileNotMade", MessageId::kFileNotMade)
+        .value("kLinkCopied", MessageId::kLinkCopied)
+        .value("kLinkInAddressBar", MessageId::kLinkInAddressBar);
 }
 
 }  // namespace molvana::web

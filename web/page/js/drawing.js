@@ -4,6 +4,7 @@
 // description and the printed heading with the facts.
 
 import { factsDescription } from './fact_sheet.js';
+import { say } from './words.js';
 
 // The SVG text as an element of the page (the XML declaration dropped).
 export function svgElement(svgText) {
@@ -38,7 +39,7 @@ export class DrawingArea {
   // Tells a screen reader what the changed pane shows now
   // ("oben: Ethanol, C H 3, C H 2, O H").
   announce(pane, row) {
-    this.announcer.textContent = this.catalogue.paneDescription(pane === 'upper' ? 'oben' : 'unten', row);
+    this.announcer.textContent = this.catalogue.paneDescription(say(pane === 'upper' ? 'kUpperPane' : 'kLowerPane'), row);
   }
 
   announceText(text) { this.announcer.textContent = text; }

@@ -12,6 +12,7 @@ import { linkOfPair, pairFromLink } from './pair_link.js';
 import { copyToClipboard, download, pngBlob, svgBlob } from './picture.js';
 import { Presentation } from './presentation.js';
 import { SearchPopup } from './search.js';
+import { say, useWordsOf } from './words.js';
 
 const LINK_DELAY_MS = 300;
 // A name from a link is quoted as the exporter quotes one: so many
@@ -79,12 +80,11 @@ class Page {
     for (const [list, name] of [[this.upper, wanted.upper], [this.lower, wanted.lower]]) {
       if (name === null || name === '') continue;
       const row = this.catalogue.rowNamed(name) ?? this.catalogue.rowNamedLoosely(name);
-      if (row === undefined) unknown.push(`„${this.catalogue.printable(name, LINKED_NAME_SHOWN_CHARS)}“`);
+      if (row === undefined) unknown.push(say('kQuoted', this.catalogue.printable(name, LINKED_NAME_SHOWN_CHARS)));
       else list.showRow(row);
     }
     if (unknown.length > 0) {
-      const these = unknown.length === 1 ? 'diese Verbindung gibt' : 'diese Verbindungen gibt';
-      showMessage(`Der Link nennt ${unknown.join(' und ')}; ${these} es in Molvana nicht.`);
+      showMessage(say(unknown.length === 1 ? 'kLinkNamesOneUnknown' : 'kLinkNamesTwoUnknown', ...unknown));
     }
   }
 
@@ -99,7 +99,7 @@ class Page {
   writeLink() {
     clearTimeout(this.linkTimer);
     const [upper, lower] = [this.catalogue.name(this.upper.row), this.catalogue.name(this.lower.row)];
-    document.title = `${upper} und ${lower} – Molvana`;  // what a bookmark is called
+    document.title = say('kPageTitle', upper, lower);  // what a bookmark is called
     const link = linkOfPair(upper, lower);
     this.shownLink = link;
     if (link === location.hash) return;
@@ -120,7 +120,7 @@ class Page {
     this.factsButton.setAttribute('aria-pressed', String(this.factsShown));
     this.presentation.factsShown = this.factsShown;
     this.draw();
-    this.drawing.announceText(this.factsShown ? 'Steckbrief eingeblendet' : 'Steckbrief ausgeblendet');
+    this.drawing.announceText(say(this.factsShown ? 'kFactsShown' : 'kFactsHidden'));
   }
 
   changed(pane) {
@@ -170,16 +170,14 @@ class Page {
     try {
       const text = this.factsShown ? this.catalogue.textWithFacts(...this.pair()) : this.catalogue.text(...this.pair());
       await copyToClipboard(png, svg, text);
-      showMessage(`Bild kopiert: ${this.catalogue.heading(...this.pair())}.`);
+      showMessage(say('kPictureCopied', this.catalogue.heading(...this.pair())));
     } catch {
       const fileName = this.catalogue.fileName(...this.pair(), 'png');
       try {
         download(await png, fileName);
-        showMessage('Der Browser lässt das Bild hier nicht in die Zwischenablage ' +
-          '(etwa wenn die Seite als Datei geöffnet ist). ' +
-          `Es wird stattdessen als Datei „${fileName}“ heruntergeladen.`);
+        showMessage(say('kPictureDownloadedInstead', fileName));
       } catch {
-        showMessage('Das Bild ließ sich weder kopieren noch als PNG erzeugen. Versuchen Sie „SVG“.');
+        showMessage(say('kPictureNeitherCopiedNorMade'));
       }
     }
   }
@@ -190,7 +188,7 @@ class Page {
     try {
       download(extension === 'svg' ? svgBlob(svg) : await pngBlob(svg, 1), fileName);
     } catch {
-      showMessage(`„${fileName}“ ließ sich nicht erzeugen. Versuchen Sie „SVG“.`);
+      showMessage(say('kFileNotMade', fileName));
     }
   }
 
@@ -199,9 +197,9 @@ class Page {
     const address = location.href;
     try {
       await navigator.clipboard.writeText(address);
-      showMessage('Link kopiert; er öffnet genau dieses Paar.');
+      showMessage(say('kLinkCopied'));
     } catch {
-      showMessage(`Der Link auf dieses Paar steht in der Adresszeile: ${address}`);
+      showMessage(say('kLinkInAddressBar', address));
     }
   }
 
@@ -238,6 +236,7 @@ async function coreOptions() {
 async function start() {
   try {
     const core = await globalThis.createMolvanaCore(await coreOptions());
+    useWordsOf(core);
     const sorted = document.querySelector('meta[name="molvana-list-order"]')?.content;
     new Page(new Catalogue(core, sorted ? sorted.split(' ').map(Number) : null));
     requestAnimationFrame(() => {
@@ -245,6 +244,8 @@ async function start() {
       document.documentElement.dataset.ready = 'true';
     });
   } catch (error) {
+    // Without the core there is no message table either: the one text of
+    // the page's own.
     showMessage(`Molvana konnte nicht starten: ${error?.message ?? error}`);
   }
   keepOffline();

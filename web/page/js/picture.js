@@ -85,7 +85,7 @@ export function download(blob, fileName) {
 // takes; throws when it takes nothing.
 export async function copyToClipboard(png, svg, text) {
   if (!navigator.clipboard?.write || typeof ClipboardItem === 'undefined') {
-    throw new Error('Die Zwischenablage ist nicht erreichbar.');
+    throw new Error('no clipboard to write to');  // caught: the page offers a download
   }
   const kinds = [
     { 'image/png': png, 'image/svg+xml': svgBlob(svg), 'text/plain': new Blob([text], { type: 'text/plain' }) },

@@ -5,10 +5,12 @@
 // changes nothing, F3 goes on to the next match. The matches come best
 // first, as the core ranks them.
 
+import { say } from './words.js';
+
 function matchCountText(count) {
-  if (count === 0) return 'Keine Treffer';
-  if (count === 1) return '1 Treffer';
-  return `${count} Treffer`;
+  if (count === 0) return say('kNoMatches');
+  if (count === 1) return say('kOneMatch');
+  return say('kMatches', count);
 }
 
 export class SearchPopup {
@@ -79,7 +81,7 @@ export class SearchPopup {
     this.current = -1;
     this.matchList.replaceChildren(...this.rows.map((row, index) => this.makeMatch(row, index)));
     this.status.textContent = rows === null
-      ? 'Tippen Sie einen Teil des Namens oder der Formel.' : matchCountText(this.rows.length);
+      ? say('kSearchHint') : matchCountText(this.rows.length);
     if (this.rows.length > 0) this.setCurrent(0);
     else this.field.removeAttribute('aria-activedescendant');
   }

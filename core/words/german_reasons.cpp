@@ -1,4 +1,4 @@
-#include "core/error/german_reasons.h"
+#include "core/words/german_reasons.h"
 
 #include <cerrno>
 

@@ -1,0 +1,61 @@
+// The window's and the page's own words.
+#include "core/words/message_table.h"
+
+namespace molvana {
+
+namespace {
+
+using enum MessageId;
+
+constexpr MessageEntry kEntries[] = {
+    {kNoMatches, "No matches", "Keine Treffer"},
+    {kOneMatch, "1 match", "1 Treffer"},
+    {kMatches, "%1 matches", "%1 Treffer"},
+    {kSearchHint, "Type part of the name or of the formula.", "Tippen Sie einen Teil des Namens oder der Formel."},
+    {kSearchTitle, "Search", "Suche"},
+    {kSearchPlaceholder, "Name or formula, e.g. Essigs\u00E4ure, COOH, C#C",
+     "Name oder Formel, z. B. Essigs\u00E4ure, COOH, C#C"},
+    {kSearchFieldName, "Search a compound by name or formula", "Verbindung suchen nach Name oder Formel"},
+    {kNameColumn, "Name", "Name"},
+    {kFormulaColumn, "Formula", "Formel"},
+    {kMatchesName, "Matches", "Treffer"},
+    {kCompoundHeading, "Chemical compound", "Chemische Verbindung"},
+    {kUpperListName, "Chemical compound, upper formula", "Chemische Verbindung, obere Formel"},
+    {kLowerListName, "Chemical compound, lower formula", "Chemische Verbindung, untere Formel"},
+    {kNotesName, "Notes on the drawing", "Hinweise zur Darstellung"},
+    {kDrawingName, "Structural formulas", "Strukturformeln"},
+    {kListsName, "Choice of the compounds", "Auswahl der Verbindungen"},
+    {kPresentation, "Presentation", "Pr\u00E4sentation"},
+    {kShowFacts, "Show fact sheet", "Steckbrief anzeigen"},
+    {kCopyPicture, "Copy picture", "Bild kopieren"},
+    {kSavePictureAsMenu, "Save picture as \u2026", "Bild speichern unter \u2026"},
+    {kPrintMenu, "Print \u2026", "Drucken \u2026"},
+    {kSavePictureAs, "Save picture as", "Bild speichern unter"},
+    {kPngFilter, "PNG image (*.png)", "PNG-Bild (*.png)"},
+    {kSvgFilter, "SVG graphic (*.svg)", "SVG-Grafik (*.svg)"},
+    {kPdfFilter, "PDF document (*.pdf)", "PDF-Dokument (*.pdf)"},
+    {kCannotSave, "The picture could not be saved as \"%1\": %2",
+     "Das Bild konnte nicht als \u201E%1\u201C gespeichert werden: %2"},
+    {kOnlyPictureFormats, "only PNG, SVG and PDF are possible", "nur PNG, SVG und PDF sind m\u00F6glich"},
+    {kFolderTakesNoFiles, "no files can be made in this folder", "in diesem Ordner lassen sich keine Dateien anlegen"},
+    {kNotARegularFile, "there is no regular file there but a pipe, a device or a socket",
+     "dort steht keine gew\u00F6hnliche Datei, sondern eine Pipe, ein Ger\u00E4t oder ein Socket"},
+    {kNameIsOwnOutput, "the name stands for an output of the program itself, not for a file",
+     "der Name steht f\u00FCr eine Ausgabe des Programms selbst, nicht f\u00FCr eine Datei"},
+    {kPrintModuleMissing, "The picture could not be printed: the print module \"%1\" cannot be loaded",
+     "Das Bild konnte nicht gedruckt werden: das Druckmodul \u201E%1\u201C l\u00E4sst sich nicht laden"},
+    {kTakesNoPage, "The picture could not be printed: %1 takes no page",
+     "Das Bild konnte nicht gedruckt werden: %1 nimmt keine Seite an"},
+    {kThePrinter, "the printer \"%1\"", "der Drucker \u201E%1\u201C"},
+    {kTheFile, "the file \"%1\"", "die Datei \u201E%1\u201C"},
+    {kCannotPrintIntoFile, "The picture could not be printed into the file \"%1\": %2",
+     "Das Bild konnte nicht in die Datei \u201E%1\u201C gedruckt werden: %2"},
+    {kUnknownError, "Unknown error", "Unbekannter Fehler"},
+    {kListIndexTooLarge, "List index exceeds the maximum (%1)", "Listenindex \u00FCberschreitet das Maximum (%1)"},
+};
+
+}  // namespace
+
+std::span<const MessageEntry> WindowMessages() { return kEntries; }
+
+}  // namespace molvana
