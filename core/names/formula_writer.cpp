@@ -75,7 +75,8 @@ private:
     std::optional<Attempt> WritePath(const std::vector<int>& path, bool hydrogenFirst);
     std::optional<std::string> CarbonGroup(uint32_t atom, int hydrogens, const std::vector<uint32_t>& side);
     std::optional<std::string> CornerGroup(uint32_t ringAtom, uint32_t atom);
-    std::optional<std::string> RingGroup(int unit, std::optional<uint32_t> left, std::optional<uint32_t> right);
+    std::optional<std::string> RingGroup(int unit, std::optional<uint32_t> left, std::optional<uint32_t> right,
+                                         std::optional<int> before, std::optional<int> after);
     std::vector<int> PathBetween(int from, int to) const;
     bool Terminal(uint32_t atom, uint32_t from) const { return neighbours_.Count(atom) == 1 && Neighbour(atom) == from; }
     uint32_t Neighbour(uint32_t atom) const { return neighbours_.Of(atom)[0].atom; }
@@ -93,6 +94,7 @@ private:
     Units units_;
     std::vector<std::vector<int>> unitLinks_;
     std::string missing_;
+    int cornerGroups_ = 0;
 };
 
 std::optional<std::string> Writer::CarbonGroup(uint32_t atom, int hydrogens, const std::vector<uint32_t>& side) {
@@ -170,7 +172,10 @@ std::optional<std::string> Writer::CornerGroup(uint32_t ringAtom, uint32_t atom)
     return std::nullopt;
 }
 
-std::optional<std::string> Writer::RingGroup(int unit, std::optional<uint32_t> left, std::optional<uint32_t> right) {
+// `left` and `right` are the ring's atoms bonded to the units `before` and
+// `after` it in the chain.
+std::optional<std::string> Writer::RingGroup(int unit, std::optional<uint32_t> left, std::optional<uint32_t> right,
+                                             std::optional<int> before, std::optional<int> after) {
     const std::vector<uint32_t>& ring = units_.atoms[static_cast<size_t>(unit)];
     auto indexOf = [&](uint32_t atom) {
         return static_cast<int>(std::find(ring.begin(), ring.end(), atom) - ring.begin());
@@ -192,13 +197,14 @@ std::optional<std::string> Writer::RingGroup(int unit, std::optional<uint32_t> l
             std::optional<std::string> group = CornerGroup(atom, link.atom);
             if (!group) return std::nullopt;
             text += "/" + std::to_string(corner) + *group;
+            cornerGroups_ += 2;  // a corner group only where the chain cannot take the group
         }
     }
     for (int corner : {1, 4}) {
         const uint32_t atom = ring[static_cast<size_t>((one + corner - 1) % 6)];
         for (const Link& link : neighbours_.Of(atom))
-            if (link.order != BondOrder::kAromatic && link.atom != left.value_or(atom) &&
-                link.atom != right.value_or(atom)) {
+            if (link.order != BondOrder::kAromatic && units_.unitOf[link.atom] != before.value_or(-1) &&
+                units_.unitOf[link.atom] != after.value_or(-1)) {
                 Missing("eine Gruppe an einer Ecke des Benzolrings, wo die Kette ihn verl\xe4sst");
                 return std::nullopt;
             }
@@ -226,6 +232,7 @@ std::vector<int> Writer::PathBetween(int from, int to) const {
 
 std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, bool hydrogenFirst) {
     Attempt attempt;
+    cornerGroups_ = 0;
     if (hydrogenFirst) attempt.text = "H-";
     // The atoms of each unit that bond to the previous and the next unit.
     auto bondAtoms = [&](int a, int b) -> std::pair<uint32_t, uint32_t> {
@@ -248,7 +255,7 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
         if (units_.atoms[static_cast<size_t>(unit)].size() == 6) {
             const auto left = before ? std::optional<uint32_t>(*leftAtom) : std::nullopt;
             const auto right = after ? std::optional<uint32_t>(*rightAtom) : std::nullopt;
-            std::optional<std::string> ring = RingGroup(unit, left, right);
+            std::optional<std::string> ring = RingGroup(unit, left, right, before, after);
             if (!ring) return std::nullopt;
             attempt.text += *ring;
             continue;
@@ -304,6 +311,7 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
         }
         attempt.text += *group;
     }
+    attempt.others += cornerGroups_;
     return attempt;
 }
 
@@ -318,6 +326,7 @@ FormulaWriting Writer::Write() {
         const int a = units_.unitOf[bond.first], b = units_.unitOf[bond.second];
         if (a == b) continue;
         unitLinks_[static_cast<size_t>(a)].push_back(b);
+        unitLinks_[static_cast<size_t>(b)].push_back(a);
         ++unitBonds;
     }
     if (unitBonds + 1 != units_.atoms.size())
@@ -331,10 +340,14 @@ FormulaWriting Writer::Write() {
             for (bool hydrogenFirst : {false, true}) {
                 std::optional<Attempt> attempt = WritePath(path, hydrogenFirst);
                 if (!attempt) continue;
+                // "H-" only where it spares an odd group ("H-COOH", not "CHO-(OH)").
+                if (hydrogenFirst) ++attempt->others;
                 if (!best || attempt->carbons > best->carbons ||
                     (attempt->carbons == best->carbons &&
                      (attempt->others < best->others ||
-                      (attempt->others == best->others && attempt->text.size() < best->text.size()))))
+                      (attempt->others == best->others && !hydrogenFirst && best->text.starts_with("H-")) ||
+                      (attempt->others == best->others && hydrogenFirst == best->text.starts_with("H-") &&
+                       attempt->text.size() < best->text.size()))))
                     best = std::move(attempt);
                 break;
             }
