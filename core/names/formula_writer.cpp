@@ -295,7 +295,7 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
         const size_t pathBonds = (before ? 1 : 0) + (after ? 1 : 0);
         std::optional<std::string> group;
         if (a.element == Element::kO && side.empty() && a.hydrogens == 1 && pathBonds == 1) group = "(OH)";
-        else if (a.element == Element::kO && side.empty() && a.hydrogens == 0 && a.charge == 0) group = "O";
+        else if (a.element == Element::kO && side.empty() && a.hydrogens == 0 && a.charge == 0 && pathBonds == 2) group = "O";
         else if (a.element == Element::kN && side.empty() && a.hydrogens == 2 && pathBonds == 1) group = "(NH2)";
         else if (a.element == Element::kN && side.empty() && a.hydrogens == 1 && pathBonds == 2) group = "NH";
         else if (a.element == Element::kN && side.empty() && a.hydrogens == 0 && a.charge == 0 && pathBonds == 2) group = "N";
