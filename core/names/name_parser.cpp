@@ -265,6 +265,21 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
         return std::nullopt;
     }
     at += unsaturation->word.size();
+    // "Pent-1-en-4-in": triple bonds after the double bonds.
+    const Unsaturation* triple = nullptr;
+    const size_t tripleAt = at;
+    std::optional<std::vector<int>> tripleLocants;
+    if (unsaturation->order == BondOrder::kDouble) {
+        size_t next = at;
+        std::optional<std::vector<int>> locants = Locants(next, to);
+        for (const Unsaturation& u : kUnsaturations)
+            if (u.order == BondOrder::kTriple && Text(next, to).starts_with(u.word)) {
+                triple = &u;
+                tripleLocants = std::move(locants);
+                at = next + u.word.size();
+                break;
+            }
+    }
     const size_t suffixAt = at;
     std::optional<std::vector<int>> suffixLocants = Locants(at, to);
     const size_t multiplierAt = at;
@@ -410,6 +425,24 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
             return std::nullopt;
         }
         bond.order = unsaturation->order;
+    }
+    if (triple) {
+        if (!tripleLocants || tripleLocants->size() != static_cast<size_t>(triple->count)) {
+            Fail(tripleAt, "die Stellen der Dreifachbindungen fehlen oder passen nicht zum Zahlwort", true);
+            return std::nullopt;
+        }
+        for (int k : *tripleLocants) {
+            if (k < 1 || k >= n) {
+                outside(k, n - 1, tripleAt);
+                return std::nullopt;
+            }
+            chem::Bond& bond = molecule.bonds[static_cast<size_t>(k - 1)];
+            if (bond.order != BondOrder::kSingle) {
+                Fail(tripleAt, "die Stelle " + Number(k) + " steht zweimal", true);
+                return std::nullopt;
+            }
+            bond.order = BondOrder::kTriple;
+        }
     }
     for (int k : suffixCarbons) AddSuffixGroup(molecule, static_cast<uint32_t>(k - 1), suffix);
 
