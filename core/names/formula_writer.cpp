@@ -17,7 +17,7 @@ using Link = chem::Neighbours::Link;
 
 // A benzene ring is one unit of the chain, every other atom one of its own.
 struct Units {
-    std::vector<int> unitOf;                  // per atom
+    std::vector<int> unitOf;                   // per atom
     std::vector<std::vector<uint32_t>> atoms;  // per unit; a ring's six in ring order
 };
 
@@ -78,7 +78,9 @@ private:
     std::optional<std::string> RingGroup(int unit, std::optional<uint32_t> left, std::optional<uint32_t> right,
                                          std::optional<int> before, std::optional<int> after);
     std::vector<int> PathBetween(int from, int to) const;
-    bool Terminal(uint32_t atom, uint32_t from) const { return neighbours_.Count(atom) == 1 && Neighbour(atom) == from; }
+    bool Terminal(uint32_t atom, uint32_t from) const {
+        return neighbours_.Count(atom) == 1 && Neighbour(atom) == from;
+    }
     uint32_t Neighbour(uint32_t atom) const { return neighbours_.Of(atom)[0].atom; }
     std::optional<BondOrder> BondBetween(uint32_t a, uint32_t b) const {
         for (const Link& link : neighbours_.Of(a))
@@ -163,10 +165,12 @@ std::optional<std::string> Writer::CornerGroup(uint32_t ringAtom, uint32_t atom)
     }
     if (a.element == Element::kC && !a.aromatic && std::all_of(beyond.begin(), beyond.end(), terminal)) {
         std::vector<uint32_t> side = beyond;
-        if (auto text = CarbonGroup(atom, a.hydrogens, side); text && (*text == "CHO" || *text == "COOH" || *text == "CN"))
+        if (auto text = CarbonGroup(atom, a.hydrogens, side);
+            text && (*text == "CHO" || *text == "COOH" || *text == "CN"))
             return text;
     }
-    if (a.element == Element::kN && a.charge == 1 && beyond.size() == 2 && std::all_of(beyond.begin(), beyond.end(), terminal))
+    if (a.element == Element::kN && a.charge == 1 && beyond.size() == 2 &&
+        std::all_of(beyond.begin(), beyond.end(), terminal))
         return "NO2";
     Missing("eine solche Gruppe an einer Ecke des Benzolrings");
     return std::nullopt;
@@ -185,7 +189,9 @@ std::optional<std::string> Writer::RingGroup(int unit, std::optional<uint32_t> l
     if (left) one = indexOf(*left);
     else if (right) one = (indexOf(*right) + 3) % 6;
     if (left && right && (indexOf(*right) - one + 6) % 6 != 3) {
-        Missing("ein Benzolring, den die Kette nicht an gegen\xfc" "berliegenden Ecken verl\xe4sst");
+        Missing(
+            "ein Benzolring, den die Kette nicht an gegen\xfc"
+            "berliegenden Ecken verl\xe4sst");
         return std::nullopt;
     }
     std::string text = "(C6H6";
@@ -295,10 +301,12 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
         const size_t pathBonds = (before ? 1 : 0) + (after ? 1 : 0);
         std::optional<std::string> group;
         if (a.element == Element::kO && side.empty() && a.hydrogens == 1 && pathBonds == 1) group = "(OH)";
-        else if (a.element == Element::kO && side.empty() && a.hydrogens == 0 && a.charge == 0 && pathBonds == 2) group = "O";
+        else if (a.element == Element::kO && side.empty() && a.hydrogens == 0 && a.charge == 0 && pathBonds == 2)
+            group = "O";
         else if (a.element == Element::kN && side.empty() && a.hydrogens == 2 && pathBonds == 1) group = "(NH2)";
         else if (a.element == Element::kN && side.empty() && a.hydrogens == 1 && pathBonds == 2) group = "NH";
-        else if (a.element == Element::kN && side.empty() && a.hydrogens == 0 && a.charge == 0 && pathBonds == 2) group = "N";
+        else if (a.element == Element::kN && side.empty() && a.hydrogens == 0 && a.charge == 0 && pathBonds == 2)
+            group = "N";
         else if (a.element == Element::kN && a.charge == 1 && side.size() == 2 && pathBonds == 1 &&
                  Terminal(side[0], atom) && Terminal(side[1], atom))
             group = "(NO2)";
@@ -318,7 +326,10 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
 FormulaWriting Writer::Write() {
     if (molecule_.atoms.empty()) return {{}, "Das Molek\xfcl ist leer."};
     std::optional<Units> units = FindUnits(molecule_, neighbours_);
-    if (!units) return {{}, "Die Formelschreibweise kennt au\xdf" "er dem Benzolring keine Ringe."};
+    if (!units)
+        return {{},
+                "Die Formelschreibweise kennt au\xdf"
+                "er dem Benzolring keine Ringe."};
     units_ = std::move(*units);
     unitLinks_.assign(units_.atoms.size(), {});
     size_t unitBonds = 0;
@@ -330,7 +341,9 @@ FormulaWriting Writer::Write() {
         ++unitBonds;
     }
     if (unitBonds + 1 != units_.atoms.size())
-        return {{}, "Die Formelschreibweise kennt au\xdf" "er dem Benzolring keine Ringe und nur zusammenh\xe4ngende Molek\xfcle."};
+        return {{},
+                "Die Formelschreibweise kennt au\xdf"
+                "er dem Benzolring keine Ringe und nur zusammenh\xe4ngende Molek\xfcle."};
     std::optional<Attempt> best;
     const int count = static_cast<int>(units_.atoms.size());
     for (int from = 0; from < count; ++from)
@@ -353,8 +366,9 @@ FormulaWriting Writer::Write() {
             }
         }
     if (best) return {best->text, {}};
-    return {{}, "Die Formelschreibweise kann dieses Molek\xfcl nicht schreiben: ihr fehlt " +
-                    (missing_.empty() ? std::string("eine passende Gruppe") : missing_) + "."};
+    return {{},
+            "Die Formelschreibweise kann dieses Molek\xfcl nicht schreiben: ihr fehlt " +
+                (missing_.empty() ? std::string("eine passende Gruppe") : missing_) + "."};
 }
 
 }  // namespace

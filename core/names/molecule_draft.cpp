@@ -22,7 +22,8 @@ int FreeHalves(const chem::Molecule& molecule, uint32_t atom) {
 uint32_t Append(chem::Molecule& molecule, const chem::Molecule& part) {
     const auto base = static_cast<uint32_t>(molecule.atoms.size());
     molecule.atoms.insert(molecule.atoms.end(), part.atoms.begin(), part.atoms.end());
-    for (const chem::Bond& bond : part.bonds) molecule.bonds.push_back({base + bond.first, base + bond.second, bond.order});
+    for (const chem::Bond& bond : part.bonds)
+        molecule.bonds.push_back({base + bond.first, base + bond.second, bond.order});
     return base;
 }
 

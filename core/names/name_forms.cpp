@@ -130,7 +130,9 @@ std::optional<Molecule> Grammar::OtherForm(size_t from, size_t to) {
         } else {
             const uint32_t carbon = CarboxylCarbon(*acid, oxygen);
             for (chem::Bond& bond : acid->bonds) {
-                const uint32_t partner = bond.first == carbon ? bond.second : bond.second == carbon ? bond.first : oxygen;
+                const uint32_t partner = bond.first == carbon    ? bond.second
+                                         : bond.second == carbon ? bond.first
+                                                                 : oxygen;
                 if (partner != oxygen && bond.order == BondOrder::kDouble &&
                     acid->atoms[partner].element == Element::kO) {
                     acid->atoms[partner].element = Element::kN;
@@ -144,7 +146,7 @@ std::optional<Molecule> Grammar::OtherForm(size_t from, size_t to) {
 
     // <alkyls><class word>: the class word first, so that "Allylchlorid" is
     // not read as "Allylchlor" and "id".
-    static constexpr std::string_view kClassWords[] = {"ether", "keton", "amin", "alkohol", "chlorid",
+    static constexpr std::string_view kClassWords[] = {"ether",  "keton", "amin",  "alkohol", "chlorid",
                                                        "bromid", "iodid", "jodid", "fluorid"};
     std::string_view word;
     for (std::string_view classWord : kClassWords)

@@ -55,9 +55,8 @@ public:
 private:
     std::optional<chem::Molecule> Chain(const Stem& stem, size_t at, size_t to, std::vector<Prefix> prefixes,
                                         std::optional<std::vector<int>> pending, size_t pendingAt);
-    std::optional<chem::Molecule> Ring(const RingParentWord& parent, size_t at, size_t to,
-                                       std::vector<Prefix> prefixes, std::optional<std::vector<int>> pending,
-                                       size_t pendingAt);
+    std::optional<chem::Molecule> Ring(const RingParentWord& parent, size_t at, size_t to, std::vector<Prefix> prefixes,
+                                       std::optional<std::vector<int>> pending, size_t pendingAt);
 
     std::string_view text_;
     GrammarFault fault_;

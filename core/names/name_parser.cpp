@@ -36,9 +36,14 @@ struct RingSuffixWord {
 };
 
 constexpr RingSuffixWord kRingSuffixes[] = {
-    {"carbonsaeure", "C(=O)O", false}, {"carboxylat", "C(=O)O", true}, {"carbaldehyd", "C=O", false},
-    {"carbonitril", "C#N", false},     {"nitril", "C#N", false},       {"saeure", "C(=O)O", false},
-    {"amin", "N", false},              {"ol", "O", false},
+    {"carbonsaeure", "C(=O)O", false},
+    {"carboxylat", "C(=O)O", true},
+    {"carbaldehyd", "C=O", false},
+    {"carbonitril", "C#N", false},
+    {"nitril", "C#N", false},
+    {"saeure", "C(=O)O", false},
+    {"amin", "N", false},
+    {"ol", "O", false},
 };
 
 struct Unsaturation {
@@ -48,8 +53,8 @@ struct Unsaturation {
 };
 
 constexpr Unsaturation kUnsaturations[] = {
-    {"dien", 2, BondOrder::kDouble}, {"diin", 2, BondOrder::kTriple}, {"trien", 3, BondOrder::kDouble},
-    {"triin", 3, BondOrder::kTriple}, {"an", 0, BondOrder::kSingle},  {"en", 1, BondOrder::kDouble},
+    {"dien", 2, BondOrder::kDouble},  {"diin", 2, BondOrder::kTriple}, {"trien", 3, BondOrder::kDouble},
+    {"triin", 3, BondOrder::kTriple}, {"an", 0, BondOrder::kSingle},   {"en", 1, BondOrder::kDouble},
     {"in", 1, BondOrder::kTriple},
 };
 
@@ -131,8 +136,8 @@ size_t StereoLength(std::string_view name) {
                 }))
                 length = close + 2;
         } else {
-            for (std::string_view word : {"DL-", "D-", "L-", "meso-", "cis-", "trans-", "rac-", "Meso-", "Cis-",
-                                          "Trans-", "(E)-", "(Z)-"})
+            for (std::string_view word :
+                 {"DL-", "D-", "L-", "meso-", "cis-", "trans-", "rac-", "Meso-", "Cis-", "Trans-", "(E)-", "(Z)-"})
                 if (rest.starts_with(word) && rest.size() > word.size()) {
                     length = word.size();
                     break;
@@ -176,8 +181,8 @@ std::optional<std::vector<int>> Grammar::Locants(size_t& at, size_t to) {
 }
 
 int Grammar::Multiplier(size_t& at, size_t to, bool beforeSuffix) {
-    static constexpr std::pair<std::string_view, int> kWords[] = {
-        {"tetra", 4}, {"penta", 5}, {"hexa", 6}, {"tri", 3}, {"di", 2}, {"mono", 1}};
+    static constexpr std::pair<std::string_view, int> kWords[] = {{"tetra", 4}, {"penta", 5}, {"hexa", 6},
+                                                                  {"tri", 3},   {"di", 2},    {"mono", 1}};
     const std::string_view rest = Text(at, to);
     for (const auto& [word, count] : kWords) {
         if (beforeSuffix && count > 3) continue;
@@ -322,13 +327,15 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
         return std::nullopt;
     }
     auto outside = [&](int k, int last, size_t where) {
-        Fail(where, "die Stelle " + Number(k) + " gibt es in einer Kette aus " + Number(n) + " Kohlenstoffatom" +
-                        (n == 1 ? "" : "en") + " nicht" + (last < n ? " f\xfcr eine Mehrfachbindung" : ""),
+        Fail(where,
+             "die Stelle " + Number(k) + " gibt es in einer Kette aus " + Number(n) + " Kohlenstoffatom" +
+                 (n == 1 ? "" : "en") + " nicht" + (last < n ? " f\xfcr eine Mehrfachbindung" : ""),
              true);
     };
     auto countMismatch = [&](size_t locants, int count, size_t where) {
-        Fail(where, "die Zahl der Stellen (" + Number(static_cast<int>(locants)) + ") passt nicht zum Zahlwort (" +
-                        Number(count) + ")",
+        Fail(where,
+             "die Zahl der Stellen (" + Number(static_cast<int>(locants)) + ") passt nicht zum Zahlwort (" +
+                 Number(count) + ")",
              true);
     };
 
@@ -336,8 +343,7 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
     if (suffix == Suffix::kEster) {
         esterAlkyl = TakeEsterAlkyl(prefixes);
         if (!esterAlkyl) {
-            Fail(suffixAt, "zum Ester fehlt der Alkylrest (etwa Ethyl- in Ethylethanoat)",
-                 true);
+            Fail(suffixAt, "zum Ester fehlt der Alkylrest (etwa Ethyl- in Ethylethanoat)", true);
             return std::nullopt;
         }
     }
@@ -395,10 +401,8 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
                 if (!endGroupAt(k) && !endGroupAt(k + 1)) candidates.push_back(k);
             if (unsaturation->count == 1 && !candidates.empty() && (candidates.size() == 1 || n <= 3))
                 multipleBonds = {candidates.front()};
-            else if (unsaturation->count == 2 && n == 3 && suffix == Suffix::kNone)
-                multipleBonds = {1, 2};
-            else if (unsaturation->count == 2 && n == 4 && suffix == Suffix::kNone)
-                multipleBonds = {1, 3};
+            else if (unsaturation->count == 2 && n == 3 && suffix == Suffix::kNone) multipleBonds = {1, 2};
+            else if (unsaturation->count == 2 && n == 4 && suffix == Suffix::kNone) multipleBonds = {1, 3};
         }
         if (multipleBonds.empty()) {
             Fail(unsaturationAt, "die Stelle der Mehrfachbindung fehlt", true);
@@ -485,8 +489,8 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
     if (suffix == Suffix::kOn)
         for (int k : suffixCarbons)
             if (FreeBonds(molecule, static_cast<uint32_t>(k - 1)) > 0) {
-                Fail(suffixAt,
-                     "an Stelle " + Number(k) + " w\xe4re die Gruppe -on ein Aldehyd (-al), kein Keton", true);
+                Fail(suffixAt, "an Stelle " + Number(k) + " w\xe4re die Gruppe -on ein Aldehyd (-al), kein Keton",
+                     true);
                 return std::nullopt;
             }
     if (esterAlkyl && !Esterify(molecule, FromTable(esterAlkyl->word.smiles), esterAlkyl->count)) {
@@ -496,9 +500,8 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
     return molecule;
 }
 
-std::optional<Molecule> Grammar::Ring(const RingParentWord& parent, size_t at, size_t to,
-                                      std::vector<Prefix> prefixes, std::optional<std::vector<int>> pending,
-                                      size_t pendingAt) {
+std::optional<Molecule> Grammar::Ring(const RingParentWord& parent, size_t at, size_t to, std::vector<Prefix> prefixes,
+                                      std::optional<std::vector<int>> pending, size_t pendingAt) {
     Molecule molecule = FromTable(parent.smiles);
     bool cornerOneTaken = molecule.atoms.size() > 6;
     at += parent.word.size();
@@ -613,7 +616,8 @@ NameReading ParseName(std::string_view name) {
     const FoldedName folded = FoldName(name.substr(stereoLength), stereoLength);
     auto fault = [&](size_t position, std::string reason) {
         size_t end = position == 0 ? 0 : position - 1;
-        while (end < name.size() && name[end] != '-' && name[end] != ',' && !IsBlankCp1252(static_cast<unsigned char>(name[end])))
+        while (end < name.size() && name[end] != '-' && name[end] != ',' &&
+               !IsBlankCp1252(static_cast<unsigned char>(name[end])))
             ++end;
         if (end == position - 1 && end < name.size()) ++end;
         NameFault f;
@@ -632,8 +636,7 @@ NameReading ParseName(std::string_view name) {
     std::optional<Molecule> molecule = grammar.Whole(0, folded.text.size());
     if (!molecule) {
         const GrammarFault& f = grammar.Fault();
-        if (f.at >= folded.text.size())
-            return fault(0, "er endet zu fr\xfch (" + f.reason + ")");
+        if (f.at >= folded.text.size()) return fault(0, "er endet zu fr\xfch (" + f.reason + ")");
         return fault(folded.origin[f.at], f.reason);
     }
     if (std::optional<uint32_t> atom = Saturate(*molecule)) {

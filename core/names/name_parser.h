@@ -26,8 +26,8 @@ struct NameFault {
 };
 
 struct NameReading {
-    chem::Molecule molecule;        // empty when there is a fault
-    std::string stereo;             // the stereodescriptor before the name, as written ("(Z)"), or empty
+    chem::Molecule molecule;  // empty when there is a fault
+    std::string stereo;       // the stereodescriptor before the name, as written ("(Z)"), or empty
     std::optional<NameFault> fault;
 };
 

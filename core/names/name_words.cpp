@@ -7,11 +7,10 @@ namespace molvana::names {
 namespace {
 
 constexpr Stem kStems[] = {
-    {"meth", 1},      {"eth", 2},       {"prop", 3},      {"but", 4},       {"pent", 5},
-    {"hex", 6},       {"hept", 7},      {"oct", 8},       {"non", 9},       {"dec", 10},
-    {"undec", 11},    {"dodec", 12},    {"tridec", 13},   {"tetradec", 14}, {"pentadec", 15},
-    {"hexadec", 16},  {"heptadec", 17}, {"octadec", 18},  {"nonadec", 19},  {"eicos", 20},
-    {"icos", 20},
+    {"meth", 1},     {"eth", 2},       {"prop", 3},      {"but", 4},      {"pent", 5},      {"hex", 6},
+    {"hept", 7},     {"oct", 8},       {"non", 9},       {"dec", 10},     {"undec", 11},    {"dodec", 12},
+    {"tridec", 13},  {"tetradec", 14}, {"pentadec", 15}, {"hexadec", 16}, {"heptadec", 17}, {"octadec", 18},
+    {"nonadec", 19}, {"eicos", 20},    {"icos", 20},
 };
 
 struct FixedSubstituent {
@@ -99,12 +98,12 @@ struct Anion {
 };
 
 constexpr Anion kAnions[] = {
-    {"formiat", "ameisensaeure"},   {"acetat", "essigsaeure"},         {"propionat", "propionsaeure"},
-    {"butyrat", "buttersaeure"},    {"valerat", "valeriansaeure"},     {"benzoat", "benzoesaeure"},
-    {"acrylat", "acrylsaeure"},     {"lactat", "milchsaeure"},         {"pyruvat", "brenztraubensaeure"},
-    {"oxalat", "oxalsaeure"},       {"malonat", "malonsaeure"},        {"succinat", "bernsteinsaeure"},
-    {"salicylat", "salicylsaeure"}, {"stearat", "stearinsaeure"},      {"palmitat", "palmitinsaeure"},
-    {"oleat", "oelsaeure"},         {"citrat", "citronensaeure"},      {"maleinat", "maleinsaeure"},
+    {"formiat", "ameisensaeure"},   {"acetat", "essigsaeure"},     {"propionat", "propionsaeure"},
+    {"butyrat", "buttersaeure"},    {"valerat", "valeriansaeure"}, {"benzoat", "benzoesaeure"},
+    {"acrylat", "acrylsaeure"},     {"lactat", "milchsaeure"},     {"pyruvat", "brenztraubensaeure"},
+    {"oxalat", "oxalsaeure"},       {"malonat", "malonsaeure"},    {"succinat", "bernsteinsaeure"},
+    {"salicylat", "salicylsaeure"}, {"stearat", "stearinsaeure"},  {"palmitat", "palmitinsaeure"},
+    {"oleat", "oelsaeure"},         {"citrat", "citronensaeure"},  {"maleinat", "maleinsaeure"},
     {"fumarat", "fumarsaeure"},     {"glycinat", "glycin"},
 };
 
