@@ -49,6 +49,8 @@ const Unread kUnread[] = {
     {"Propeandiol-(1,3)-on-(2)", "misspelt stem and bracketed locants of a pre-1979 style"},
     {"L-2-Aminobutandisäuremonamid", "the mono-amide of a diacid"},
     {"N-(4-Hydroxyphenyl)ethanamid", "N-substituted amides"},
+    {"3-Brompropanol", "the place of -ol left open"},
+    {"Butanamin", "the place of -amin left open"},
 };
 
 bool IsUnread(const std::string& utf8Name) {
@@ -162,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"7-Chlorbenzol", 1, "7", "am Benzolring"},
                     FaultCase{"Pentan-2-en", 10, "en", "nach der Stellenangabe fehlt die Endung"},
                     FaultCase{"2,2,2-Trimethylpropan", 1, "2", "mehr Bindungen"},
-                    FaultCase{"Schwefel", 1, "Schwefel", "unbekannter Namensteil"}));
+                    FaultCase{"Schwefel", 1, "Schwefel", "unbekannter Namensteil"},
+                    FaultCase{"Butanol", 6, "ol", "die Stelle der Endung -ol fehlt"}));
 
 TEST(NameParser, RefusesAnEmptyNameAndEndsOfNamesWithoutThrowing) {
     for (std::string_view name : {"", "   ", "-", "2-", "Butan-2-", "Di", "(", "\xff\xfe", "1,,2-Dibrombenzol"}) {

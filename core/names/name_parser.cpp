@@ -358,10 +358,10 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
         } else if (suffix == Suffix::kOn) {
             if (n <= 2) suffixCarbons = suffixCount == 1 ? std::vector<int>{1} : std::vector<int>{1, 2};
             else if (n == 3 || n == 4) suffixCarbons = suffixCount == 1 ? std::vector<int>{2} : std::vector<int>{2, 3};
-        } else if (suffixCount == 1) {
-            suffixCarbons = {1};
-        } else if (suffixCount == 2) {
-            suffixCarbons = {1, n};
+        } else if (suffixCount == 1 && n <= 2) {
+            suffixCarbons = {1};  // "Propanol" and "Butanol" leave the place open
+        } else if (suffixCount == 2 && n == 2) {
+            suffixCarbons = {1, 2};
         } else if (suffixCount == 3 && n == 3) {
             suffixCarbons = {1, 2, 3};
         }
