@@ -104,12 +104,16 @@
         <translation>%1 (abgebrochen; %2 von %3 Dateien geschrieben)</translation>
     </message>
     <message>
-        <source>no compound of the catalogue is named %1 (&apos;molvana-draw --list&apos; lists all names)</source>
-        <translation>keine Verbindung des Katalogs heißt %1 (&apos;molvana-draw --list&apos; zeigt alle Namen)</translation>
+        <source>no compound of the catalogue is named %1 (&apos;molvana-draw --list&apos; lists all names). %2</source>
+        <translation>keine Verbindung des Katalogs heißt %1 (&apos;molvana-draw --list&apos; zeigt alle Namen). %2</translation>
     </message>
     <message>
-        <source>no compound of the catalogue is named %1; did you mean %2? (&apos;molvana-draw --list&apos; lists all names)</source>
-        <translation>keine Verbindung des Katalogs heißt %1; gemeint ist vielleicht %2? (&apos;molvana-draw --list&apos; zeigt alle Namen)</translation>
+        <source>no compound of the catalogue is named %1; did you mean %2? (&apos;molvana-draw --list&apos; lists all names). %3</source>
+        <translation>keine Verbindung des Katalogs heißt %1; gemeint ist vielleicht %2? (&apos;molvana-draw --list&apos; zeigt alle Namen). %3</translation>
+    </message>
+    <message>
+        <source>%1 names a molecule outside the catalogue that the formula notation cannot write: %2</source>
+        <translation>%1 bezeichnet ein Molekül außerhalb des Katalogs, das die Formelschreibweise nicht schreiben kann: %2</translation>
     </message>
     <message>
         <source>%1 fits %2 compounds of the catalogue: %3; give one whole name (&apos;molvana-draw --list&apos; lists all names)</source>
