@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "core/catalogue/catalogue.h"
@@ -172,6 +173,34 @@ TEST(NameParser, RefusesAnEmptyNameAndEndsOfNamesWithoutThrowing) {
         const names::NameReading reading = names::ParseName(name);
         ASSERT_TRUE(reading.fault) << name;
         EXPECT_FALSE(reading.fault->message.empty());
+    }
+}
+
+// Names put together from the grammar's pieces at random, and random bytes:
+// each is read or refused, and what is read is written or refused, without
+// a crash (the sanitized build checks the memory too).
+TEST(NameParser, ReadsOrRefusesAnyPiecesWithoutCrashing) {
+    const std::vector<std::string> pieces = {
+        "1", "2", "3", "4", "5", "9", "12", ",", "-", " ", "(", ")", "'", "di", "tri", "tetra", "mono", "o-", "p-",
+        "meth", "eth", "prop", "but", "hex", "eicos", "a", "an", "en", "in", "dien", "diin", "ol", "al", "on",
+        "s\xe4ure", "saeure", "amin", "amid", "nitril", "oat", "ester", "anhydrid", "ether", "keton", "chlorid",
+        "methyl", "ethyl", "isopropyl", "tert-butyl", "phenyl", "benzyl", "vinyl", "chlor", "brom", "hydroxy",
+        "amino", "oxo", "nitro", "cyano", "carboxy", "methoxy", "benzol", "phenol", "toluol", "benzoes\xe4ure",
+        "essigs\xe4ure", "acetat", "glycin", "(Z)-", "D-", "\xff", "\x84"};
+    std::mt19937 random(27);
+    for (int round = 0; round < 3000; ++round) {
+        std::string name;
+        const int count = 1 + static_cast<int>(random() % 8);
+        for (int i = 0; i < count; ++i) name += pieces[random() % pieces.size()];
+        const names::NameReading reading = names::ParseName(name);
+        if (reading.fault) {
+            EXPECT_FALSE(reading.fault->message.empty()) << name;
+            EXPECT_LE(reading.fault->position, name.size()) << name;
+            continue;
+        }
+        const names::FormulaWriting writing = names::WriteFormula(reading.molecule);
+        if (!writing.formula.empty())
+            EXPECT_EQ(FormOfFormula(writing.formula), chem::CanonicalForm(reading.molecule)) << name;
     }
 }
 
