@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/names/formula_units.h"
 #include "core/text/notation.h"
 
 namespace molvana::names {
@@ -14,42 +15,6 @@ using chem::BondOrder;
 using chem::Element;
 using chem::Molecule;
 using Link = chem::Neighbours::Link;
-
-// A benzene ring is one unit of the chain, every other atom one of its own.
-struct Units {
-    std::vector<int> unitOf;                   // per atom
-    std::vector<std::vector<uint32_t>> atoms;  // per unit; a ring's six in ring order
-};
-
-std::optional<Units> FindUnits(const Molecule& molecule, const chem::Neighbours& neighbours) {
-    Units units;
-    units.unitOf.assign(molecule.atoms.size(), -1);
-    for (uint32_t a = 0; a < molecule.atoms.size(); ++a) {
-        if (units.unitOf[a] >= 0) continue;
-        const int unit = static_cast<int>(units.atoms.size());
-        units.atoms.emplace_back();
-        if (!molecule.atoms[a].aromatic) {
-            units.atoms.back().push_back(a);
-            units.unitOf[a] = unit;
-            continue;
-        }
-        // Walk the ring along its aromatic bonds.
-        uint32_t previous = a, current = a;
-        do {
-            units.atoms.back().push_back(current);
-            units.unitOf[current] = unit;
-            std::optional<uint32_t> next;
-            for (const Link& link : neighbours.Of(current))
-                if (link.order == BondOrder::kAromatic && link.atom != previous && (!next || link.atom == a))
-                    if (link.atom == a || units.unitOf[link.atom] < 0) next = link.atom;
-            if (!next) return std::nullopt;
-            previous = current;
-            current = *next;
-        } while (current != a);
-        if (units.atoms.back().size() != 6) return std::nullopt;
-    }
-    return units;
-}
 
 std::string BondText(BondOrder order) {
     switch (order) {
@@ -259,9 +224,7 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
             attempt.text += BondText(*BondBetween(from, to));
         }
         if (units_.atoms[static_cast<size_t>(unit)].size() == 6) {
-            const auto left = before ? std::optional<uint32_t>(*leftAtom) : std::nullopt;
-            const auto right = after ? std::optional<uint32_t>(*rightAtom) : std::nullopt;
-            std::optional<std::string> ring = RingGroup(unit, left, right, before, after);
+            std::optional<std::string> ring = RingGroup(unit, leftAtom, rightAtom, before, after);
             if (!ring) return std::nullopt;
             attempt.text += *ring;
             continue;

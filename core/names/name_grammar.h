@@ -63,6 +63,14 @@ private:
     bool failed_ = false;
 };
 
+bool IsDigit(char c);
+std::string Number(int n);
+
+// The ester's alkyl: the first prefix without a locant that names a carbon
+// group ("Ethyl-2-methylpropanoat", "Dimethylbutindioat"), taken out of the
+// prefixes.
+std::optional<Prefix> TakeEsterAlkyl(std::vector<Prefix>& prefixes);
+
 // The molecule of a SMILES of the tables; never fails for them (the tests
 // read every one).
 chem::Molecule FromTable(std::string_view smiles);
