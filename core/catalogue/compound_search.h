@@ -27,11 +27,11 @@ enum class MatchRank {
     WholeName,     // the query is the whole name: "essigsaure" for "Essigsäure"
     SameMolecule,  // the query is another name of its molecule: "Butan-2-ol" for
                    // "2-Butanol", "2-Methylpropan" for "Isobutan" (names/name_parser.h)
-    NameStart,  // the name begins with it: "essigsaure" for "Essigsäureamid"
-    PartStart,  // a word or a locant of the name begins with it: "2-butanol"
-                // for "1-Amino-2-butanol", "dibrom" for "1,4-Dibrombenzol"
-    InName,     // anywhere in the name: "essigsaure" for "Acetessigsäuremethylester"
-    InFormula,  // in the formula string only
+    NameStart,     // the name begins with it: "essigsaure" for "Essigsäureamid"
+    PartStart,     // a word or a locant of the name begins with it: "2-butanol"
+                   // for "1-Amino-2-butanol", "dibrom" for "1,4-Dibrombenzol"
+    InName,        // anywhere in the name: "essigsaure" for "Acetessigsäuremethylester"
+    InFormula,     // in the formula string only
 };
 
 class CompoundQuery {
