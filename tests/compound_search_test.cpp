@@ -57,7 +57,7 @@ TEST(CompoundSearch, FindsByAnyPartOfANameOrAFormula) {
         {"ESSIG SÄURE", {"Essigsäure"}, {}},
         {"tyrosin", {"Tyrosin"}, {}},
         {"14dibrom", {"1,4-Dibrombenzol"}, {}},
-        {"Benzol", {"1,4-Dibrombenzol"}, {"Benzen", "Benzoesäure"}},
+        {"Benzol", {"1,4-Dibrombenzol", "Benzen"}, {"Benzoesäure"}},  // Benzen: another name of Benzol's molecule
         {"C6H6", {"Benzen", "Benzoesäure", "1,4-Dibrombenzol", "Tyrosin"}, {"Essigsäure", "Ethanol"}},
         {"COOH", {"Essigsäure", "Benzoesäure", "2-Butinsäure"}, {"Ethanol", "Benzen"}},
         {"#", {"2-Butinsäure"}, {"Essigsäure", "Benzen"}},
@@ -131,7 +131,7 @@ TEST(CompoundSearch, PutsTheBestMatchFirst) {
         {"amino", "Aminoethan"},                    // before "1-Amino-2-butanol"
         {"butanol", "1-Amino-2-butanol"},           // words of equal rank, in the catalogue's order
         {"dibrom", "1,4-Dibrombenzol"},
-        {"benzol", "Benzolamin"},                   // before "1,4-Dibrombenzol"
+        {"benzol", "Benzen"},                       // the molecule the name gives, before "Benzolamin"
         {"phenol", "Phenol"},
         {"COOH", "1,4-Benzoldicarbonsäure"},        // the first formula with "COOH"
         {"Methylflourid", "Methylfluorid"},         // a former spelling
@@ -194,8 +194,9 @@ TEST(NameLookup, NamesTheCandidatesOfAPartOfANameBestFirst) {
     // its umlaut spelt out; either is the one candidate.
     EXPECT_EQ(LookUpName("Tyros").compound, nullptr);
     EXPECT_EQ(Candidates(LookUpName("Tyros")), std::vector<std::string>{"Tyrosin"});
-    EXPECT_EQ(LookUpName("essigsaeure").compound, nullptr);
-    EXPECT_EQ(Candidates(LookUpName("essigsaeure")), std::vector<std::string>{"Essigsäure"});
+    // A name the parser reads is the compound of its molecule.
+    ASSERT_NE(LookUpName("essigsaeure").compound, nullptr);
+    EXPECT_EQ(LookUpName("essigsaeure").compound->name, "Essigs\xe4ure");
     for (const char* nothing : {"Kryptonit", "", "   ", "CH3"}) {
         const NameLookup lookup = LookUpName(nothing);
         EXPECT_EQ(lookup.compound, nullptr) << nothing;
@@ -225,6 +226,48 @@ TEST(SpokenFormula, ReadsGroupsLettersBondsAndBrackets) {
         {"", ""},
     };
     for (const auto& [formula, spoken] : cases) EXPECT_EQ(SpokenFormula(Cp(formula)), spoken) << formula;
+}
+
+}  // namespace
+}  // namespace molvana::test
+
+namespace molvana::test {
+namespace {
+
+// Any name the parser reads finds the rows of its molecule first, however
+// the catalogue spells them.
+TEST(CompoundSearch, PutsTheRowsOfTheNamedMoleculeFirst) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Butan-2-ol", {"Butan-2-ol", "2-Butanol"}},
+        {"2-Methylpropan", {"Isobutan"}},
+        {"Propan-2-on", {"Aceton", "Dimethylketon", "Propanon"}},
+        {"Ethan-1,2-diol", {"1,2-Ethandiol"}},
+        {"Essigsäureethylester", {"Ethansäureethylester", "Ethylacetat"}},
+    };
+    for (const auto& [query, first] : cases) {
+        const std::vector<std::string> names = MatchedNames(query);
+        ASSERT_GE(names.size(), first.size()) << query;
+        std::vector<std::string> head(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(first.size()));
+        std::sort(head.begin(), head.end());
+        std::vector<std::string> expected = first;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(head, expected) << query;
+    }
+}
+
+TEST(NameLookup, FindsTheCompoundOfAnyNameOfItsMolecule) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2-Methylpropan", "Isobutan"},
+        {"Propan-1,2,3-triol", "Glycerol"},
+        {"(E)-But-2-en", "(E)-But-2-en"},
+        {"(Z)-2-Buten", "(Z)-But-2-en"},
+        {"But-2-en", "2-Buten"},
+    };
+    for (const auto& [name, found] : cases) {
+        const NameLookup lookup = LookUpName(Utf8ToCp1252(name).value());
+        ASSERT_NE(lookup.compound, nullptr) << name;
+        EXPECT_EQ(Cp1252ToUtf8(lookup.compound->name), found) << name;
+    }
 }
 
 }  // namespace

@@ -179,8 +179,36 @@ TEST(Exporter, RefusesAnUnknownNameAndSuggestsCloseOnes) {
     // name is the one suggested.
     EXPECT_NE(Export({"--name", "Tyros"}).err.find("no compound of the catalogue is named \"Tyros\"; did you mean \"Tyrosin\"?"),
               std::string::npos);
-    EXPECT_NE(Export({"--name", "essigsaure"}).err.find("named \"essigsaure\"; did you mean \"Essigs\xC3\xA4ure\"?"),
-              std::string::npos);
+}
+
+// Any name the parser reads names a compound: the catalogue's row of its
+// molecule, or the molecule drawn from the writer's formula string.
+TEST(Exporter, TakesAnyReadableNameForTheRowOfItsMoleculeOrDrawsTheWritersString) {
+    EXPECT_EQ(Export({"--name", "essigsaure"}).out, Export({"--name", "Essigs\xC3\xA4ure"}).out);
+    EXPECT_EQ(Export({"--name", "2-Methylpropan"}).out, Export({"--name", "Isobutan"}).out);
+    const Result outside = Export({"--name", "3-Methylhexan"});
+    ASSERT_EQ(outside.status, kExitOk) << outside.err;
+    EXPECT_EQ(outside.out, Export({"--formula", "CH3-CH2-CH(CH3)-CH2-CH2-CH3"}).out);
+    const Result facts = Export({"--facts", "2-Methylpropan-2-ol", "--format", "json"});
+    ASSERT_EQ(facts.status, kExitOk) << facts.err;
+    EXPECT_NE(facts.out.find("\"molecular_formula\": \"C4H10O\""), std::string::npos) << facts.out;
+    EXPECT_NE(facts.out.find("\"smiles\": \"CC(C)(C)O\""), std::string::npos) << facts.out;
+    const Result compared = Export({"--compare", "Pentan-2-ol", "Pentan-3-ol"});
+    ASSERT_EQ(compared.status, kExitOk) << compared.err;
+    EXPECT_NE(compared.out.find("isomers"), std::string::npos) << compared.out;
+}
+
+TEST(Exporter, RefusesAnUnreadableNameWithTheParsersReasonAndAnUnwritableMolecule) {
+    const Result impossible = Export({"--name", "Butan-5-ol"});
+    EXPECT_EQ(impossible.status, kExitUsage);
+    EXPECT_TRUE(impossible.out.empty());
+    EXPECT_NE(impossible.err.find("\xE2\x80\x9E" "5\xE2\x80\x9C an Stelle 7: die Stelle 5 gibt es in einer Kette aus 4 "
+                                  "Kohlenstoffatomen nicht"),
+              std::string::npos)
+        << impossible.err;
+    const Result unwritable = Export({"--name", "3-Ethyl-2-methylhexan"});
+    EXPECT_EQ(unwritable.status, kExitUsage);
+    EXPECT_NE(unwritable.err.find("Seitenkette aus mehreren Atomen"), std::string::npos) << unwritable.err;
 }
 
 TEST(Exporter, RefusesANameThatFitsSeveralCompoundsAndNamesThemBestFirst) {

@@ -113,6 +113,7 @@ TEST(Search, EnterSelectsTheBestMatch) {
         {"essigsaure", "Essigs\u00e4ure"},  // not "Acetessigs\u00e4uremethylester"
         {"amino", "Aminobenzol"},            // names that begin with it come first
         {"Methylflourid", "Methylfluorid"},  // a former spelling
+        {"2-Methylpropan", "Isobutan"},      // another name of its molecule
     };
     for (const auto& [query, best] : cases) {
         SearchWindow w;

@@ -27,7 +27,7 @@ struct Subject {
 };
 
 Subject OfName(const std::string& utf8Name) {
-    const Compound& compound = CompoundOfName(utf8Name);
+    const Compound compound = CompoundOfName(utf8Name);
     return {compound.name, compound.formula, chem::FactsOf(compound.formula)};
 }
 

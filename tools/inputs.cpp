@@ -8,6 +8,8 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/name_lookup.h"
+#include "core/names/formula_writer.h"
+#include "core/names/name_parser.h"
 #include "core/scene/pane.h"
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
@@ -28,18 +30,18 @@ std::string QuotedNames(const std::vector<std::string>& names) {
     return list;
 }
 
-// A name that is no compound's: the one name it may mean, or else the names
-// nearest to it.
+// A name that is no compound's and that the parser cannot read: why not,
+// and the one name it may mean, or else the names nearest to it.
 Error UnknownName(const std::string& utf8Name, const std::optional<std::string>& name,
-                  const std::vector<const Compound*>& candidates) {
+                  const std::vector<const Compound*>& candidates, const std::string& reason) {
     const auto suggestions =
         candidates.size() == 1 ? std::vector<std::string>{candidates.front()->name} : CloseNames(name.value_or(utf8Name));
     if (suggestions.empty())
         return UsageError(MessageId::kNoCompoundNamed,
-                          {Quoted(utf8Name)});
+                          {Quoted(utf8Name), reason});
     return UsageError(
         MessageId::kNoCompoundNamedDidYouMean,
-        {Quoted(utf8Name), QuotedNames(suggestions)});
+        {Quoted(utf8Name), QuotedNames(suggestions), reason});
 }
 
 // A name that fits several compounds: a part of their names, or their
@@ -77,14 +79,21 @@ std::string FormulaFromArgument(const std::string& utf8) {
     return std::move(*bytes);
 }
 
-const Compound& CompoundOfName(const std::string& utf8Name) {
+Compound CompoundOfName(const std::string& utf8Name) {
     if (utf8Name.size() > kMaxFormulaBytes)
         throw UsageError(MessageId::kNameTooLong, {std::to_string(utf8Name.size()), std::to_string(kMaxFormulaBytes)});
     const std::optional<std::string> name = Utf8ToCp1252(Composed(utf8Name));
     const NameLookup found = name ? LookUpName(*name) : NameLookup{};
     if (found.compound != nullptr) return *found.compound;
     if (found.candidates.size() > 1) throw AmbiguousName(utf8Name, found.candidates);
-    throw UnknownName(utf8Name, name, found.candidates);
+    if (!name) throw UnknownName(utf8Name, name, found.candidates, "");
+    const names::NameReading reading = names::ParseName(*name);
+    if (reading.fault) throw UnknownName(utf8Name, name, found.candidates, Cp1252ToUtf8(reading.fault->message));
+    const names::FormulaWriting writing = names::WriteFormula(reading.molecule);
+    if (writing.formula.empty())
+        throw UsageError(MessageId::kNameOutsideNotation,
+                         {Quoted(utf8Name), Cp1252ToUtf8(writing.refusal)});
+    return {writing.formula, *name};
 }
 
 std::string FormulaOfName(const std::string& utf8Name) { return CompoundOfName(utf8Name).formula; }

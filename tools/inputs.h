@@ -20,10 +20,14 @@ std::string FormulaFromArgument(const std::string& utf8);
 
 // The compound of this name, letter case, blanks around it and Unicode
 // normalisation aside; a name the catalogue once spelt differently counts as
-// well. Throws a usage Error for a name that is too long, unknown (the
-// message suggests close names) or fits several compounds (the message names
-// them, best first).
-const Compound& CompoundOfName(const std::string& utf8Name);
+// well, and so does any name the parser reads (core/names): the catalogue's
+// row of its molecule, or, for a molecule outside the catalogue, the name
+// with the writer's formula string. Throws a usage Error for a name that is
+// too long, fits several compounds (the message names them, best first), or
+// is neither the catalogue's nor readable (the message gives the parser's
+// German reason and suggests close names), or whose molecule the notation
+// cannot write.
+Compound CompoundOfName(const std::string& utf8Name);
 
 // Its formula string.
 std::string FormulaOfName(const std::string& utf8Name);

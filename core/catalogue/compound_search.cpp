@@ -1,8 +1,13 @@
 #include "core/catalogue/compound_search.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "core/catalogue/former_names.h"
+#include "core/chem/canonical_form.h"
+#include "core/chem/reader.h"
+#include "core/names/name_parser.h"
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
 
@@ -60,12 +65,29 @@ PartedKey KeyWithPartStarts(std::string_view text) {
     return out;
 }
 
+// The canonical form of a formula string's molecule, kept once made: a query
+// compares it with every row.
+const std::string& MoleculeForm(const std::string& formula) {
+    static std::map<std::string, std::string, std::less<>> forms;
+    static std::mutex guard;
+    const std::lock_guard lock(guard);
+    auto found = forms.find(formula);
+    if (found != forms.end()) return found->second;
+    const chem::Reading reading = chem::ReadFormula(formula);
+    return forms.emplace(formula, reading.fault ? std::string() : chem::CanonicalForm(reading.molecule)).first->second;
+}
+
+std::string MoleculeFormOfName(std::string_view query) {
+    const names::NameReading reading = names::ParseName(query);
+    return reading.fault ? std::string() : chem::CanonicalForm(reading.molecule);
+}
+
 }  // namespace
 
 std::string NameSearchKey(std::string_view text) { return KeyWithPartStarts(text).key; }
 
 CompoundQuery::CompoundQuery(std::string_view query)
-    : nameKey_(NameSearchKey(query)), formulaPart_(HashAsTripleBonds(query)) {
+    : nameKey_(NameSearchKey(query)), formulaPart_(HashAsTripleBonds(query)), moleculeForm_(MoleculeFormOfName(query)) {
     std::erase_if(formulaPart_, [](char c) { return IsBlankCp1252(static_cast<unsigned char>(c)); });
 }
 
@@ -89,7 +111,10 @@ std::optional<MatchRank> CompoundQuery::NameRank(std::string_view name) const {
 }
 
 std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound) const {
-    if (const std::optional<MatchRank> rank = NameRank(compound.name)) return rank;
+    const std::optional<MatchRank> rank = NameRank(compound.name);
+    if (rank == MatchRank::WholeName) return rank;
+    if (!moleculeForm_.empty() && MoleculeForm(compound.formula) == moleculeForm_) return MatchRank::SameMolecule;
+    if (rank) return rank;
     if (!formulaPart_.empty() && compound.formula.find(formulaPart_) != std::string::npos) return MatchRank::InFormula;
     return std::nullopt;
 }

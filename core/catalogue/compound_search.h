@@ -24,12 +24,14 @@ std::string NameSearchKey(std::string_view text);
 
 // How well a query matches a compound, best first.
 enum class MatchRank {
-    WholeName,  // the query is the whole name: "essigsaure" for "Essigsäure"
-    NameStart,  // the name begins with it: "essigsaure" for "Essigsäureamid"
-    PartStart,  // a word or a locant of the name begins with it: "2-butanol"
-                // for "1-Amino-2-butanol", "dibrom" for "1,4-Dibrombenzol"
-    InName,     // anywhere in the name: "essigsaure" for "Acetessigsäuremethylester"
-    InFormula,  // in the formula string only
+    WholeName,     // the query is the whole name: "essigsaure" for "Essigsäure"
+    SameMolecule,  // the query is another name of its molecule: "Butan-2-ol" for
+                   // "2-Butanol", "2-Methylpropan" for "Isobutan" (names/name_parser.h)
+    NameStart,     // the name begins with it: "essigsaure" for "Essigsäureamid"
+    PartStart,     // a word or a locant of the name begins with it: "2-butanol"
+                   // for "1-Amino-2-butanol", "dibrom" for "1,4-Dibrombenzol"
+    InName,        // anywhere in the name: "essigsaure" for "Acetessigsäuremethylester"
+    InFormula,     // in the formula string only
 };
 
 class CompoundQuery {
@@ -39,7 +41,8 @@ public:
 
     bool Empty() const { return nameKey_.empty() && formulaPart_.empty(); }
     // How the query matches the compound; nullopt when it does not. A name
-    // the compound once had counts as its name.
+    // the compound once had counts as its name, and so does any name the
+    // parser reads as the compound's molecule.
     std::optional<MatchRank> Rank(const Compound& compound) const;
     // The rank by the compound's name (and former names) alone.
     std::optional<MatchRank> NameRank(std::string_view name) const;
@@ -48,7 +51,8 @@ private:
     std::optional<MatchRank> RankInName(std::string_view name) const;
 
     std::string nameKey_;
-    std::string formulaPart_;  // blanks dropped, "#" as the triple-bond byte
+    std::string formulaPart_;   // blanks dropped, "#" as the triple-bond byte
+    std::string moleculeForm_;  // the canonical form of the molecule the query names; empty if none
 };
 
 // The positions in `compounds` of every compound the query matches, the best

@@ -7,6 +7,10 @@
 
 #include "core/catalogue/compound_search.h"
 #include "core/catalogue/former_names.h"
+#include "core/catalogue/stereo_descriptor.h"
+#include "core/chem/canonical_form.h"
+#include "core/chem/reader.h"
+#include "core/names/name_parser.h"
 #include "core/text/cp1252.h"
 
 namespace molvana {
@@ -42,6 +46,24 @@ std::vector<const Compound*> NamesContaining(std::string_view name, std::span<co
     return found;
 }
 
+// The compound whose molecule the name gives, for a name the catalogue does
+// not spell ("2-Methylpropan" for Isobutan): of several rows with that
+// molecule, the first with the name's stereodescriptor, or without one when
+// the name gives none.
+const Compound* CompoundOfMolecule(std::string_view name, std::span<const Compound> compounds) {
+    const names::NameReading reading = names::ParseName(name);
+    if (reading.fault) return nullptr;
+    const std::string form = chem::CanonicalForm(reading.molecule);
+    const Compound* first = nullptr;
+    for (const Compound& compound : compounds) {
+        const chem::Reading row = chem::ReadFormula(compound.formula);
+        if (row.fault || chem::CanonicalForm(row.molecule) != form) continue;
+        if (StereoDescriptorOf(compound.name) == reading.stereo) return &compound;
+        if (!first) first = &compound;
+    }
+    return first;
+}
+
 }  // namespace
 
 NameLookup LookUpName(std::string_view name, std::span<const Compound> compounds) {
@@ -55,6 +77,7 @@ NameLookup LookUpName(std::string_view name, std::span<const Compound> compounds
         if (NamedSoButForCase(compound, folded)) sameButForCase.push_back(&compound);
     if (sameButForCase.size() == 1) return {sameButForCase.front(), {}};
     if (!sameButForCase.empty()) return {nullptr, std::move(sameButForCase)};
+    if (const Compound* compound = CompoundOfMolecule(name, compounds)) return {compound, {}};
     return {nullptr, NamesContaining(name, compounds)};
 }
 

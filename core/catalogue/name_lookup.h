@@ -1,6 +1,9 @@
 // Looking a compound up by a name as a user gives it, on a command line for
-// instance: letter case and blanks around the name do not count, and a name
-// the catalogue once spelt differently finds the compound by its name now.
+// instance: letter case and blanks around the name do not count, a name
+// the catalogue once spelt differently finds the compound by its name now,
+// and any other name the parser reads (names/name_parser.h) finds the
+// compound of its molecule ("Butan-2-ol" 2-Butanol, "2-Methylpropan"
+// Isobutan).
 #pragma once
 
 #include <span>

@@ -108,6 +108,7 @@ enum class MessageId {
     kAllStopped,
     kNoCompoundNamed,
     kNoCompoundNamedDidYouMean,
+    kNameOutsideNotation,
     kNameFitsSeveral,
     kFormulaNotWindows1252,
     kFormulaTooLong,

@@ -102,6 +102,9 @@ test('the search finds and ranks what the native core does, in stored and in lis
   const name = (row) => compounds[row].name;
   assert.equal(name(core.search('essigsaure', listed)[0]), 'Essigsäure');
   assert.equal(name(core.search('2-butanol', listed)[0]), '2-Butanol');
+  // Any name the core reads finds its molecule's rows first.
+  assert.equal(name(core.search('2-Methylpropan', listed)[0]), 'Isobutan');
+  assert.deepEqual(core.search('Butan-2-ol', listed).slice(0, 2).map(name).sort(), ['2-Butanol', 'Butan-2-ol']);
   assert.deepEqual(core.search('COOH', [0, rows]), []);
 });
 

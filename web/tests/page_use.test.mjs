@@ -69,7 +69,9 @@ test('Ctrl+F searches names and formulas over the focused list; Enter selects, E
   const column = (which) => page.$$eval(`#search-matches .match span:${which}-child`,
     (spans) => spans.map((s) => s.textContent));
   const matches = await column('first');
-  assert.ok(matches.length >= 2 && matches.every((name) => /essigsäure/i.test(name)), matches.join(', '));
+  // Names with the query, and those of the molecule it names (Ethansäure).
+  assert.ok(matches.length >= 2 && matches.every((name) => /essigsäure/i.test(name) || name === 'Ethansäure'),
+    matches.join(', '));
   assert.equal(matches[0], 'Essigsäure', 'the whole name first');
   assert.equal(await status(), `${matches.length} Treffer`);
   await press(page, 'ArrowDown');
