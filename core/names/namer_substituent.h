@@ -1,0 +1,23 @@
+// The prefix a branch of the molecule is cited by: "chlor", "hydroxy",
+// "methyl", "1-methylethyl", "methoxy", "4-chlorphenyl", ...
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/names/namer_analysis.h"
+
+namespace molvana::names {
+
+struct SubstituentName {
+    std::string name;       // lower case, without its parentheses
+    bool compound = false;  // written in parentheses: it has prefixes or locants of its own
+};
+
+// The branch that starts at `atom` and leaves the parent at `from`;
+// nullopt for one the namer does not name (an ester or acyloxy group in a
+// branch, a group bonded by a double bond, ...).
+std::optional<SubstituentName> NameSubstituent(const Analysis& analysis, uint32_t atom, uint32_t from);
+
+}  // namespace molvana::names

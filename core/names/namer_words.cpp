@@ -1,0 +1,97 @@
+#include "core/names/namer_words.h"
+
+#include <algorithm>
+#include <array>
+
+namespace molvana::names {
+
+std::optional<std::string> ChainStem(int carbons) {
+    static constexpr std::array<std::string_view, 24> kStems = {
+        "meth",     "eth",     "prop",    "but",   "pent",    "hex",      "hept",     "oct",
+        "non",      "dec",     "undec",   "dodec", "tridec",  "tetradec", "pentadec", "hexadec",
+        "heptadec", "octadec", "nonadec", "icos",  "henicos", "docos",    "tricos",   "tetracos",
+    };
+    if (carbons < 1 || carbons > static_cast<int>(kStems.size())) return std::nullopt;
+    return std::string(kStems[static_cast<size_t>(carbons - 1)]);
+}
+
+std::string Multiplier(int count, bool compound) {
+    static constexpr std::array<std::string_view, 9> kSimple = {"di",    "tri",  "tetra", "penta", "hexa",
+                                                                "hepta", "octa", "nona",  "deca"};
+    if (count <= 1) return {};
+    if (compound) {
+        if (count == 2) return "bis";
+        if (count == 3) return "tris";
+    }
+    const std::string simple(kSimple[static_cast<size_t>(std::min(count, 10) - 2)]);
+    return compound ? simple + "kis" : simple;
+}
+
+std::string LocantList(std::vector<int> locants) {
+    std::sort(locants.begin(), locants.end());
+    std::string text;
+    for (const int locant : locants) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(locant);
+    }
+    return text;
+}
+
+std::string AlphabeticKey(std::string_view name) {
+    std::string key;
+    for (const char c : name)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) key += static_cast<char>(c | 0x20);
+    return key;
+}
+
+namespace {
+
+bool AlphabeticBefore(const Prefix& a, const Prefix& b) {
+    const std::string ka = AlphabeticKey(a.name), kb = AlphabeticKey(b.name);
+    if (ka != kb) return ka < kb;
+    if (a.name != b.name) return a.name < b.name;
+    return a.locant < b.locant;
+}
+
+}  // namespace
+
+std::string JoinPrefixes(std::vector<Prefix> prefixes, bool withLocants) {
+    std::sort(prefixes.begin(), prefixes.end(), AlphabeticBefore);
+    std::string text;
+    for (size_t i = 0; i < prefixes.size();) {
+        size_t end = i;
+        std::vector<int> locants;
+        while (end < prefixes.size() && prefixes[end].name == prefixes[i].name)
+            locants.push_back(prefixes[end++].locant);
+        const Prefix& p = prefixes[i];
+        if (withLocants) {
+            if (!text.empty()) text += '-';
+            text += LocantList(locants) + '-';
+        }
+        const int count = static_cast<int>(locants.size());
+        text += Multiplier(count, p.compound);
+        text += p.compound ? "(" + p.name + ")" : p.name;
+        i = end;
+    }
+    return text;
+}
+
+std::vector<int> AlphabeticLocants(std::vector<Prefix> prefixes) {
+    std::sort(prefixes.begin(), prefixes.end(), AlphabeticBefore);
+    std::vector<int> locants;
+    for (const Prefix& p : prefixes) locants.push_back(p.locant);
+    return locants;
+}
+
+std::string Capitalised(std::string name) {
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+            break;
+        } else if (c >= 'A' && c <= 'Z') {
+            break;
+        }
+    return name;
+}
+
+}  // namespace molvana::names
