@@ -216,6 +216,10 @@
         <translation>Warnung: %1; die Formel wird gezeichnet, wie sie dasteht</translation>
     </message>
     <message>
+        <source>IUPAC name: %1</source>
+        <translation>IUPAC-Name: %1</translation>
+    </message>
+    <message>
         <source>molecular formula: %1</source>
         <translation>Summenformel: %1</translation>
     </message>
