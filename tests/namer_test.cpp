@@ -58,6 +58,7 @@ const Case kCases[] = {
     {"(Cl)-CH2-(Cl)", "Dichlormethan"},
     {"(Br)-CH2-CH2-CH(Cl)-CH3", "1-Brom-3-chlorbutan"},
     {"CH3-CH(Br)-CH2-(Cl)", "2-Brom-1-chlorpropan"},
+    {"(Cl)-CH2-CH2-CH2-(Br)", "1-Brom-3-chlorpropan"},  // a tie: the first prefix in the alphabet gets 1
     {"CH2=CH-(Cl)", "Chlorethen"},
     {"CH3-CH2-CH2-(NO2)", "1-Nitropropan"},
     // Suffixes: -ol, -diol, -triol, -amin, -al, -on, -säure, -nitril, -amid.
@@ -115,6 +116,8 @@ const Case kCases[] = {
     {"COOH-(C6H6/2OH)", "2-Hydroxybenzoes\u00e4ure"},
     {"(Br)-(C6H6)-(Br)", "1,4-Dibrombenzol"},
     {"(Cl)-(C6H6/3Br)", "1-Brom-3-chlorbenzol"},
+    {"(OH)-(C6H6/2Cl/6Br)", "2-Brom-6-chlorphenol"},
+    {"COOH-(C6H6/3Cl)-CH3", "3-Chlor-4-methylbenzoes\u00e4ure"},
     {"CH3-(C6H6/2CH3/6CH3)", "1,2,3-Trimethylbenzol"},
     {"CH3-(C6H6/2NO2/6NO2)-(NO2)", "2-Methyl-1,3,5-trinitrobenzol"},
     {"CH3-O-(C6H6)", "Methoxybenzol"},

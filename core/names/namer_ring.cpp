@@ -60,13 +60,15 @@ RingReading ReadRing(const Analysis& analysis, int ring, int first, int step, ui
     return reading;
 }
 
+// The suffix's locants, the prefixes' and those in alphabetical order;
+// smaller is better.
 auto ScoreOf(const RingReading& r) {
-    std::vector<int> all = r.principal;
-    for (const Prefix& p : r.prefixes) all.push_back(p.locant);
-    std::sort(all.begin(), all.end());
+    std::vector<int> prefixes;
+    for (const Prefix& p : r.prefixes) prefixes.push_back(p.locant);
+    std::sort(prefixes.begin(), prefixes.end());
     std::vector<int> principal = r.principal;
     std::sort(principal.begin(), principal.end());
-    return std::make_tuple(principal, all, AlphabeticLocants(r.prefixes));
+    return std::make_tuple(principal, prefixes, AlphabeticLocants(r.prefixes));
 }
 
 std::optional<RingReading> BestNumbering(const Analysis& analysis, int ring, std::optional<int> first, uint32_t from,
