@@ -38,6 +38,7 @@ const Case kCases[] = {
     {"CH3-CH(CH3)-C(CH3)2-CH3", "2,2,3-Trimethylbutan"},  // lowest locants from either end
     {"CH3-CH2-CH(CH3)-CH2-(Br)", "1-Brom-2-methylbutan"},
     {"CH3-C(CH3)2-CH2-CH(CH3)-CH3", "2,2,4-Trimethylpentan"},
+    {"CH3-C(CH3)2-C(CH3)2-C(CH3)2-C(CH3)2-C(CH3)2-C(CH3)2-CH3", "2,2,3,3,4,4,5,5,6,6,7,7-Dodecamethyloctan"},
     // Multiple bonds: locants, the most multiple bonds, "a" before di.
     {"CH2=CH2", "Ethen"},
     {"CH2=CH-CH3", "Propen"},
@@ -151,6 +152,11 @@ TEST(Namer, GivesNoNameBeyondItsRules) {
         EXPECT_EQ(NameOf(Cp(formula)), std::nullopt);
     }
     EXPECT_EQ(IupacName(chem::Molecule{}), std::nullopt);
+    // Stems go up to 24 carbons.
+    std::string chain = "CH3";
+    for (int i = 0; i < 23; ++i) chain += "-CH2";
+    EXPECT_EQ(NameOf(chain + "-CH3"), std::nullopt);
+    EXPECT_EQ(NameOf(chain), Cp("Tetracosan"));
 }
 
 }  // namespace

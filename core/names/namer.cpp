@@ -96,7 +96,7 @@ std::optional<std::string> IupacName(const chem::Molecule& molecule) {
     const auto analysis = Analysis::Of(molecule);
     if (!analysis) return std::nullopt;
     const auto name = analysis->principal() == GroupClass::kEster ? NameEster(*analysis) : NameParent(*analysis);
-    if (!name) return std::nullopt;
+    if (!name || name->find(kNoMultiplier) != std::string::npos) return std::nullopt;
     return Capitalised(*name);
 }
 

@@ -204,6 +204,15 @@ int Analysis::PrincipalCount(uint32_t carbon) const {
     return 0;
 }
 
+const Analysis::BranchName* Analysis::KnownBranch(uint32_t atom, uint32_t from) const {
+    const auto found = branches_.find({atom, from});
+    return found == branches_.end() ? nullptr : &found->second;
+}
+
+void Analysis::RememberBranch(uint32_t atom, uint32_t from, BranchName name) const {
+    branches_.insert_or_assign({atom, from}, std::move(name));
+}
+
 bool Analysis::ChainCarbon(uint32_t a) const {
     if (!IsCarbon(a) || atom(a).aromatic) return false;
     switch (role(a)) {

@@ -5,10 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/chem/molecule.h"
+#include "core/names/namer_words.h"
 
 namespace molvana::names {
 
@@ -50,6 +53,11 @@ public:
     // the principal one.
     bool ChainCarbon(uint32_t a) const;
 
+    // The name of the branch from `atom` away from `from`, once it is known.
+    using BranchName = std::optional<SubstituentName>;
+    const BranchName* KnownBranch(uint32_t atom, uint32_t from) const;
+    void RememberBranch(uint32_t atom, uint32_t from, BranchName name) const;
+
 private:
     Analysis(const chem::Molecule& molecule) : molecule_(&molecule), links_(molecule) {}
     bool Classify();
@@ -61,6 +69,7 @@ private:
     std::vector<int> ringOf_;
     std::vector<std::array<uint32_t, 6>> rings_;
     GroupClass principal_ = GroupClass::kNone;
+    mutable std::map<std::pair<uint32_t, uint32_t>, BranchName> branches_;
 };
 
 }  // namespace molvana::names

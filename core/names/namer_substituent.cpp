@@ -25,9 +25,7 @@ SubstituentName Oxy(SubstituentName alkyl) {
     return alkyl;
 }
 
-}  // namespace
-
-std::optional<SubstituentName> NameSubstituent(const Analysis& analysis, uint32_t atom, uint32_t from) {
+std::optional<SubstituentName> NameBranch(const Analysis& analysis, uint32_t atom, uint32_t from) {
     const chem::Atom& a = analysis.atom(atom);
     switch (a.element) {
         case Element::kF: return SubstituentName{"fluor"};
@@ -67,6 +65,15 @@ std::optional<SubstituentName> NameSubstituent(const Analysis& analysis, uint32_
     const auto chain = BestSubstituentChain(analysis, atom, from);
     if (!chain) return std::nullopt;
     return SubstituentChainName(*chain);
+}
+
+}  // namespace
+
+std::optional<SubstituentName> NameSubstituent(const Analysis& analysis, uint32_t atom, uint32_t from) {
+    if (const auto* known = analysis.KnownBranch(atom, from)) return *known;
+    auto name = NameBranch(analysis, atom, from);
+    analysis.RememberBranch(atom, from, name);
+    return name;
 }
 
 }  // namespace molvana::names

@@ -7,17 +7,15 @@
 #include <string>
 
 #include "core/names/namer_analysis.h"
+#include "core/names/namer_words.h"
 
 namespace molvana::names {
 
-struct SubstituentName {
-    std::string name;       // lower case, without its parentheses
-    bool compound = false;  // written in parentheses: it has prefixes or locants of its own
-};
-
 // The branch that starts at `atom` and leaves the parent at `from`;
 // nullopt for one the namer does not name (an ester or acyloxy group in a
-// branch, a group bonded by a double bond, ...).
+// branch, a group bonded by a double bond, ...). Each branch is named once
+// and remembered by the analysis, so that a parent chosen among many
+// chains costs no more than the branches it has.
 std::optional<SubstituentName> NameSubstituent(const Analysis& analysis, uint32_t atom, uint32_t from);
 
 }  // namespace molvana::names

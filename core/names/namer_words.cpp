@@ -16,14 +16,17 @@ std::optional<std::string> ChainStem(int carbons) {
 }
 
 std::string Multiplier(int count, bool compound) {
-    static constexpr std::array<std::string_view, 9> kSimple = {"di",    "tri",  "tetra", "penta", "hexa",
-                                                                "hepta", "octa", "nona",  "deca"};
+    static constexpr std::array<std::string_view, 23> kSimple = {
+        "di",       "tri",      "tetra",  "penta",    "hexa",      "hepta",     "octa",     "nona",
+        "deca",     "undeca",   "dodeca", "trideca",  "tetradeca", "pentadeca", "hexadeca", "heptadeca",
+        "octadeca", "nonadeca", "icosa",  "henicosa", "docosa",    "tricosa",   "tetracosa"};
     if (count <= 1) return {};
+    if (count > static_cast<int>(kSimple.size()) + 1) return std::string(1, kNoMultiplier);
     if (compound) {
         if (count == 2) return "bis";
         if (count == 3) return "tris";
     }
-    const std::string simple(kSimple[static_cast<size_t>(std::min(count, 10) - 2)]);
+    const std::string simple(kSimple[static_cast<size_t>(count - 2)]);
     return compound ? simple + "kis" : simple;
 }
 

@@ -13,8 +13,10 @@ namespace molvana::names {
 // "meth", "eth", ... "tetracos" for 1 to 24 carbons.
 std::optional<std::string> ChainStem(int carbons);
 
-// "di", "tri", ...; for a compound prefix (one in parentheses) "bis",
-// "tris", ...; empty for one.
+// "di", "tri", ... "tetracosa" (24); for a compound prefix (one in
+// parentheses) "bis", "tris", "tetrakis", ...; empty for one; beyond 24
+// kNoMultiplier, which makes the whole name void.
+inline constexpr char kNoMultiplier = '\x01';
 std::string Multiplier(int count, bool compound = false);
 
 // "1,2,3" from locants in any order.
@@ -26,6 +28,12 @@ struct Prefix {
     std::string name;
     bool compound = false;
     int locant = 0;
+};
+
+// The name of a substituent group as a prefix cites it.
+struct SubstituentName {
+    std::string name;       // lower case, without its parentheses
+    bool compound = false;  // written in parentheses: it has prefixes or locants of its own
 };
 
 // The key prefixes are ordered by: the letters of the name, multipliers
