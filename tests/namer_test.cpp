@@ -154,9 +154,9 @@ TEST(Namer, GivesNoNameBeyondItsRules) {
     EXPECT_EQ(IupacName(chem::Molecule{}), std::nullopt);
     // Stems go up to 24 carbons.
     std::string chain = "CH3";
-    for (int i = 0; i < 23; ++i) chain += "-CH2";
-    EXPECT_EQ(NameOf(chain + "-CH3"), std::nullopt);
-    EXPECT_EQ(NameOf(chain), Cp("Tetracosan"));
+    for (int i = 0; i < 22; ++i) chain += "-CH2";
+    EXPECT_EQ(NameOf(chain + "-CH3"), Cp("Tetracosan"));
+    EXPECT_EQ(NameOf(chain + "-CH2-CH3"), std::nullopt);
 }
 
 }  // namespace
