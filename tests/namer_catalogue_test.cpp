@@ -15,10 +15,6 @@ namespace {
 
 // Catalogue name (UTF-8) -> why the namer gives none.
 const std::map<std::string, std::string> kRefused = {
-    {"4-Acetamidobenzaldehyd", "N-substituted amide"},
-    {"4-Formylacetanilid", "N-substituted amide"},
-    {"N-(4-Hydroxyphenyl)ethanamid", "N-substituted amide"},
-    {"Paracetamol", "N-substituted amide"},
     {"Harnstoff", "two amide nitrogens on one carbon"},
     {"Acetanhydrid", "anhydride"},
     {"Butansäureanhydrid", "anhydride"},

@@ -51,6 +51,7 @@ ENDINGS = [
     (r"on$", "one"),
     (r"(an|en|yn)$", r"\1e"),
     (r"(an|en|yn)(?=-[0-9,]+-(di|tri|tetra))", r"\1e"),
+    (r"(?<![a-z])n(?=[-,])", "N"),  # the locant of an amide's nitrogen
 ]
 
 

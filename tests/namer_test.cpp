@@ -85,6 +85,9 @@ const Case kCases[] = {
     {"CH2=CH-COOH", "Prop-2-ens\u00e4ure"},
     {"CH3-CN", "Ethannitril"},
     {"CH3-CH2-CO-(NH2)", "Propanamid"},
+    {"CH3-CO-NH-(C6H6)", "N-Phenylethanamid"},  // N-substituted amide: the N locant is always cited
+    {"CH3-CO-NH-(C6H6)-(OH)", "N-(4-Hydroxyphenyl)ethanamid"},
+    {"(Cl)-CH2-CO-NH-CH3", "2-Chlor-N-methylethanamid"},
     // Suffix priority: the senior group is the suffix, the others prefixes.
     {"CH3-CH(OH)-COOH", "2-Hydroxypropans\u00e4ure"},
     {"CH3-CH(NH2)-COOH", "2-Aminopropans\u00e4ure"},
@@ -144,6 +147,7 @@ TEST(Namer, GivesNoNameBeyondItsRules) {
     const char* const kBeyond[] = {
         "CH3-N=N-CH3",             // azo compound
         "CH3-CH2-NH-CH2-CH3",      // secondary amine
+        "CH3-CO-NH-CO-CH3",        // imide
         "CH3-COO-CH2-CH2-OOC-CH3", // two esters
         "H-H",
     };

@@ -54,6 +54,29 @@ bool Analysis::IsAmino(uint32_t n) const {
            IsCarbon(links_.Of(n)[0].atom) && links_.Of(n)[0].order == BondOrder::kSingle;
 }
 
+namespace {
+
+bool HasOxo(const Analysis& analysis, uint32_t carbon) {
+    if (!analysis.IsCarbon(carbon)) return false;
+    for (const auto& link : analysis.links().Of(carbon))
+        if (analysis.IsOxo(carbon, link.atom)) return true;
+    return false;
+}
+
+}  // namespace
+
+uint32_t Analysis::AmideSubstituent(uint32_t n) const {
+    if (atom(n).element != Element::kN || atom(n).hydrogens != 1 || atom(n).charge != 0 || links_.Count(n) != 2)
+        return kNone;
+    const auto links = links_.Of(n);
+    if (links[0].order != BondOrder::kSingle || links[1].order != BondOrder::kSingle || !IsCarbon(links[0].atom) ||
+        !IsCarbon(links[1].atom))
+        return kNone;
+    const bool first = HasOxo(*this, links[0].atom), second = HasOxo(*this, links[1].atom);
+    if (first == second) return kNone;
+    return first ? links[1].atom : links[0].atom;
+}
+
 bool Analysis::FindRings() {
     const auto& atoms = molecule_->atoms;
     ringOf_.assign(atoms.size(), -1);
@@ -110,7 +133,7 @@ bool Analysis::Classify() {
             return false;
         }
         if (e == Element::kN) {
-            if (IsAmino(a)) continue;
+            if (IsAmino(a) || AmideSubstituent(a) != kNone) continue;
             if (links.size() == 1 && links[0].order == BondOrder::kTriple && IsCarbon(links[0].atom)) continue;
             if (atoms[a].charge == 1 && links.size() == 3) {
                 int carbons = 0, oxygens = 0;
@@ -129,13 +152,14 @@ bool Analysis::Classify() {
             }
             continue;
         }
-        int oxo = 0, oh = 0, nh2 = 0, etherO = 0, nitrile = 0, carbons = 0;
+        int oxo = 0, oh = 0, nh2 = 0, amideN = 0, etherO = 0, nitrile = 0, carbons = 0;
         for (const auto& link : links) {
             const Element ne = atom(link.atom).element;
             if (ne == Element::kC) ++carbons;
             if (IsOxo(a, link.atom)) ++oxo;
             if (IsHydroxy(link.atom)) ++oh;
             if (IsAmino(link.atom)) ++nh2;
+            if (AmideSubstituent(link.atom) != kNone && link.atom != a) ++amideN;
             if (ne == Element::kO && links_.Count(link.atom) == 2) ++etherO;
             if (ne == Element::kN && link.order == BondOrder::kTriple) ++nitrile;
         }
@@ -143,10 +167,10 @@ bool Analysis::Classify() {
         CarbonRole role = CarbonRole::kPlain;
         if (nitrile) role = CarbonRole::kNitrile;
         if (oxo) {
-            if (oh + etherO + nh2 > 1) return false;
+            if (oh + etherO + nh2 + amideN > 1) return false;
             if (oh) role = CarbonRole::kAcid;
             else if (etherO) role = CarbonRole::kEster;
-            else if (nh2) role = CarbonRole::kAmide;
+            else if (nh2 || amideN) role = CarbonRole::kAmide;
             else if (atoms[a].hydrogens > 0) role = CarbonRole::kAldehyde;
             else if (carbons == 2) role = CarbonRole::kKetone;
             else return false;

@@ -45,6 +45,10 @@ public:
     // An OH or NH2 on a carbon, the atom bonded to nothing else.
     bool IsHydroxy(uint32_t o) const;
     bool IsAmino(uint32_t n) const;
+    // The NH of an N-substituted amide: bonded to one carbonyl carbon and
+    // to one other carbon. The other carbon, or kNone for any other atom.
+    static constexpr uint32_t kNone = 0xFFFFFFFF;
+    uint32_t AmideSubstituent(uint32_t n) const;
     // How many principal groups the atom carries as a suffix would: the
     // group's carbon itself or the OH/NH2 on a carbon.
     int PrincipalCount(uint32_t carbon) const;

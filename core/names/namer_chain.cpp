@@ -56,13 +56,27 @@ int BondOrderBetween(const Analysis& analysis, uint32_t a, uint32_t b) {
 bool PartOfSuffixGroup(const Analysis& analysis, uint32_t c, uint32_t n) {
     switch (analysis.role(c)) {
         case CarbonRole::kAcid: return analysis.IsOxo(c, n) || analysis.IsHydroxy(n);
-        case CarbonRole::kAmide: return analysis.IsOxo(c, n) || analysis.IsAmino(n);
+        case CarbonRole::kAmide:
+            return analysis.IsOxo(c, n) || analysis.IsAmino(n) || analysis.AmideSubstituent(n) != Analysis::kNone;
         case CarbonRole::kNitrile: return analysis.atom(n).element == chem::Element::kN;
         case CarbonRole::kAldehyde:
         case CarbonRole::kKetone: return analysis.IsOxo(c, n);
         default: return false;
     }
 }
+
+}  // namespace
+
+bool AddAmideNitrogenPrefix(const Analysis& analysis, uint32_t n, std::vector<Prefix>& prefixes) {
+    const uint32_t other = analysis.AmideSubstituent(n);
+    if (other == Analysis::kNone) return true;
+    const auto name = NameSubstituent(analysis, other, n);
+    if (!name) return false;
+    prefixes.push_back({name->name, name->compound, kNitrogenLocant});
+    return true;
+}
+
+namespace {
 
 ChainReading ReadChain(const Analysis& analysis, std::vector<uint32_t> atoms, uint32_t from, bool parent) {
     ChainReading reading;
@@ -83,7 +97,10 @@ ChainReading ReadChain(const Analysis& analysis, std::vector<uint32_t> atoms, ui
         for (const auto& link : analysis.links().Of(c)) {
             const uint32_t n = link.atom;
             if (n == from || (i > 0 && n == chain[i - 1]) || (i + 1 < chain.size() && n == chain[i + 1])) continue;
-            if (suffixCarbon && PartOfSuffixGroup(analysis, c, n)) continue;
+            if (suffixCarbon && PartOfSuffixGroup(analysis, c, n)) {
+                if (!AddAmideNitrogenPrefix(analysis, n, reading.prefixes)) reading.named = false;
+                continue;
+            }
             if (parent && !groupCarbon &&
                 (principal == GroupClass::kAlcohol ? analysis.IsHydroxy(n) : analysis.IsAmino(n)) &&
                 analysis.PrincipalCount(c) > 0) {

@@ -36,6 +36,10 @@ std::optional<ChainReading> BestParentChain(const Analysis& analysis);
 // parent at `from`.
 std::optional<ChainReading> BestSubstituentChain(const Analysis& analysis, uint32_t atom, uint32_t from);
 
+// The N-substituent of an amide's nitrogen `n` as a prefix at locant N
+// ("N-phenyl"); nothing for NH2. False when it has no name.
+bool AddAmideNitrogenPrefix(const Analysis& analysis, uint32_t n, std::vector<Prefix>& prefixes);
+
 // "2-methylpropan-2-ol", "pent-3-en-2-on", "buta-1,3-dien", "ethansäure".
 std::optional<std::string> ParentChainName(const Analysis& analysis, const ChainReading& chain);
 

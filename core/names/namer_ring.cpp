@@ -47,6 +47,8 @@ RingReading ReadRing(const Analysis& analysis, int ring, int first, int step, ui
             if (n == from || analysis.ringOf(n) == ring) continue;
             if (parent && SuffixGroup(analysis, a, n)) {
                 reading.principal.push_back(k + 1);
+                for (const auto& amide : analysis.links().Of(n))
+                    if (!AddAmideNitrogenPrefix(analysis, amide.atom, reading.prefixes)) reading.named = false;
                 continue;
             }
             auto name = NameSubstituent(analysis, n, a);

@@ -55,7 +55,10 @@ std::optional<SubstituentName> NameBranch(const Analysis& analysis, uint32_t ato
     switch (analysis.role(atom)) {
         case CarbonRole::kAcid: return SubstituentName{"carboxy"};
         case CarbonRole::kNitrile: return SubstituentName{"cyano"};
-        case CarbonRole::kAmide: return SubstituentName{"carbamoyl"};
+        case CarbonRole::kAmide:
+            for (const auto& link : analysis.links().Of(atom))
+                if (analysis.AmideSubstituent(link.atom) != Analysis::kNone) return std::nullopt;
+            return SubstituentName{"carbamoyl"};
         case CarbonRole::kEster: return std::nullopt;
         case CarbonRole::kAldehyde:
             if (analysis.links().Count(atom) <= 2) return SubstituentName{"formyl"};

@@ -35,7 +35,7 @@ std::string LocantList(std::vector<int> locants) {
     std::string text;
     for (const int locant : locants) {
         if (!text.empty()) text += ',';
-        text += std::to_string(locant);
+        text += locant == kNitrogenLocant ? "N" : std::to_string(locant);
     }
     return text;
 }
@@ -60,6 +60,9 @@ bool AlphabeticBefore(const Prefix& a, const Prefix& b) {
 
 std::string JoinPrefixes(std::vector<Prefix> prefixes, bool withLocants) {
     std::sort(prefixes.begin(), prefixes.end(), AlphabeticBefore);
+    // With an N locant all are written: without it the name means another compound.
+    withLocants = withLocants || std::any_of(prefixes.begin(), prefixes.end(),
+                                             [](const Prefix& p) { return p.locant == kNitrogenLocant; });
     std::string text;
     for (size_t i = 0; i < prefixes.size();) {
         size_t end = i;
@@ -87,13 +90,17 @@ std::vector<int> AlphabeticLocants(std::vector<Prefix> prefixes) {
 }
 
 std::string Capitalised(std::string name) {
-    for (char& c : name)
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        // An N locant ("N-phenyl...") is no letter of the name.
+        const bool nitrogenLocant = c == 'N' && i + 1 < name.size() && (name[i + 1] == '-' || name[i + 1] == ',');
+        if (nitrogenLocant) continue;
         if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-            break;
-        } else if (c >= 'A' && c <= 'Z') {
+            name[i] = static_cast<char>(c - 'a' + 'A');
             break;
         }
+        if (c >= 'A' && c <= 'Z') break;
+    }
     return name;
 }
 

@@ -19,7 +19,11 @@ std::optional<std::string> ChainStem(int carbons);
 inline constexpr char kNoMultiplier = '\x01';
 std::string Multiplier(int count, bool compound = false);
 
-// "1,2,3" from locants in any order.
+// The locant of a prefix on an amide's nitrogen, written "N" and before
+// the numbers.
+inline constexpr int kNitrogenLocant = 0;
+
+// "1,2,3" from locants in any order; "N,2".
 std::string LocantList(std::vector<int> locants);
 
 // A detachable prefix: "chlor", "methyl", or a compound one written in
@@ -48,7 +52,8 @@ std::string JoinPrefixes(std::vector<Prefix> prefixes, bool withLocants);
 // the last rule for choosing a numbering.
 std::vector<int> AlphabeticLocants(std::vector<Prefix> prefixes);
 
-// The name with its first letter in upper case.
+// The name with its first letter in upper case, locants aside:
+// "N-Phenylethanamid", "2-Methylpropan".
 std::string Capitalised(std::string name);
 
 }  // namespace molvana::names
