@@ -29,12 +29,20 @@ TEST(ExporterFacts, TextInTheUsersLanguage) {
     };
     const Case cases[] = {
         {{"--facts", "Ethanol"},
-         "Ethanol (CH3-CH2-(OH))\nmolecular formula: C₂H₆O\nmolar mass: 46.07 g/mol\ncompound classes: alcohol\n",
-         "Ethanol (CH3-CH2-(OH))\nSummenformel: C₂H₆O\nMolare Masse: 46,07 g/mol\nStoffklassen: Alkohol\n"},
+         "Ethanol (CH3-CH2-(OH))\nIUPAC name: Ethanol\nmolecular formula: C₂H₆O\nmolar mass: 46.07 g/mol\n"
+         "compound classes: alcohol\n",
+         "Ethanol (CH3-CH2-(OH))\nIUPAC-Name: Ethanol\nSummenformel: C₂H₆O\nMolare Masse: 46,07 g/mol\n"
+         "Stoffklassen: Alkohol\n"},
+        {{"--facts", "2-Butanol"},
+         "2-Butanol (CH3-CH2-CH(OH)-CH3)\nIUPAC name: Butan-2-ol\nmolecular formula: C₄H₁₀O\n"
+         "molar mass: 74.12 g/mol\ncompound classes: alcohol\n",
+         "2-Butanol (CH3-CH2-CH(OH)-CH3)\nIUPAC-Name: Butan-2-ol\nSummenformel: C₄H₁₀O\n"
+         "Molare Masse: 74,12 g/mol\nStoffklassen: Alkohol\n"},
         {{"--facts-formula", "CH3-C\xC3\xB0" "C-COOH"},
-         "CH3-C#C-COOH\nmolecular formula: C₄H₄O₂\nmolar mass: 84.07 g/mol\n"
+         "CH3-C#C-COOH\nIUPAC name: But-2-insäure\nmolecular formula: C₄H₄O₂\nmolar mass: 84.07 g/mol\n"
          "compound classes: alkyne, carboxylic acid\n",
-         "CH3-C#C-COOH\nSummenformel: C₄H₄O₂\nMolare Masse: 84,07 g/mol\nStoffklassen: Alkin, Carbonsäure\n"},
+         "CH3-C#C-COOH\nIUPAC-Name: But-2-insäure\nSummenformel: C₄H₄O₂\nMolare Masse: 84,07 g/mol\n"
+         "Stoffklassen: Alkin, Carbonsäure\n"},
         {{"--facts-formula", kFaultyFormula},
          kFaultyFormula + "\nmolecular formula cannot be determined: the group \"CH(CH3)\" at "
                           "position 16 has 3 bonds but 2 free valences\n",
@@ -73,21 +81,29 @@ TEST(ExporterFacts, JsonIsAlikeInEveryLanguage) {
     const Case cases[] = {
         {{"--facts", "Ethanol", "--format", "json"},
          R"j({"name": "Ethanol", "formula": "CH3-CH2-(OH)", "molecular_formula": "C2H6O", "molar_mass": 46.07, )j"
-         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CCO", "stereo": null})j" "\n"},
+         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CCO", "stereo": null, )j"
+         R"j("iupac_name": "Ethanol"})j" "\n"},
+        {{"--facts", "2-Methylpropan-2-ol", "--format", "json"},
+         R"j({"name": "2-Methylpropan-2-ol", "formula": "CH3-C(CH3)2-(OH)", "molecular_formula": "C4H10O", )j"
+         R"j("molar_mass": 74.12, "classes": ["Alkohol"], "fault": null, "smiles": "CC(C)(C)O", "stereo": null, )j"
+         R"j("iupac_name": "2-Methylpropan-2-ol"})j" "\n"},
         {{"--facts-formula", "CH3-C#C-COOH", "--format", "JSON"},
          R"j({"name": null, "formula": "CH3-C#C-COOH", "molecular_formula": "C4H4O2", "molar_mass": 84.07, )j"
-         R"j("classes": ["Alkin", "Carbonsäure"], "fault": null, "smiles": "CC#CC(=O)O", "stereo": null})j" "\n"},
+         R"j("classes": ["Alkin", "Carbonsäure"], "fault": null, "smiles": "CC#CC(=O)O", "stereo": null, )j"
+         R"j("iupac_name": "But-2-insäure"})j" "\n"},
         {{"--facts-formula", kFaultyFormula, "--format", "json"},
          R"j({"name": null, "formula": "CH3-CH2-CH2-CH=CH(CH3)-CH2-CH3", "molecular_formula": null, )j"
          R"j("molar_mass": null, "classes": null, )j"
          R"j("fault": "the group \"CH(CH3)\" at position 16 has 3 bonds but 2 free valences", "smiles": null, )j"
-         R"j("stereo": null})j" "\n"},
+         R"j("stereo": null, "iupac_name": null})j" "\n"},
         {{"--compare", "Methanol", "1-Propanol", "--format", "json"},
          "{\"relation\": \"homologues\", \"ch2_difference\": 2, \"compounds\": [\n"
          R"j(  {"name": "Methanol", "formula": "CH3-(OH)", "molecular_formula": "CH4O", "molar_mass": 32.04, )j"
-         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CO", "stereo": null},)j" "\n"
+         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CO", "stereo": null, )j"
+         R"j("iupac_name": "Methanol"},)j" "\n"
          R"j(  {"name": "1-Propanol", "formula": "CH3-CH2-CH2-(OH)", "molecular_formula": "C3H8O", "molar_mass": 60.10, )j"
-         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CCCO", "stereo": null})j" "\n]}\n"},
+         R"j("classes": ["Alkohol"], "fault": null, "smiles": "CCCO", "stereo": null, )j"
+         R"j("iupac_name": "Propan-1-ol"})j" "\n]}\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);

@@ -35,7 +35,9 @@ def run(exe, args, lang):
 
 def check_compound(where, compound, name_type=str):
     check(list(compound) == ["name", "formula", "molecular_formula", "molar_mass", "classes", "fault", "smiles",
-                             "stereo"], f"{where}: fields {list(compound)}")
+                             "stereo", "iupac_name"], f"{where}: fields {list(compound)}")
+    check(compound["iupac_name"] is None or isinstance(compound["iupac_name"], str) and compound["iupac_name"],
+          f"{where}: iupac_name {compound['iupac_name']!r}")
     check(compound["stereo"] is None or isinstance(compound["stereo"], str) and compound["stereo"],
           f"{where}: stereo {compound['stereo']!r}")
     check(isinstance(compound["name"], name_type), f"{where}: name {compound['name']!r}")
@@ -52,7 +54,8 @@ def check_compound(where, compound, name_type=str):
     else:
         check(isinstance(compound["fault"], str) and compound["fault"], f"{where}: fault")
         check(compound["molecular_formula"] is None and compound["molar_mass"] is None
-              and compound["classes"] is None and compound["smiles"] is None, f"{where}: facts beside a fault")
+              and compound["classes"] is None and compound["smiles"] is None and compound["iupac_name"] is None,
+              f"{where}: facts beside a fault")
 
 
 def main(exe):
@@ -68,6 +71,8 @@ def main(exe):
     check(by_name["2-Butinsäure"]["formula"] == "CH3-C#C-COOH", "the triple bond as '#'")
     check(all(c["fault"] is None for c in catalogue), "no row with a fault")
     check(by_name["meso-Weinsäure"]["stereo"] == "meso" and by_name["Ethanol"]["stereo"] is None, "stereo")
+    check(by_name["2-Butanol"]["iupac_name"] == "Butan-2-ol" and by_name["Acetanhydrid"]["iupac_name"] is None,
+          "iupac_name")
 
     for first, second, relation in [("Aceton", "Propanon", "same"), ("1-Butanol", "2-Butanol", "isomers"),
                                     ("Ethanol", "1-Propanol", "homologues"), ("Ethanol", "Propan", "different"),

@@ -85,12 +85,16 @@ struct ShownFacts {
 };
 
 const ShownFacts kShown[] = {
-    {"Ethanol", "Methanol", {"C\u2082H\u2086O", "46,07 g/mol", "Alkohol"}, {"CH\u2084O", "32,04 g/mol", "Alkohol"},
-     "Homologe (unterscheiden sich um CH\u2082)"},
-    {"1-Butanol", "2-Butanol", {"C\u2084H\u2081\u2080O", "74,12 g/mol", "Alkohol"},
-     {"C\u2084H\u2081\u2080O", "74,12 g/mol", "Alkohol"}, "Isomere: beide C\u2084H\u2081\u2080O"},
-    {"Tyrosin", "Tyrosin", {"C\u2089H\u2081\u2081NO\u2083", "181,19 g/mol", "Aromat, Phenol, Carbons\u00e4ure, Amin, Aminos\u00e4ure"},
-     {"C\u2089H\u2081\u2081NO\u2083", "181,19 g/mol", "Aromat, Phenol, Carbons\u00e4ure, Amin, Aminos\u00e4ure"},
+    {"Ethanol", "Methanol", {"C\u2082H\u2086O; IUPAC-Name: Ethanol", "46,07 g/mol", "Alkohol"},
+     {"CH\u2084O; IUPAC-Name: Methanol", "32,04 g/mol", "Alkohol"}, "Homologe (unterscheiden sich um CH\u2082)"},
+    {"1-Butanol", "2-Butanol", {"C\u2084H\u2081\u2080O; IUPAC-Name: Butan-1-ol", "74,12 g/mol", "Alkohol"},
+     {"C\u2084H\u2081\u2080O; IUPAC-Name: Butan-2-ol", "74,12 g/mol", "Alkohol"},
+     "Isomere: beide C\u2084H\u2081\u2080O"},
+    {"Tyrosin", "Tyrosin",
+     {"C\u2089H\u2081\u2081NO\u2083; IUPAC-Name: 2-Amino-3-(4-hydroxyphenyl)propans\u00e4ure", "181,19 g/mol",
+      "Aromat, Phenol, Carbons\u00e4ure, Amin, Aminos\u00e4ure"},
+     {"C\u2089H\u2081\u2081NO\u2083; IUPAC-Name: 2-Amino-3-(4-hydroxyphenyl)propans\u00e4ure", "181,19 g/mol",
+      "Aromat, Phenol, Carbons\u00e4ure, Amin, Aminos\u00e4ure"},
      "dieselbe Verbindung"},
 };
 

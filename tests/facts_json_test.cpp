@@ -40,13 +40,14 @@ TEST(FactsJson, ACompoundsNameAndFormulaAsUtf8WithHashForTheTripleBond) {
     EXPECT_EQ(CompoundJson("2-Butins\xE4ure \"x\"", "CH3-C\xF0" "C-COOH", chem::FactsOf("CH3-C\xF0" "C-COOH")),
               R"j({"name": "2-Butinsäure \"x\"", "formula": "CH3-C#C-COOH", "molecular_formula": "C4H4O2", )j"
               R"j("molar_mass": 84.07, "classes": ["Alkin", "Carbonsäure"], "fault": null, "smiles": "CC#CC(=O)O", )j"
-              R"j("stereo": null})j");
+              R"j("stereo": null, "iupac_name": "But-2-insäure"})j");
     EXPECT_EQ(CompoundJson(std::nullopt, "CH3-\x80", chem::FactsOf("CH3-\x80")),
               "{\"name\": null, \"formula\": \"CH3-\xE2\x82\xAC\", \"molecular_formula\": null, \"molar_mass\": null, "
-              "\"classes\": null, \"fault\": \"unknown byte 0x80 at position 5\", \"smiles\": null, \"stereo\": null}");
+              "\"classes\": null, \"fault\": \"unknown byte 0x80 at position 5\", \"smiles\": null, \"stereo\": null, "
+              "\"iupac_name\": null}");
     // The name's stereodescriptor.
     EXPECT_NE(CompoundJson("meso-Weins\xE4ure", "COOH-CH(OH)-CH(OH)-COOH", chem::FactsOf("COOH-CH(OH)-CH(OH)-COOH"))
-                  .find(R"j("stereo": "meso"})j"),
+                  .find(R"j("stereo": "meso", "iupac_name": "2,3-Dihydroxybutandisäure"})j"),
               std::string::npos);
     // Both decimals, a zero among them too.
     EXPECT_NE(CompoundJson("H", "CH3-CH2-(NH2)", chem::FactsOf("CH3-CH2-(NH2)")).find("\"molar_mass\": 45.09,"),

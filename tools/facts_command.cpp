@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/catalogue/facts_json.h"
+#include "core/catalogue/pair_facts.h"
 #include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/facts.h"
 #include "core/chem/facts_text.h"
@@ -59,6 +60,7 @@ std::string FactsText(const Subject& subject) {
     const chem::Facts& facts = subject.facts;
     std::string text = Heading(subject) + "\n";
     if (facts.fault) return text + Undetermined(*facts.fault) + "\n";
+    if (const auto iupac = IupacNameUtf8(facts)) text += UserMessage(MessageId::kFactsIupacName, {*iupac}) + "\n";
     text += UserMessage(MessageId::kFactsMolecularFormula, {chem::SubscriptFormula(facts.elements)}) + "\n";
     text += UserMessage(MessageId::kFactsMolarMass, {chem::MassText(facts.massHundredths, language)}) + "\n";
     text += UserMessage(MessageId::kFactsClasses, {chem::ClassesText(facts.classes, language)}) + "\n";

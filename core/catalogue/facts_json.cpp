@@ -1,6 +1,7 @@
 #include "core/catalogue/facts_json.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/pair_facts.h"
 #include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/facts_text.h"
 #include "core/chem/fault_text.h"
@@ -50,6 +51,9 @@ std::string CompoundJson(std::optional<std::string_view> name, std::string_view 
     const std::string_view stereo = name ? StereoDescriptorOf(*name) : std::string_view();
     if (stereo.empty()) out += "null";
     else AppendJsonString(out, stereo);
+    out += ", \"iupac_name\": ";
+    if (const auto iupac = IupacNameUtf8(facts)) AppendJsonString(out, *iupac);
+    else out += "null";
     out += '}';
     return out;
 }

@@ -15,9 +15,11 @@ namespace molvana {
 // One compound as an object on one line:
 //   {"name": "Ethanol", "formula": "CH3-CH2-(OH)", "molecular_formula": "C2H6O",
 //    "molar_mass": 46.07, "classes": ["Alkohol"], "fault": null, "smiles": "CCO",
-//    "stereo": null}
+//    "stereo": null, "iupac_name": "Ethanol"}
 // "smiles" is the molecule as chem/smiles.h writes it (null with a fault),
-// "stereo" the stereodescriptor the name gives ("meso", "(Z)"; null for none).
+// "stereo" the stereodescriptor the name gives ("meso", "(Z)"; null for none),
+// "iupac_name" the molecule's current IUPAC name (null with a fault or where
+// the namer gives none).
 // `name` and `formula` are Windows-1252 bytes as the catalogue holds them;
 // the formula is written with '#' for the triple bond. Without a name,
 // "name" is null; for a string with a fault, the molecular formula, mass

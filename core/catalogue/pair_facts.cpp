@@ -3,6 +3,8 @@
 #include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/facts_text.h"
 #include "core/chem/fault_text.h"
+#include "core/names/namer.h"
+#include "core/text/cp1252.h"
 #include "core/text/decimal.h"
 #include "core/words/messages.h"
 
@@ -27,6 +29,13 @@ std::string SpokenHillFormula(const chem::ElementCounts& counts) {
 
 }  // namespace
 
+std::optional<std::string> IupacNameUtf8(const chem::Facts& facts) {
+    if (facts.fault) return std::nullopt;
+    const auto name = names::IupacName(facts.molecule);
+    if (!name) return std::nullopt;
+    return Cp1252ToUtf8(*name);
+}
+
 PairFacts FactsOfPair(const CompoundPair& pair) {
     PairFacts facts{chem::FactsOf(pair.upper.formula), chem::FactsOf(pair.lower.formula), {},
                     std::string(StereoDescriptorOf(pair.upper.name)), std::string(StereoDescriptorOf(pair.lower.name))};
@@ -37,13 +46,15 @@ PairFacts FactsOfPair(const CompoundPair& pair) {
 std::vector<std::string> FactsBlockLines(const chem::Facts& facts, std::string_view stereo) {
     std::vector<std::string> lines = chem::FactLines(facts, kGerman);
     if (!stereo.empty() && !facts.fault && !lines.empty()) lines.back() += "; " + StereoLine(stereo);
+    if (const auto name = IupacNameUtf8(facts); name && !lines.empty()) lines.front() += "; " + Message(MessageId::kFactsIupacName, Language::kGerman, {*name});
     return lines;
 }
 
 std::string RelationLine(const PairFacts& facts) { return chem::RelationText(facts.comparison, facts.upper, kGerman); }
 
 std::string FactsInOneLine(const chem::Facts& facts) {
-    const std::vector<std::string> lines = FactsBlockLines(facts);
+    // The block's lines without the IUPAC name: a line of text stays short.
+    const std::vector<std::string> lines = chem::FactLines(facts, kGerman);
     std::string text;
     for (const std::string& line : lines) {
         if (!text.empty()) text += facts.fault ? ": " : ", ";

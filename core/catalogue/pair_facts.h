@@ -5,6 +5,7 @@
 // UTF-8 and German, like the window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,18 +26,24 @@ struct PairFacts {
 
 PairFacts FactsOfPair(const CompoundPair& pair);
 
+// The molecule's current IUPAC name as the namer gives it ("Butan-2-ol"),
+// UTF-8; nullopt for a string with a fault or a molecule it does not name.
+std::optional<std::string> IupacNameUtf8(const chem::Facts& facts);
+
 // The block of one compound: "C₂H₆O", "46,07 g/mol", "Alkohol"; for a
-// string with a fault, "Summenformel nicht bestimmbar" and the reason. A
-// name's stereodescriptor follows the classes on their line ("Carbonsäure,
-// Alken; (Z)-Isomer; die Zeichnung zeigt die Konstitution"), so that a block
-// keeps the three lines the sheets make room for.
+// string with a fault, "Summenformel nicht bestimmbar" and the reason. The
+// IUPAC name follows the formula on its line ("C₄H₁₀O; IUPAC-Name:
+// Butan-2-ol") and a name's stereodescriptor the classes on theirs
+// ("Carbonsäure, Alken; (Z)-Isomer; die Zeichnung zeigt die Konstitution"),
+// so that a block keeps the three lines the sheets make room for.
 std::vector<std::string> FactsBlockLines(const chem::Facts& facts, std::string_view stereo = {});
 
 // "Isomere: beide C₄H₁₀O", "Homologe (unterscheiden sich um CH₂)",
 // "dieselbe Verbindung", "verschiedene Summenformeln".
 std::string RelationLine(const PairFacts& facts);
 
-// The block on one line: "C₂H₆O, 46,07 g/mol, Alkohol", or
+// The block on one line, without the IUPAC name: "C₂H₆O, 46,07 g/mol,
+// Alkohol", or
 // "Summenformel nicht bestimmbar: <reason>".
 std::string FactsInOneLine(const chem::Facts& facts);
 

@@ -135,6 +135,7 @@ enum class MessageId {
     kSecondFormulaWarning,
     kFormulaUnreadable,
     kFormulaWarning,
+    kFactsIupacName,
     kFactsMolecularFormula,
     kFactsMolarMass,
     kFactsClasses,

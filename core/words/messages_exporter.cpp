@@ -110,6 +110,7 @@ constexpr MessageEntry kEntries[] = {
     {kFormulaUnreadable, "the formula cannot be read: %1", "die Formel ist nicht lesbar: %1"},
     {kFormulaWarning, "warning: %1; the formula is drawn as written",
      "Warnung: %1; die Formel wird gezeichnet, wie sie dasteht"},
+    {kFactsIupacName, "IUPAC name: %1", "IUPAC-Name: %1"},
     {kFactsMolecularFormula, "molecular formula: %1", "Summenformel: %1"},
     {kFactsMolarMass, "molar mass: %1", "Molare Masse: %1"},
     {kFactsClasses, "compound classes: %1", "Stoffklassen: %1"},

@@ -115,7 +115,7 @@ test('every row\'s facts and its relation to the next row are the native core\'s
     line !== `${core.facts(row).join(' | ')}\t${core.relation(row, (row + 1) % compounds.length)}`);
   assert.deepEqual(differing, []);
   const row = (wanted) => compounds.findIndex((compound) => compound.name === wanted);
-  assert.deepEqual(core.facts(row('Ethanol')), ['C₂H₆O', '46,07 g/mol', 'Alkohol']);
+  assert.deepEqual(core.facts(row('Ethanol')), ['C₂H₆O; IUPAC-Name: Ethanol', '46,07 g/mol', 'Alkohol']);
   assert.equal(core.relation(row('Ethanol'), row('Ethanol')), 'dieselbe Verbindung');
   assert.equal(core.facts(rows), null);
   assert.equal(core.relation(0, -1), null);
@@ -157,7 +157,8 @@ test('every row\'s facts say what molvana-draw --list --format json says of it',
     } else {
       const mass = `${entry.molar_mass.toFixed(2).replace('.', ',')} g/mol`;
       const classes = entry.classes.join(', ') || 'keine Stoffklasse';
-      assert.deepEqual(lines, [subscript(entry.molecular_formula), mass, classes], entry.name);
+      const formula = subscript(entry.molecular_formula) + (entry.iupac_name ? `; IUPAC-Name: ${entry.iupac_name}` : '');
+      assert.deepEqual(lines, [formula, mass, classes], entry.name);
     }
   });
 });

@@ -241,11 +241,11 @@ test('Steckbrief: the button and Ctrl+I draw the blocks at the window\'s places,
     });
     assert.equal(state.heading, core.headingWithFacts('Ethanol', 'Propan'));
     assert.ok(state.description.startsWith(core.description('Ethanol', 'Propan')));
-    assert.ok(state.description.includes(core.facts('Propan')[0]), state.description);
+    assert.ok(state.description.includes(core.facts('Propan')[0].split('; ')[0]), state.description);
   };
   await page.click('#facts-button');
   showsBlocks(await steckbrief());
-  assert.equal(core.facts('Ethanol')[0], 'C₂H₆O');
+  assert.equal(core.facts('Ethanol')[0], 'C₂H₆O; IUPAC-Name: Ethanol');
   // The drawing is molvana-draw's, element for element, as the page's DOM holds it.
   const native = (await draw('--pair', 'Ethanol', 'Propan', '--with-facts')).toString('utf8');
   const [shownSvg, nativeSvg] = await page.evaluate((text) => {
