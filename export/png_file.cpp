@@ -1,6 +1,7 @@
 #include "export/png_file.h"
 
 #include "core/error/error.h"
+#include "export/row_deflate.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,7 +10,7 @@
 #include <libdeflate.h>
 
 #include <cstdint>
-#include <memory>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,6 @@
 namespace molvana {
 
 namespace {
-
-// Fast enough that encoding costs about as much as drawing, and within a
-// few per cent of the smallest files for pictures of flat colours.
-constexpr int kDeflateLevel = 6;
 
 struct PaletteImage {
     std::vector<QRgb> palette;
@@ -45,8 +42,17 @@ std::optional<PaletteImage> ToPalette(const QImage& image) {
     // up. The first pixel never equals this colour.
     QRgb lastColour = ~reinterpret_cast<const QRgb*>(pixels.constScanLine(0))[0];
     uint8_t lastIndex = 0;
+    const size_t rowBytes = static_cast<size_t>(width) + 1;
+    const size_t pixelBytes = static_cast<size_t>(width) * sizeof(QRgb);
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        // Most rows of a drawing repeat the one above: white, or crossed by
+        // the same vertical strokes.
+        if (y > 0 && std::memcmp(row, pixels.constScanLine(y - 1), pixelBytes) == 0) {
+            std::memcpy(next, next - rowBytes, rowBytes);
+            next += rowBytes;
+            continue;
+        }
         *next++ = 0;
         for (int x = 0; x < width; ++x) {
             const QRgb colour = row[x];
@@ -79,17 +85,6 @@ void AppendChunk(std::string& out, std::string_view type, std::string_view data)
     AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeStart, out.size() - typeStart));
 }
 
-std::string Deflated(const std::vector<uint8_t>& data) {
-    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(kDeflateLevel), &libdeflate_free_compressor);
-    if (!compressor) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: there is not enough memory to encode it"));
-    std::string out(libdeflate_zlib_compress_bound(compressor.get(), data.size()), '\0');
-    const size_t size = libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size());
-    if (size == 0) throw OutputError(Msg("molvana-draw", "cannot make the PNG picture: it could not be encoded"));
-    out.resize(size);
-    return out;
-}
-
 std::string PalettePng(const QImage& image, const PaletteImage& indexed) {
     std::string header;
     AppendBigEndian(header, static_cast<uint32_t>(image.width()));
@@ -101,7 +96,7 @@ std::string PalettePng(const QImage& image, const PaletteImage& indexed) {
         palette += static_cast<char>(qGreen(colour));
         palette += static_cast<char>(qBlue(colour));
     }
-    const std::string data = Deflated(indexed.rows);
+    const std::string data = ZlibOfRows(indexed.rows, static_cast<size_t>(image.width()) + 1);
 
     std::string png("\x89PNG\r\n\x1A\n", 8);
     png.reserve(64 + palette.size() + data.size());
