@@ -1,6 +1,7 @@
 // The PNG encoder: every picture decodes to exactly the pixels it was made
 // from, as a palette image when it has at most 256 colours and in full
 // colour otherwise.
+#include <QColor>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,26 @@ TEST(PngFile, FallsBackToFullColourBeyond256ColoursOrWithTransparency) {
         EXPECT_EQ(ColourType(png), c.colourType) << c.name;
         EXPECT_TRUE(SamePixels(Decoded(png), c.image)) << c.name;
     }
+}
+
+TEST(PngFile, KeepsChannelsOfMoreThanEightBits) {
+    QImage deep(2, 1, QImage::Format_RGBA64);
+    deep.setPixelColor(0, 0, QColor::fromRgba64(0x1234, 0x5678, 0x9ABC, 0xFFFF));
+    deep.setPixelColor(1, 0, QColor::fromRgba64(0x0001, 0xFFFE, 0x8000, 0x7FFF));
+    const std::string png = PngFileBytes(deep);
+    EXPECT_EQ(static_cast<unsigned char>(png.at(24)), 16) << "bits a sample";
+    const QImage decoded = Decoded(png).convertToFormat(QImage::Format_RGBA64);
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(decoded.pixelColor(x, 0).rgba64(), deep.pixelColor(x, 0).rgba64()) << x;
+}
+
+TEST(PngFile, FullColourFilesKeepTheImagesResolution) {
+    QImage image(300, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 300; ++x) image.setPixel(x, 0, qRgb(x % 256, x / 256, 7));
+    image.setDotsPerMeterX(5906);
+    image.setDotsPerMeterY(11811);
+    const QImage decoded = Decoded(PngFileBytes(image));
+    EXPECT_EQ(decoded.dotsPerMeterX(), 5906);
+    EXPECT_EQ(decoded.dotsPerMeterY(), 11811);
 }
 
 TEST(PngFile, RefusesAnEmptyImage) { EXPECT_THROW(PngFileBytes(QImage()), Error); }
