@@ -1,11 +1,15 @@
 #include "export/png_rows.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 
 namespace molvana {
 
 namespace {
+
+// Pixels compared with the row above at a time.
+constexpr int kPixelsCompared = 16;
 
 const QRgb* RowAt(const QImage& pixels, int y) { return reinterpret_cast<const QRgb*>(pixels.constScanLine(y)); }
 
@@ -33,20 +37,32 @@ std::optional<PngRows> PaletteRows(const QImage& pixels) {
             continue;
         }
         *next++ = 0;
-        for (int x = 0; x < width; ++x) {
-            const QRgb colour = row[x];
-            if (colour != lastColour) {
-                if (qAlpha(colour) != 255) return std::nullopt;
-                auto found = indexes.constFind(colour);
-                if (found == indexes.constEnd()) {
-                    if (out.palette.size() == 256) return std::nullopt;
-                    found = indexes.insert(colour, static_cast<uint8_t>(out.palette.size()));
-                    out.palette.push_back(colour);
-                }
-                lastColour = colour;
-                lastIndex = *found;
+        const QRgb* above = y > 0 ? RowAt(pixels, y - 1) : nullptr;
+        for (int x = 0; x < width;) {
+            // A row that differs from the one above mostly differs in a
+            // few places: a sloping stroke's edge, a letter's curve.
+            const int end = std::min(x + kPixelsCompared, width);
+            if (above && std::memcmp(row + x, above + x, static_cast<size_t>(end - x) * sizeof(QRgb)) == 0) {
+                std::memcpy(next, next - rowBytes, static_cast<size_t>(end - x));
+                next += end - x;
+                x = end;
+                continue;
             }
-            *next++ = lastIndex;
+            for (; x < end; ++x) {
+                const QRgb colour = row[x];
+                if (colour != lastColour) {
+                    if (qAlpha(colour) != 255) return std::nullopt;
+                    auto found = indexes.constFind(colour);
+                    if (found == indexes.constEnd()) {
+                        if (out.palette.size() == 256) return std::nullopt;
+                        found = indexes.insert(colour, static_cast<uint8_t>(out.palette.size()));
+                        out.palette.push_back(colour);
+                    }
+                    lastColour = colour;
+                    lastIndex = *found;
+                }
+                *next++ = lastIndex;
+            }
         }
     }
     return out;
@@ -54,9 +70,10 @@ std::optional<PngRows> PaletteRows(const QImage& pixels) {
 
 bool Opaque(const QImage& pixels) {
     if (pixels.format() == QImage::Format_RGB32) return true;
+    const int width = pixels.width();
     for (int y = 0; y < pixels.height(); ++y) {
         const QRgb* row = RowAt(pixels, y);
-        for (int x = 0; x < pixels.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (qAlpha(row[x]) != 255) return false;
     }
     return true;
@@ -68,10 +85,11 @@ PngRows TrueColourRows(const QImage& pixels) {
     const size_t rowBytes = static_cast<size_t>(pixels.width()) * samples + 1;
     PngRows out{opaque ? 2 : 6, {}, std::vector<uint8_t>(static_cast<size_t>(pixels.height()) * rowBytes), rowBytes};
     uint8_t* next = out.rows.data();
+    const int width = pixels.width();
     for (int y = 0; y < pixels.height(); ++y) {
         const QRgb* row = RowAt(pixels, y);
         *next++ = 0;
-        for (int x = 0; x < pixels.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             *next++ = static_cast<uint8_t>(qRed(row[x]));
             *next++ = static_cast<uint8_t>(qGreen(row[x]));
             *next++ = static_cast<uint8_t>(qBlue(row[x]));
