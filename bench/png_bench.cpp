@@ -57,9 +57,8 @@ void BM_PngCatalogueLibdeflateLevel6(benchmark::State& state) {
         bytes = 0;
         for (const QImage& picture : CataloguePictures()) {
             const molvana::PngRows rows = molvana::RowsOf(picture);
-            out.resize(libdeflate_zlib_compress_bound(compressor.get(), rows.rows.size()));
-            bytes +=
-                libdeflate_zlib_compress(compressor.get(), rows.rows.data(), rows.rows.size(), out.data(), out.size());
+            out.resize(libdeflate_zlib_compress_bound(compressor.get(), rows.size));
+            bytes += libdeflate_zlib_compress(compressor.get(), rows.bytes.get(), rows.size, out.data(), out.size());
         }
     }
     state.counters["deflated_bytes"] = static_cast<double>(bytes);

@@ -36,7 +36,7 @@ std::string PngOf(const QImage& image, const PngRows& rows) {
     header += '\x08';  // bits a sample
     header += static_cast<char>(rows.colourType);
     header += std::string_view("\x00\x00\x00", 3);  // deflate, no filter, no interlace
-    const std::string data = ZlibOfRows(rows.rows, rows.rowBytes);
+    const std::string data = ZlibOfRows(rows.Rows(), rows.rowBytes);
 
     std::string png("\x89PNG\r\n\x1A\n", 8);
     png.reserve(128 + 3 * rows.palette.size() + data.size());

@@ -13,6 +13,11 @@ constexpr int kPixelsCompared = 16;
 
 const QRgb* RowAt(const QImage& pixels, int y) { return reinterpret_cast<const QRgb*>(pixels.constScanLine(y)); }
 
+PngRows Sized(int colourType, size_t rowBytes, int height) {
+    const size_t size = rowBytes * static_cast<size_t>(height);
+    return {colourType, {}, rowBytes, size, std::make_unique_for_overwrite<uint8_t[]>(size)};
+}
+
 // The image as palette indexes, or nothing when it has transparent pixels
 // or more than 256 colours.
 std::optional<PngRows> PaletteRows(const QImage& pixels) {
@@ -20,8 +25,8 @@ std::optional<PngRows> PaletteRows(const QImage& pixels) {
     const int height = pixels.height();
     const size_t rowBytes = static_cast<size_t>(width) + 1;
     const size_t pixelBytes = static_cast<size_t>(width) * sizeof(QRgb);
-    PngRows out{3, {}, std::vector<uint8_t>(static_cast<size_t>(height) * rowBytes), rowBytes};
-    uint8_t* next = out.rows.data();
+    PngRows out = Sized(3, rowBytes, height);
+    uint8_t* next = out.bytes.get();
     QHash<QRgb, uint8_t> indexes;
     // Runs of one colour are the rule; only a change of colour is looked
     // up. The first pixel never equals this colour.
@@ -83,8 +88,8 @@ PngRows TrueColourRows(const QImage& pixels) {
     const bool opaque = Opaque(pixels);
     const size_t samples = opaque ? 3 : 4;
     const size_t rowBytes = static_cast<size_t>(pixels.width()) * samples + 1;
-    PngRows out{opaque ? 2 : 6, {}, std::vector<uint8_t>(static_cast<size_t>(pixels.height()) * rowBytes), rowBytes};
-    uint8_t* next = out.rows.data();
+    PngRows out = Sized(opaque ? 2 : 6, rowBytes, pixels.height());
+    uint8_t* next = out.bytes.get();
     const int width = pixels.width();
     for (int y = 0; y < pixels.height(); ++y) {
         const QRgb* row = RowAt(pixels, y);

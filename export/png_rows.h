@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace molvana {
@@ -12,8 +14,12 @@ namespace molvana {
 struct PngRows {
     int colourType;             // 3 palette, 2 RGB, 6 RGBA; 8 bits a sample
     std::vector<QRgb> palette;  // with colour type 3
-    std::vector<uint8_t> rows;
-    size_t rowBytes;  // the filter byte included
+    size_t rowBytes;            // the filter byte included
+    size_t size;
+    // Every byte is written, so none is set beforehand.
+    std::unique_ptr<uint8_t[]> bytes;
+
+    std::span<const uint8_t> Rows() const { return {bytes.get(), size}; }
 };
 
 // The pixels of an image in a 32-bit format with unpremultiplied alpha

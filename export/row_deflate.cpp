@@ -25,6 +25,8 @@ constexpr int kChainTries = 8;
 
 // How many bytes from a and b agree, at most `limit`.
 size_t CommonLength(const uint8_t* a, const uint8_t* b, size_t limit) {
+    // Most long matches are whole: runs and repeated rows.
+    if (limit >= kGoodEnough && std::memcmp(a, b, limit) == 0) return limit;
     size_t n = 0;
     while (n + 8 <= limit) {
         uint64_t x;
@@ -49,6 +51,21 @@ struct Match {
     size_t distance = 0;
 };
 
+// A thread's hash tables, kept from one call to the next: a position is
+// stored as its call's stamp plus the position, so that the entries of
+// earlier calls, all below the stamp, count as empty and the tables need no
+// clearing.
+struct HashTables {
+    std::vector<uint64_t> lastAt = std::vector<uint64_t>(size_t{1} << kHashBits, 0);
+    std::vector<uint64_t> before = std::vector<uint64_t>(kWindow, 0);
+    uint64_t nextStamp = 1;
+};
+
+HashTables& TablesOfThisThread() {
+    thread_local HashTables tables;
+    return tables;
+}
+
 // Finds, at each position, the longest of a repeat of the byte before, a
 // repeat of the row above and a few earlier places with the same four
 // bytes (the last ones first).
@@ -58,8 +75,10 @@ public:
         : base_(data.data()),
           size_(data.size()),
           rowBytes_(rowBytes <= kWindow ? rowBytes : 0),
-          lastAt_(size_t{1} << kHashBits, -1),
-          before_(kWindow, -1) {}
+          tables_(TablesOfThisThread()),
+          stamp_(tables_.nextStamp) {
+        tables_.nextStamp += size_ + 1;
+    }
 
     Match At(size_t pos) const {
         Match best;
@@ -70,14 +89,14 @@ public:
             if (length > best.length) best = {length, distance};
         };
         if (pos >= 1) consider(1);
-        if (rowBytes_ > 1 && pos >= rowBytes_) consider(rowBytes_);
+        if (rowBytes_ > 1 && pos >= rowBytes_ && best.length < limit) consider(rowBytes_);
         if (best.length >= kGoodEnough || limit < 4) return best;
-        int32_t earlier = lastAt_[HashAt(base_ + pos)];
-        for (int tries = 0; tries < kChainTries && earlier >= 0; ++tries) {
-            const size_t distance = pos - static_cast<size_t>(earlier);
+        uint64_t earlier = tables_.lastAt[HashAt(base_ + pos)];
+        for (int tries = 0; tries < kChainTries && earlier >= stamp_; ++tries) {
+            const size_t distance = pos - (earlier - stamp_);
             if (distance > kWindow) break;
             if (distance != 1 && distance != rowBytes_) consider(distance);
-            earlier = before_[static_cast<size_t>(earlier) % kWindow];
+            earlier = tables_.before[(earlier - stamp_) % kWindow];
         }
         return best;
     }
@@ -86,9 +105,9 @@ public:
     void RememberUpTo(size_t end) {
         end = std::min(end, size_ >= 3 ? size_ - 3 : 0);
         for (; remembered_ < end; ++remembered_) {
-            int32_t& last = lastAt_[HashAt(base_ + remembered_)];
-            before_[remembered_ % kWindow] = last;
-            last = static_cast<int32_t>(remembered_);
+            uint64_t& last = tables_.lastAt[HashAt(base_ + remembered_)];
+            tables_.before[remembered_ % kWindow] = last;
+            last = stamp_ + remembered_;
         }
     }
 
@@ -100,8 +119,8 @@ private:
     const uint8_t* base_;
     size_t size_;
     size_t rowBytes_;
-    std::vector<int32_t> lastAt_;
-    std::vector<int32_t> before_;
+    HashTables& tables_;
+    const uint64_t stamp_;
     size_t remembered_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "export/huffman_code.h"
@@ -74,6 +75,17 @@ TEST(RowDeflate, EveryKindOfDataInflatesToItself) {
         const std::string zlib = ZlibOfRows(c.data, c.rowBytes);
         EXPECT_EQ(Inflated(zlib, c.data.size()), c.data) << c.name;
     }
+}
+
+// The encoder keeps its tables from one call to the next on a thread; what
+// an earlier call left in them must not change a later call's bytes.
+TEST(RowDeflate, AnEarlierCallLeavesNoTraceInTheNextOne) {
+    const std::vector<uint8_t> drawing = DrawingRows(711, 346);
+    std::string fresh;
+    std::thread([&] { fresh = ZlibOfRows(drawing, 711); }).join();
+    ZlibOfRows(RandomBytes(70000, 3, 4), 100);
+    ZlibOfRows(drawing, 500);
+    EXPECT_EQ(ZlibOfRows(drawing, 711), fresh);
 }
 
 // Deflate needs every code complete (the Kraft sum exactly 1) and at most
