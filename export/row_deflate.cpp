@@ -25,9 +25,19 @@ constexpr int kChainTries = 8;
 
 // How many bytes from a and b agree, at most `limit`.
 size_t CommonLength(const uint8_t* a, const uint8_t* b, size_t limit) {
-    // Most long matches are whole: runs and repeated rows.
-    if (limit >= kGoodEnough && std::memcmp(a, b, limit) == 0) return limit;
     size_t n = 0;
+    // Most long matches are whole (runs and repeated rows) and most other
+    // candidates differ within a few bytes: the first word decides whether
+    // the whole is compared at once.
+    if (limit >= kGoodEnough) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (const uint64_t differ = x ^ y) return static_cast<size_t>(std::countr_zero(differ)) / 8;
+        if (std::memcmp(a + 8, b + 8, limit - 8) == 0) return limit;
+        n = 8;
+    }
     while (n + 8 <= limit) {
         uint64_t x;
         uint64_t y;
