@@ -107,6 +107,7 @@ accessibility-tree: build
 bench: build web
 	bash scripts/bench $(BUILD_DIR)
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/molvana-paint-bench
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/molvana-png-bench
 	bash scripts/process-bench $(BUILD_DIR)
 	bash scripts/compare-bench $(BUILD_DIR)
 	bash scripts/web-bench $(WEB_BUILD_DIR)

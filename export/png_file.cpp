@@ -1,71 +1,21 @@
 #include "export/png_file.h"
 
 #include "core/error/error.h"
+#include "export/png_rows.h"
+#include "export/row_deflate.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QHash>
+#include <QPixelFormat>
 
 #include <libdeflate.h>
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace molvana {
 
 namespace {
-
-// Fast enough that encoding costs about as much as drawing, and within a
-// few per cent of the smallest files for pictures of flat colours.
-constexpr int kDeflateLevel = 6;
-
-struct PaletteImage {
-    std::vector<QRgb> palette;
-    std::vector<uint8_t> rows;  // each row: filter type 0, then one index per pixel
-};
-
-// The image as palette indexes, or nothing when it has transparent pixels
-// or more than 256 colours.
-std::optional<PaletteImage> ToPalette(const QImage& image) {
-    // 32-bit pixels are read as they are (RGB32 keeps its alpha byte at
-    // 0xFF); any other format is converted first.
-    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
-    const QImage pixels = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
-    const int width = pixels.width();
-    const int height = pixels.height();
-    PaletteImage out;
-    out.rows.resize(static_cast<size_t>(height) * (static_cast<size_t>(width) + 1));
-    uint8_t* next = out.rows.data();
-    QHash<QRgb, uint8_t> indexes;
-    if (width == 0 || height == 0) return std::nullopt;
-    // Runs of one colour are the rule; only a change of colour is looked
-    // up. The first pixel never equals this colour.
-    QRgb lastColour = ~reinterpret_cast<const QRgb*>(pixels.constScanLine(0))[0];
-    uint8_t lastIndex = 0;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        *next++ = 0;
-        for (int x = 0; x < width; ++x) {
-            const QRgb colour = row[x];
-            if (colour != lastColour) {
-                if (qAlpha(colour) != 255) return std::nullopt;
-                auto found = indexes.constFind(colour);
-                if (found == indexes.constEnd()) {
-                    if (out.palette.size() == 256) return std::nullopt;
-                    found = indexes.insert(colour, static_cast<uint8_t>(out.palette.size()));
-                    out.palette.push_back(colour);
-                }
-                lastColour = colour;
-                lastIndex = *found;
-            }
-            *next++ = lastIndex;
-        }
-    }
-    return out;
-}
 
 void AppendBigEndian(std::string& out, uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
@@ -79,40 +29,47 @@ void AppendChunk(std::string& out, std::string_view type, std::string_view data)
     AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeStart, out.size() - typeStart));
 }
 
-std::string Deflated(const std::vector<uint8_t>& data) {
-    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(kDeflateLevel), &libdeflate_free_compressor);
-    if (!compressor) throw OutputError(MessageId::kPngOutOfMemory);
-    std::string out(libdeflate_zlib_compress_bound(compressor.get(), data.size()), '\0');
-    const size_t size = libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size());
-    if (size == 0) throw OutputError(MessageId::kPngNotEncoded);
-    out.resize(size);
-    return out;
-}
-
-std::string PalettePng(const QImage& image, const PaletteImage& indexed) {
+std::string PngOf(const QImage& image, const PngRows& rows) {
     std::string header;
     AppendBigEndian(header, static_cast<uint32_t>(image.width()));
     AppendBigEndian(header, static_cast<uint32_t>(image.height()));
-    header += std::string_view("\x08\x03\x00\x00\x00", 5);  // 8 bits, palette, deflate, no filter, no interlace
-    std::string palette;
-    for (const QRgb colour : indexed.palette) {
-        palette += static_cast<char>(qRed(colour));
-        palette += static_cast<char>(qGreen(colour));
-        palette += static_cast<char>(qBlue(colour));
-    }
-    const std::string data = Deflated(indexed.rows);
+    header += '\x08';  // bits a sample
+    header += static_cast<char>(rows.colourType);
+    header += std::string_view("\x00\x00\x00", 3);  // deflate, no filter, no interlace
+    const std::string data = ZlibOfRows(rows.Rows(), rows.rowBytes);
 
     std::string png("\x89PNG\r\n\x1A\n", 8);
-    png.reserve(64 + palette.size() + data.size());
+    png.reserve(128 + 3 * rows.palette.size() + data.size());
     AppendChunk(png, "IHDR", header);
-    AppendChunk(png, "PLTE", palette);
+    if (rows.colourType == 3) {
+        std::string palette;
+        for (const QRgb colour : rows.palette) {
+            palette += static_cast<char>(qRed(colour));
+            palette += static_cast<char>(qGreen(colour));
+            palette += static_cast<char>(qBlue(colour));
+        }
+        AppendChunk(png, "PLTE", palette);
+    } else if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0) {
+        // The resolution, as Qt's own encoder wrote it into full-colour
+        // files.
+        std::string resolution;
+        AppendBigEndian(resolution, static_cast<uint32_t>(image.dotsPerMeterX()));
+        AppendBigEndian(resolution, static_cast<uint32_t>(image.dotsPerMeterY()));
+        resolution += '\x01';  // per metre
+        AppendChunk(png, "pHYs", resolution);
+    }
     AppendChunk(png, "IDAT", data);
     AppendChunk(png, "IEND", {});
     return png;
 }
 
-std::string FullColourPng(const QImage& image) {
+// Whether 8 bits a channel hold the image's pixels exactly.
+bool EightBitChannels(const QImage& image) {
+    const QPixelFormat format = image.pixelFormat();
+    return format.redSize() <= 8 && format.greenSize() <= 8 && format.blueSize() <= 8 && format.alphaSize() <= 8;
+}
+
+std::string QtPng(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -124,8 +81,12 @@ std::string FullColourPng(const QImage& image) {
 
 std::string PngFileBytes(const QImage& image) {
     if (image.isNull()) throw OutputError(MessageId::kPngImageEmpty);
-    if (const std::optional<PaletteImage> indexed = ToPalette(image)) return PalettePng(image, *indexed);
-    return FullColourPng(image);
+    if (!EightBitChannels(image)) return QtPng(image);
+    // 32-bit pixels are read as they are (RGB32 keeps its alpha byte at
+    // 0xFF); any other format is converted first.
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage pixels = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
+    return PngOf(pixels, RowsOf(pixels));
 }
 
 }  // namespace molvana

@@ -651,6 +651,20 @@ TEST(Exporter, AllShowsItsProgressOnATerminal) {
     EXPECT_EQ(r.out, "");
 }
 
+TEST(Exporter, AllInPngWritesEveryPictureIntoItsOwnFileInCatalogueOrder) {
+    TempFolder dir;
+    DrawEnvironment env;
+    env.makePng = FakePng;
+    const Result r = ExportIn(env, {"--all", dir.path().string(), "--format", "png"});
+    ASSERT_EQ(r.status, kExitOk) << r.err;
+    const auto files = dir.Files();
+    ASSERT_EQ(files.size(), kCompounds);
+    for (size_t row = 0; row < kCompounds; ++row) {
+        EXPECT_EQ(std::stoul(files[row].substr(0, 3)), row) << files[row];
+        EXPECT_EQ(ReadFile(dir / files[row]), FakePng(Formula(row))) << files[row];
+    }
+}
+
 TEST(Exporter, AllInPngStopsAtThePictureThatCannotBeMade) {
     TempFolder dir;
     DrawEnvironment env;

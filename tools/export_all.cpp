@@ -19,6 +19,7 @@
 #include "core/error/error.h"
 #include "export/messages.h"
 #include "tools/picture_queue.h"
+#include "tools/worker_pool.h"
 #include "core/text/quoted.h"
 
 namespace molvana {
@@ -50,13 +51,6 @@ struct Drawn {
     std::optional<Error> drawingError;
 };
 
-// A PNG picture is encoded on a thread of its own, started as soon as it
-// is drawn, so that both cores encode while this one draws; anything else
-// is finished by the writer when it takes it.
-std::future<std::string> Finishing(PictureJob job, Format format) {
-    return std::async(format == Format::kPng ? std::launch::async : std::launch::deferred, std::move(job));
-}
-
 // One run of --all: the pictures drawn on this thread, in catalogue order,
 // while a writer thread encodes and writes them into one batch of files.
 class CatalogueExport {
@@ -78,11 +72,19 @@ public:
     }
 
 private:
+    // A PNG picture is encoded by the workers as soon as it is drawn, so
+    // that every core encodes while this one draws; anything else is
+    // finished by the writer when it takes it.
+    std::future<std::string> Finishing(PictureJob job) {
+        if (format_ == Format::kPng) return encoders_.Run<std::string>(std::move(job));
+        return std::async(std::launch::deferred, std::move(job));
+    }
+
     void DrawAll(const PictureMaker& draw) {
         for (size_t row = 0; row < total_; ++row) {
             Drawn drawn{row, JoinPath(dir_, CatalogueFileName(row, compounds_[row].name, Extension(format_))), {}, {}};
             try {
-                drawn.picture = Finishing(draw({compounds_[row].formula, std::nullopt, format_, scale_, {}}), format_);
+                drawn.picture = Finishing(draw({compounds_[row].formula, std::nullopt, format_, scale_, {}}));
             } catch (const Error& e) {
                 drawn.drawingError = e;
             }
@@ -166,6 +168,8 @@ private:
     const std::span<const Compound> compounds_;
     const size_t total_;
     std::optional<AtomicFileBatch> batch_{std::in_place};
+    // Made before the queue, so that it outlives the pictures it encodes.
+    WorkerPool encoders_{WorkersForThisMachine()};
     PictureQueue<Drawn> queue_{4};
     size_t written_ = 0;
     bool interrupted_ = false;
