@@ -654,7 +654,7 @@ TEST(Exporter, AllShowsItsProgressOnATerminal) {
 TEST(Exporter, AllInPngWritesEveryPictureIntoItsOwnFileInCatalogueOrder) {
     TempFolder dir;
     DrawEnvironment env;
-    env.makePng = FakePng;
+    env.drawPicture = PngsBy(FakePng);
     const Result r = ExportIn(env, {"--all", dir.path().string(), "--format", "png"});
     ASSERT_EQ(r.status, kExitOk) << r.err;
     const auto files = dir.Files();
