@@ -5,7 +5,6 @@
 #include "core/scene/pane.h"
 #include "core/scene/sheet_geometry.h"
 #include "core/scene/structure_extent.h"
-#include "core/text/cp1252.h"
 
 namespace molvana {
 
@@ -17,14 +16,6 @@ void DrawBlock(SceneCanvas& canvas, std::string_view formula, std::string_view n
 
 void DrawRelation(SceneCanvas& canvas, const CompoundPair& pair, int32_t lowerPaneTop) {
     DrawFactLines(canvas, {RelationLine(FactsOfPair(pair))}, lowerPaneTop + kRelationTopInPane, TextStyle::kRelation);
-}
-
-void DrawPresentedPane(SceneCanvas& canvas, const Compound& compound, SheetPane pane, bool withFacts) {
-    canvas.FittedText(kHeadingLeft, SheetBandTop(pane, withFacts), kHeadingWidth, kHeadingHeight,
-                      Cp1252ToUtf8(compound.name), TextStyle::kHeading);
-    const int32_t paneTop = SheetPaneTop(pane, withFacts);
-    DrawPane(canvas, compound.formula, paneTop, kSheetWidth);
-    if (withFacts) DrawBlock(canvas, compound.formula, compound.name, paneTop);
 }
 
 }  // namespace
@@ -72,13 +63,6 @@ void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, i
         canvas.StyledText(kFactsLeft, top, line, style);
         top += kFactsLineHeight;
     }
-}
-
-void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts) {
-    canvas.UseLabelFont();
-    DrawPresentedPane(canvas, pair.upper, SheetPane::kUpper, withFacts);
-    DrawPresentedPane(canvas, pair.lower, SheetPane::kLower, withFacts);
-    if (withFacts) DrawRelation(canvas, pair, SheetPaneTop(SheetPane::kLower, true));
 }
 
 }  // namespace molvana

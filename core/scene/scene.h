@@ -1,5 +1,6 @@
-// The sheets, laid out once for every front end: a structure pane, the
-// drawing area with or without the Steckbrief, and the Präsentation sheet.
+// The sheets, laid out once for every front end: a structure pane and the
+// drawing area with or without the Steckbrief (the Präsentation sheet:
+// presentation_sheet.h).
 // The window's paint handler, its clipboard, files and printer, the
 // Präsentation view, the exporter and the browser page all draw through
 // these. Formula strings and names are Windows-1252.
@@ -44,10 +45,5 @@ void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_vi
 // kFactsLineHeight apart.
 void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, int32_t top,
                    TextStyle style = TextStyle::kFacts);
-
-// The Präsentation sheet, kSheetWidth x SheetHeight(withFacts): each pane's
-// shown rows under its compound's name as a heading; with the Steckbrief,
-// each pane's block below its rows and the relation at the foot.
-void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts);
 
 }  // namespace molvana

@@ -1,8 +1,10 @@
 #include "core/scene/svg_pictures.h"
 
+#include <algorithm>
+
 #include "core/scene/pane.h"
+#include "core/scene/presentation_sheet.h"
 #include "core/scene/scene.h"
-#include "core/scene/sheet_geometry.h"
 #include "core/scene/svg_canvas.h"
 
 namespace molvana {
@@ -20,9 +22,11 @@ std::string DrawingAreaSvg(std::string_view upper, std::string_view lower, bool 
     return canvas.Document();
 }
 
-std::string PresentationSheetSvg(const CompoundPair& pair, bool withFacts) {
-    SvgCanvas canvas(kSheetWidth, SheetHeight(withFacts));
-    DrawPresentationSheet(canvas, pair, withFacts);
+std::string PresentationSheetSvg(const CompoundPair& pair, bool withFacts, int32_t width, int32_t height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    SvgCanvas canvas(width, height);
+    DrawPresentationSheet(canvas, pair, withFacts, width, height);
     return canvas.Document();
 }
 

@@ -2,6 +2,7 @@
 // scene as the window's bitmap.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ std::string PaneSvg(std::string_view formula, bool withFacts = false, std::strin
 std::string DrawingAreaSvg(std::string_view upper, std::string_view lower, bool withFacts = false,
                            std::string_view upperName = {}, std::string_view lowerName = {});
 
-// The Präsentation sheet, kSheetWidth x SheetHeight(withFacts).
-std::string PresentationSheetSvg(const CompoundPair& pair, bool withFacts);
+// The Präsentation sheet for a screen of width x height pixels.
+std::string PresentationSheetSvg(const CompoundPair& pair, bool withFacts, int32_t width, int32_t height);
 
 }  // namespace molvana

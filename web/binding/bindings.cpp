@@ -65,10 +65,11 @@ val DrawingAreaOfRows(int upper, int lower, bool withFacts) {
 val DrawingArea(int upper, int lower) { return DrawingAreaOfRows(upper, lower, false); }
 val DrawingAreaWithFacts(int upper, int lower) { return DrawingAreaOfRows(upper, lower, true); }
 
-// The Präsentation sheet of two catalogue rows, or null for a row outside it.
-val PresentationSheet(int upper, int lower, bool withFacts) {
+// The Präsentation sheet of two catalogue rows laid out for a view of
+// width x height pixels, or null for a row outside the catalogue.
+val PresentationSheet(int upper, int lower, bool withFacts, int width, int height) {
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
-    return val(PresentationSheetSvg({Compounds()[upper], Compounds()[lower]}, withFacts));
+    return val(PresentationSheetSvg({Compounds()[upper], Compounds()[lower]}, withFacts, width, height));
 }
 
 // One pane for a typed formula string, or null when it cannot be one.

@@ -59,7 +59,9 @@ export class Catalogue {
   drawingSvg(upper, lower, withFacts = false) {
     return withFacts ? this.core.drawingAreaSvgWithFacts(upper, lower) : this.core.drawingAreaSvg(upper, lower);
   }
-  presentationSvg(upper, lower, withFacts) { return this.core.presentationSvg(upper, lower, withFacts); }
+  presentationSvg(upper, lower, withFacts, width, height) {
+    return this.core.presentationSvg(upper, lower, withFacts, width, height);
+  }
   paneSvg(row) { return this.core.paneSvgOfRow(row); }
   description(upper, lower) { return this.core.description(upper, lower); }
   // "oben: Ethanol, C H 3, C H 2, O H" for pane "oben" showing Ethanol.
