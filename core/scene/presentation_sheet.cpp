@@ -74,12 +74,12 @@ void ScaledLine(SceneCanvas& canvas, int32_t x, int32_t y, int32_t width, int32_
 }
 
 void DrawHalf(SceneCanvas& canvas, const PresentationLayout& layout, const PresentedHalf& half,
-              const Compound& compound, bool withFacts) {
+              const Compound& compound, bool withFacts, CaptionStyle captionStyle) {
     const int32_t lineWidth = half.width;
     // The caption at the right of the heading's line, in the room the name
     // leaves (a bold letter taken as a tenth wider than a regular one), and
     // in a third of the line at the least.
-    const std::string caption = Cp1252ToUtf8(PaneCaption(compound.formula));
+    const std::string caption = PaneCaptionUtf8(compound.formula, captionStyle);
     const int32_t nameWidth =
         static_cast<int32_t>(std::ceil(LabelAdvance(compound.name) * layout.headingScale *
                                        StyleOf(TextStyle::kHeading).pixels / kLabelFont.pixels * 1.1));
@@ -177,12 +177,12 @@ PresentationLayout LayOutPresentation(const CompoundPair& pair, bool withFacts, 
     return layout;
 }
 
-void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts, int32_t width,
-                           int32_t height) {
+void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts, int32_t width, int32_t height,
+                           CaptionStyle caption) {
     const PresentationLayout layout = LayOutPresentation(pair, withFacts, width, height);
     canvas.UseLabelFont();
-    DrawHalf(canvas, layout, layout.upper, pair.upper, withFacts);
-    DrawHalf(canvas, layout, layout.lower, pair.lower, withFacts);
+    DrawHalf(canvas, layout, layout.upper, pair.upper, withFacts, caption);
+    DrawHalf(canvas, layout, layout.lower, pair.lower, withFacts, caption);
     if (!withFacts) return;
     ScaledLine(canvas, layout.margin, layout.relationTop, layout.width - 2 * layout.margin, layout.relationHeight,
                layout.relationScale, RelationLine(FactsOfPair(pair)), TextStyle::kStrong);

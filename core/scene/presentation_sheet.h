@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/catalogue/pair_texts.h"
+#include "core/scene/pane.h"
 #include "core/scene/scene_canvas.h"
 #include "core/scene/structure_extent.h"
 
@@ -51,7 +52,7 @@ struct PresentationLayout {
 PresentationLayout LayOutPresentation(const CompoundPair& pair, bool withFacts, int32_t width, int32_t height);
 
 // The sheet of `pair` on a canvas covering width x height pixels.
-void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts, int32_t width,
-                           int32_t height);
+void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts, int32_t width, int32_t height,
+                           CaptionStyle caption = CaptionStyle::kFormulaString);
 
 }  // namespace molvana

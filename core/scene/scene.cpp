@@ -29,28 +29,34 @@ double FitFactor(std::string_view formula, int32_t width) {
     return static_cast<double>(limit - kPaneStartX) / static_cast<double>(right - kPaneStartX);
 }
 
-void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width) {
+void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width, CaptionStyle caption) {
     canvas.UseStructurePen();
     const int32_t baseLine = paneTop + kPaneBaseLine;
     const double factor = FitFactor(formula, width);
     if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, factor);
     DrawStructure(canvas, formula, kPaneStartX, baseLine);
     if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, 1);
-    canvas.RightAlignedText(width - kCaptionRightMargin, paneTop + kCaptionTop, PaneCaption(formula));
+    if (caption == CaptionStyle::kSchoolBook) {
+        canvas.RightAlignedUtf8Text(width - kCaptionRightMargin, paneTop + kCaptionTop,
+                                    PaneCaptionUtf8(formula, caption));
+    } else {
+        canvas.RightAlignedText(width - kCaptionRightMargin, paneTop + kCaptionTop, PaneCaption(formula));
+    }
 }
 
-void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts, std::string_view name) {
+void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts, std::string_view name,
+                    CaptionStyle caption) {
     canvas.UseLabelFont();
-    DrawPane(canvas, formula, 0, kPaneWidth);
+    DrawPane(canvas, formula, 0, kPaneWidth, caption);
     if (withFacts) DrawBlock(canvas, formula, name, 0);
 }
 
 void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width, int32_t height,
-                     bool withFacts, std::string_view upperName, std::string_view lowerName) {
+                     bool withFacts, std::string_view upperName, std::string_view lowerName, CaptionStyle caption) {
     canvas.UseLabelFont();
     const int32_t lowerTop = PaneOffset(height);
-    DrawPane(canvas, upper, 0, width);
-    DrawPane(canvas, lower, lowerTop, width);
+    DrawPane(canvas, upper, 0, width, caption);
+    DrawPane(canvas, lower, lowerTop, width, caption);
     if (!withFacts) return;
     DrawBlock(canvas, upper, upperName, 0);
     DrawBlock(canvas, lower, lowerName, lowerTop);

@@ -172,6 +172,14 @@
         <translation>%1 schreibt Text und nimmt kein --scale</translation>
     </message>
     <message>
+        <source>--caption is for --formula, --name, --pair and --pair-formula</source>
+        <translation>--caption gilt nur für --formula, --name, --pair und --pair-formula</translation>
+    </message>
+    <message>
+        <source>unknown caption %1; give formula or condensed</source>
+        <translation>unbekannte Beschriftung %1; bitte formula oder condensed angeben</translation>
+    </message>
+    <message>
         <source>--with-facts is for --formula, --name, --pair and --pair-formula</source>
         <translation>--with-facts gilt nur für --formula, --name, --pair und --pair-formula</translation>
     </message>
@@ -298,6 +306,13 @@ and whether two compounds are the same, isomers or homologues.
                     the molecular formula, molar mass and compound
                     classes, and for a pair below the lower block how the
                     two relate (in German, in every format)
+  --caption formula|condensed
+                    with --formula, --name, --pair or --pair-formula: the
+                    caption as the formula string (the default, # for the
+                    triple bond) or condensed as a school book writes it,
+                    in UTF-8: subscript digits, an en dash between groups,
+                    a triple bar for the triple bond, C6H5 for a ring
+                    with one side group
   -h, --help        show this help
 
 Each file is written whole or not at all. --all stops at the first file it
@@ -390,6 +405,13 @@ und ob zwei Verbindungen dieselbe sind, Isomere oder Homologe.
                     Summenformel, molare Masse und Stoffklassen, und bei
                     einem Paar unter dem unteren Block, wie die beiden
                     zueinander stehen (auf Deutsch, in jedem Format)
+  --caption formula|condensed
+                    mit --formula, --name, --pair oder --pair-formula: die
+                    Beschriftung als Formelzeichenkette (Vorgabe, # für die
+                    Dreifachbindung) oder als Halbstrukturformel wie im
+                    Schulbuch, in UTF-8: tiefgestellte Ziffern, Halbgeviert-
+                    strich zwischen den Gruppen, Dreifachstrich für die
+                    Dreifachbindung, C6H5 für einen Ring mit einer Seitengruppe
   -h, --help        zeigt diese Hilfe
 
 Jede Datei wird ganz oder gar nicht geschrieben. --all hält bei der ersten
