@@ -235,6 +235,14 @@ async function coreOptions() {
   return { wasmBinary: await inflateRaw(base64Bytes(carried.textContent)) };
 }
 
+// Served over plain http from a school server's address, the browser
+// grants neither the offline copy nor the clipboard: said once, quietly.
+function noteInsecureContext() {
+  if (window.isSecureContext) return;
+  showMessage('Diese Seite kommt über http ohne s: ohne Netz geht sie hier nicht, und „Kopieren“ lädt das Bild '
+    + 'herunter, statt es in die Zwischenablage zu legen. Über https geht beides.');
+}
+
 async function start() {
   try {
     const core = await globalThis.createMolvanaCore(await coreOptions());
@@ -244,6 +252,7 @@ async function start() {
       performance.mark('molvana-first-drawing');
       document.documentElement.dataset.ready = 'true';
     });
+    noteInsecureContext();
   } catch (error) {
     showMessage(`Molvana konnte nicht starten: ${error?.message ?? error}`);
   }
