@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/accessibility.h"
+#include "app/caption_switch.h"
 #include "app/fact_sheet.h"
 #include "app/form1.h"
 #include "app/platform/application.h"
@@ -16,9 +17,10 @@
 
 namespace molvana {
 
-void PaintPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& pair, bool withFacts) {
+void PaintPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& pair, bool withFacts,
+                            CaptionStyle caption) {
     canvas.Painter().setRenderHint(QPainter::Antialiasing, true);
-    DrawPresentationSheet(canvas, pair, withFacts, screen.width(), screen.height());
+    DrawPresentationSheet(canvas, pair, withFacts, screen.width(), screen.height(), caption);
 }
 
 PresentationView::PresentationView(TForm1& form, Application& application)
@@ -49,7 +51,8 @@ void PresentationView::paintEvent(QPaintEvent*) {
     application_.RunHandler([this] {
         const ShownPair pair = form_.ShownCompounds();
         QtCanvas canvas(this);
-        PaintPresentationSheet(canvas, size(), pair, form_.FactSheetSwitch()->Shown());
+        PaintPresentationSheet(canvas, size(), pair, form_.FactSheetSwitch()->Shown(),
+                               form_.CaptionStyleSwitch()->Style());
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "core/catalogue/pair_texts.h"
+#include "core/scene/pane.h"
 #include "qt/qt_canvas.h"
 
 namespace molvana {
@@ -21,7 +22,8 @@ class TForm1;
 
 // The sheet of `pair` on the canvas of a white screen of `screen` pixels,
 // in vectors, smoothed.
-void PaintPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& pair, bool withFacts);
+void PaintPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& pair, bool withFacts,
+                            CaptionStyle caption = CaptionStyle::kFormulaString);
 
 class PresentationView final : public QWidget {
 public:

@@ -278,3 +278,23 @@ test('Steckbrief: the button and Ctrl+I draw the blocks at the window\'s places,
   assert.deepEqual(problems, []);
   await context.close();
 });
+
+test('Halbstrukturformel: the button writes the captions as molvana-draw --caption condensed does, and back', async () => {
+  const { page, problems } = await openPage(shared.browser, pairLink('Benzoesäure', '2-Butinsäure'));
+  const captions = () => page.$$eval('#drawing text[text-anchor="end"]', (texts) => texts.map((t) => t.textContent));
+  const pressed = () => page.$eval('#condensed-button', (button) => button.getAttribute('aria-pressed'));
+  assert.deepEqual([await pressed(), await captions()], ['false', ['(C6H6)-COOH', 'CH3-C#C-COOH']]);
+  await page.click('#condensed-button');
+  assert.deepEqual([await pressed(), await captions()], ['true', ['C₆H₅–COOH', 'CH₃–C≡C–COOH']]);
+  const native = (await draw('--pair', 'Benzoesäure', '2-Butinsäure', '--caption', 'condensed')).toString('utf8');
+  const [shownSvg, nativeSvg] = await page.evaluate((text) => {
+    const holder = document.createElement('div');
+    holder.innerHTML = text.replace(/^<\?xml[^>]*\?>\s*/, '');
+    return [document.querySelector('#drawing svg').outerHTML, holder.firstElementChild.outerHTML];
+  }, native);
+  assert.equal(shownSvg, nativeSvg);
+  await page.click('#condensed-button');
+  assert.deepEqual(await captions(), ['(C6H6)-COOH', 'CH3-C#C-COOH']);
+  assert.deepEqual(problems, []);
+  await page.close();
+});

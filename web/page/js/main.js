@@ -44,6 +44,7 @@ class Page {
     this.shownLink = '';
     this.factsShown = savedFactsShown();
     this.factsButton = document.getElementById('facts-button');
+    this.condensed = false;
     this.factsButton.setAttribute('aria-pressed', String(this.factsShown));
     this.presentation.factsShown = this.factsShown;
     this.lastList = this.upper;
@@ -110,7 +111,16 @@ class Page {
     }
   }
 
-  draw() { this.drawing.show(this.upper.row, this.lower.row, this.factsShown); }
+  draw() { this.drawing.show(this.upper.row, this.lower.row, this.factsShown, this.condensed); }
+
+  // The captions as the formula string or, pressed, as a school book's
+  // condensed formula (C₆H₅–COOH); off at every visit.
+  toggleCondensed() {
+    this.condensed = !this.condensed;
+    document.getElementById('condensed-button').setAttribute('aria-pressed', String(this.condensed));
+    this.presentation.condensed = this.condensed;
+    this.draw();
+  }
 
   // The Steckbrief on or off, kept for the next visit where the browser
   // lets the page keep it.
@@ -215,6 +225,7 @@ class Page {
     on('print-button', () => window.print());
     on('link-button', () => this.copyLink());
     on('facts-button', () => this.toggleFacts());
+    on('condensed-button', () => this.toggleCondensed());
     on('presentation-button', () => this.presentation.enter());
   }
 }

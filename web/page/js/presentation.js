@@ -27,6 +27,7 @@ export class Presentation {
     this.catalogue = catalogue;
     this.lists = lists;
     this.factsShown = false;
+    this.condensed = false;
     this.view = document.getElementById('presentation');
     this.sheet = document.getElementById('presentation-sheet');
     this.view.addEventListener('keydown', (event) => this.onKey(event));
@@ -79,7 +80,7 @@ export class Presentation {
     const { width, height } = this.sheet.getBoundingClientRect();
     if (width < 1 || height < 1) return;
     const svg = svgElement(this.catalogue.presentationSvg(upper, lower, this.factsShown,
-      Math.round(width), Math.round(height)));
+      Math.round(width), Math.round(height), this.condensed));
     this.sheet.replaceChildren(svg);
     fitHeadings(svg);
     this.sheet.setAttribute('aria-label', `${label(upper)}; ${label(lower)}${relation}`);
