@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/caption_switch.h"
 #include "app/fact_sheet.h"
 #include "app/notes.h"
 #include "app/picture_menu.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(Application& application, const std::vector<std::string>& catalog
     WireEvents();
     pictureActions_ = new PictureMenu(*this, application_);
     factSheet_ = new FactSheet(*this, *pictureActions_->Menu(), application_);
+    captionSwitch_ = new CaptionSwitch(*this, *pictureActions_->Menu(), application_);
 }
 
 void TForm1::CreateControls(const std::vector<std::string>& catalogueLines) {

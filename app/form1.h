@@ -18,6 +18,7 @@ class QPlainTextEdit;
 
 namespace molvana {
 
+class CaptionSwitch;
 class FactSheet;
 class PictureMenu;
 
@@ -43,6 +44,7 @@ public:
     PictureMenu* PictureActions() const { return pictureActions_; }
     // The Steckbrief's menu entry and key, and whether it is shown.
     FactSheet* FactSheetSwitch() const { return factSheet_; }
+    CaptionSwitch* CaptionStyleSwitch() const { return captionSwitch_; }
 
     // Draws both structure panes; the paint handler of PaintBox1 and the
     // click handler of both lists. Sender is not used.
@@ -86,6 +88,7 @@ private:
     QLabel* Label1;
     PictureMenu* pictureActions_;
     FactSheet* factSheet_;
+    CaptionSwitch* captionSwitch_;
 
     Application& application_;
     bool centred_ = false;

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 #include "app/accessibility.h"
+#include "app/caption_switch.h"
 #include "app/fact_sheet.h"
 #include "app/search_popup.h"
 #include "core/scene/scene.h"
@@ -57,7 +58,7 @@ void TForm1::PaintBox1Paint(QObject*) {
     Bitmap bitmap(PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF());
     const ShownPair shown = ShownCompounds();
     DrawDrawingArea(bitmap.Canvas(), shown.upper.formula, shown.lower.formula, bitmap.Width(), bitmap.Height(),
-                    factSheet_->Shown(), shown.upper.name, shown.lower.name);
+                    factSheet_->Shown(), shown.upper.name, shown.lower.name, captionSwitch_->Style());
     PaintBox1->Draw(0, 0, bitmap.Image());
 }
 

@@ -7,34 +7,21 @@
 #include <algorithm>
 
 #include "app/accessibility.h"
+#include "app/caption_switch.h"
 #include "app/fact_sheet.h"
 #include "app/form1.h"
 #include "app/platform/application.h"
 #include "app/platform/list_box.h"
-#include "core/scene/scene.h"
+#include "core/scene/presentation_sheet.h"
 #include "qt/qt_canvas.h"
 #include "app/window_text.h"
 
 namespace molvana {
 
-QTransform SheetToScreen(QSize screen, bool withFacts) {
-    const int sheetHeight = SheetHeight(withFacts);
-    const qreal scale = std::min(static_cast<qreal>(screen.width()) / kSheetWidth,
-                                 static_cast<qreal>(screen.height()) / sheetHeight);
-    QTransform transform;
-    transform.translate((screen.width() - kSheetWidth * scale) / 2, (screen.height() - sheetHeight * scale) / 2);
-    transform.scale(scale, scale);
-    return transform;
-}
-
-QTransform PresentedPaneTransform(QSize screen, SheetPane pane, bool withFacts) {
-    return QTransform::fromTranslate(0, SheetPaneTop(pane, withFacts)) * SheetToScreen(screen, withFacts);
-}
-
-void PaintPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& pair, bool withFacts) {
-    canvas.Painter().setTransform(SheetToScreen(screen, withFacts));
+void PaintPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& pair, bool withFacts,
+                            CaptionStyle caption) {
     canvas.Painter().setRenderHint(QPainter::Antialiasing, true);
-    DrawPresentationSheet(canvas, pair, withFacts);
+    DrawPresentationSheet(canvas, pair, withFacts, screen.width(), screen.height(), caption);
 }
 
 PresentationView::PresentationView(TForm1& form, Application& application)
@@ -65,7 +52,8 @@ void PresentationView::paintEvent(QPaintEvent*) {
     application_.RunHandler([this] {
         const ShownPair pair = form_.ShownCompounds();
         QtCanvas canvas(this);
-        PaintPresentationSheet(canvas, size(), pair, form_.FactSheetSwitch()->Shown());
+        PaintPresentationSheet(canvas, size(), pair, form_.FactSheetSwitch()->Shown(),
+                               form_.CaptionStyleSwitch()->Style());
     });
 }
 

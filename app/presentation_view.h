@@ -1,18 +1,17 @@
 // "Präsentation": the drawing area for a projector. A full-screen window on
 // the main window's screen shows the presentation sheet of the two selected
-// compounds (core/scene/scene.h), scaled as one to fill the screen with the
-// aspect kept, in vectors. Up and Down select the previous or next compound of the upper
+// compounds (core/scene/presentation_sheet.h), laid out for the screen's
+// size, in vectors. Up and Down select the previous or next compound of the upper
 // list, Shift+Up and Shift+Down of the lower list, stopping at the ends;
 // each change is made in the window's list as a user's click would make it,
 // so that Escape or F11 go back to a window that already shows the same two.
 #pragma once
 
 #include <QSize>
-#include <QTransform>
 #include <QWidget>
 
 #include "core/catalogue/pair_texts.h"
-#include "core/scene/sheet_geometry.h"
+#include "core/scene/pane.h"
 #include "qt/qt_canvas.h"
 
 namespace molvana {
@@ -21,16 +20,10 @@ class Application;
 class ListBox;
 class TForm1;
 
-// Maps the sheet's coordinates to a screen of `screen` pixels: one scale for
-// both axes, the sheet centred.
-QTransform SheetToScreen(QSize screen, bool withFacts);
-
-// Maps a pane's own coordinates, as DrawSinglePane draws it, to the screen.
-QTransform PresentedPaneTransform(QSize screen, SheetPane pane, bool withFacts = false);
-
 // The sheet of `pair` on the canvas of a white screen of `screen` pixels,
 // in vectors, smoothed.
-void PaintPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& pair, bool withFacts);
+void PaintPresentationSheet(QtCanvas& canvas, QSize screen, const CompoundPair& pair, bool withFacts,
+                            CaptionStyle caption = CaptionStyle::kFormulaString);
 
 class PresentationView final : public QWidget {
 public:

@@ -25,8 +25,8 @@ QString PdfTitle(const PictureRequest& request) {
 
 Picture PictureOf(const PictureRequest& request) {
     return request.lower ? DrawingAreaPicture(request.upper, *request.lower, request.withFacts, request.upperName,
-                                              request.lowerName)
-                         : PanePicture(request.upper, request.withFacts, request.upperName);
+                                              request.lowerName, request.caption)
+                         : PanePicture(request.upper, request.withFacts, request.upperName, request.caption);
 }
 
 QImage PictureImageOf(const PictureRequest& request) { return PictureImage(PictureOf(request), request.scale); }
@@ -34,8 +34,8 @@ QImage PictureImageOf(const PictureRequest& request) { return PictureImage(Pictu
 PictureJob DrawPicture(const PictureRequest& request) {
     if (request.format == Format::kSvg) {
         std::string svg = request.lower ? DrawingAreaSvg(request.upper, *request.lower, request.withFacts,
-                                                         request.upperName, request.lowerName)
-                                        : PaneSvg(request.upper, request.withFacts, request.upperName);
+                                                         request.upperName, request.lowerName, request.caption)
+                                        : PaneSvg(request.upper, request.withFacts, request.upperName, request.caption);
         return [svg = std::move(svg)] { return svg; };
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)

@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include "core/scene/pane.h"
 #include "export/formats.h"
 #include "qt/picture.h"
 
@@ -26,6 +27,7 @@ struct PictureRequest {
     // a stereoisomer the formula does not show; empty for a formula alone.
     std::string upperName = {};
     std::string lowerName = {};
+    CaptionStyle caption = CaptionStyle::kFormulaString;  // how the captions write the formulas
 };
 
 // A picture's bytes in two steps: drawn when DrawPicture is called, on the

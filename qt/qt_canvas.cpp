@@ -131,6 +131,14 @@ void QtCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text)
     TextOut(right - TextWidth(text), y, text);
 }
 
+void QtCanvas::RightAlignedUtf8Text(int32_t right, int32_t y, std::string_view utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    painter_.setPen(fontColor_);
+    const qreal width = painter_.fontMetrics().horizontalAdvance(text);
+    painter_.drawText(QPointF(right - width, y + ascent_), text);
+    painter_.setPen(pen_);
+}
+
 void QtCanvas::ScaleAbout(int32_t x, int32_t y, double factor) {
     if (scaled_) painter_.restore();
     scaled_ = factor != 1;

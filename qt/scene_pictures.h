@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/scene/pane.h"
 #include "qt/picture.h"
 
 namespace molvana {
@@ -14,10 +15,12 @@ namespace molvana {
 // strings); with the Steckbrief as the window shows it when it is on,
 // weighing what the names (if any) fix.
 Picture DrawingAreaPicture(std::string_view upper, std::string_view lower, bool withFacts = false,
-                           std::string_view upperName = {}, std::string_view lowerName = {});
+                           std::string_view upperName = {}, std::string_view lowerName = {},
+                           CaptionStyle caption = CaptionStyle::kFormulaString);
 
 // One pane alone, as the upper pane: kPaneWidth x kPaneHeight; with the
 // Steckbrief, the compound's block at its lower left.
-Picture PanePicture(std::string_view formula, bool withFacts = false, std::string_view name = {});
+Picture PanePicture(std::string_view formula, bool withFacts = false, std::string_view name = {},
+                    CaptionStyle caption = CaptionStyle::kFormulaString);
 
 }  // namespace molvana

@@ -100,7 +100,8 @@ TEST_F(PictureWindow, TheContextMenuOpensOnTheDrawingAreaAndByTheMenuKeyInAList)
                              {"Bild speichern unter \u2026", QKeySequence(Qt::CTRL | Qt::Key_S)},
                              {"Drucken \u2026", QKeySequence(Qt::CTRL | Qt::Key_P)},
                              {"Pr\u00e4sentation", QKeySequence(Qt::Key_F11)},
-                             {"Steckbrief anzeigen", QKeySequence(Qt::CTRL | Qt::Key_I)}};
+                             {"Steckbrief anzeigen", QKeySequence(Qt::CTRL | Qt::Key_I)},
+                             {"Halbstrukturformel", QKeySequence()}};
     QList<QAction*> shown = menu().Menu()->actions();
     shown.removeIf([](const QAction* action) { return action->isSeparator(); });
     ASSERT_EQ(shown.size(), std::size(entries));

@@ -11,6 +11,7 @@
 
 #include "app/picture_menu.h"
 #include "core/scene/pane.h"
+#include "core/scene/presentation_sheet.h"
 #include "core/scene/scene.h"
 #include "app/fact_sheet.h"
 #include "presentation_fixture.h"
@@ -107,23 +108,36 @@ TEST(Presentation, ArrowKeysStepThroughTheListsAndStopAtTheEnds) {
     EXPECT_TRUE(w.fixture.errors.empty());
 }
 
-// With the Steckbrief on, the sheet shows each compound's block below its
-// pane and the relation once, in the block's grey, and the panes shrink to
-// make room; without it, none of that grey.
+// With the Steckbrief on, the sheet shows each compound's block in black
+// below its structure and the relation once at the foot, and the
+// structures shrink to make room; without it, nothing there.
 TEST(Presentation, ShowsTheSteckbriefWhenItIsOn) {
     PresentationWindow w;
     w.Select(*w.form.UpperList(), "1-Butanol");
     w.Select(*w.form.LowerList(), "2-Butanol");
-    const auto isFactsGrey = [](QRgb pixel) { return qRed(pixel) == 96 && qGreen(pixel) == 96 && qBlue(pixel) == 96; };
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown);
         w.form.FactSheetSwitch()->SetShown(shown);
         ASSERT_NE(w.Open(w.form.UpperList()), nullptr);
         const QImage sheet = w.Shown();
         EXPECT_TRUE(sheet == ExpectedSheet(kBeamer.size(), w.form.ShownCompounds(), shown));
-        const QTransform lower = PresentedPaneTransform(kBeamer.size(), SheetPane::kLower, shown);
-        const QRect belowLowerPane = lower.mapRect(QRectF(0, kShownPaneBottom, kPaneWidth, 100)).toAlignedRect();
-        EXPECT_EQ(InkBounds(sheet, belowLowerPane, isFactsGrey).has_value(), shown);
+        const PresentationLayout layout =
+            LayOutPresentation(w.form.ShownCompounds(), shown, kBeamer.width(), kBeamer.height());
+        if (shown) {
+            for (const PresentedHalf* half : {&layout.upper, &layout.lower}) {
+                const QRect block(half->left, half->factsTop, half->width, 3 * layout.factsLineHeight);
+                EXPECT_TRUE(InkBounds(sheet, block, IsLetterInk).has_value());
+            }
+            const QRect foot(0, layout.relationTop, kBeamer.width(), layout.relationHeight);
+            EXPECT_TRUE(InkBounds(sheet, foot, IsLetterInk).has_value());
+        } else {
+            // Below each structure's room, nothing.
+            for (const PresentedHalf* half : {&layout.upper, &layout.lower}) {
+                const int top = half->roomTop + half->roomHeight + 2;
+                const int bottom = half == &layout.upper ? layout.lower.headingTop : kBeamer.height();
+                EXPECT_FALSE(InkBounds(sheet, QRect(0, top, kBeamer.width(), bottom - top)).has_value());
+            }
+        }
         w.Press(Qt::Key_Escape);
     }
     w.form.FactSheetSwitch()->SetShown(false);

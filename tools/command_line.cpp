@@ -100,7 +100,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
                    TakeValue(args, i, "--all", opts.all) || TakeValue(args, i, "--format", opts.format) ||
                    TakeValue(args, i, "--scale", scale) || TakeTwoValues(args, i, "--pair", opts.pair) ||
                    TakeTwoValues(args, i, "--pair-formula", opts.pairFormula) ||
-                   TakeValue(args, i, "--facts", opts.facts) ||
+                   TakeValue(args, i, "--facts", opts.facts) || TakeValue(args, i, "--caption", opts.caption) ||
                    TakeValue(args, i, "--facts-formula", opts.factsFormula) ||
                    TakeTwoValues(args, i, "--compare", opts.compare)) {
             continue;
@@ -126,6 +126,14 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     if (opts.withFacts && (WritesText(opts) || opts.all))
         throw UsageError(MessageId::kWithFactsMisplaced);
     if (scale) opts.scale = ScaleOf(*scale);
+    if (opts.caption) {
+        if (WritesText(opts) || opts.all)
+            throw UsageError(MessageId::kCaptionWithoutPicture);
+        if (*opts.caption == "condensed") opts.captionStyle = CaptionStyle::kSchoolBook;
+        else if (*opts.caption != "formula")
+            throw UsageError(MessageId::kUnknownCaption,
+                             {Quoted(*opts.caption)});
+    }
 
     if (IsEmpty(opts.formula) || IsEmpty(opts.factsFormula))
         throw UsageError(MessageId::kFormulaEmpty);

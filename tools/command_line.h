@@ -4,6 +4,8 @@
 
 #include <array>
 #include <optional>
+
+#include "core/scene/pane.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,8 @@ struct Options {
     int scale = 1;                                          // --scale N, 1 to 8
     bool list = false;
     bool withFacts = false;                                 // --with-facts: the Steckbrief in the picture
+    std::optional<std::string> caption;                     // --caption formula|condensed
+    CaptionStyle captionStyle = CaptionStyle::kFormulaString;
     bool help = false;
 };
 

@@ -26,6 +26,7 @@ PictureRequest RequestOf(const Options& opts, Format format, std::vector<std::st
     request.format = format;
     request.scale = opts.scale;
     request.withFacts = opts.withFacts;
+    request.caption = opts.captionStyle;
     if (opts.pair) {
         const Compound upper = CompoundOfName((*opts.pair)[0]);
         const Compound lower = CompoundOfName((*opts.pair)[1]);

@@ -30,4 +30,12 @@ constexpr int32_t PaneOffset(int32_t bitmapHeight) { return (bitmapHeight - 100)
 // shown as '#'.
 std::string PaneCaption(std::string_view formula);
 
+// How a pane's caption writes its formula: as the formula string (the
+// default), or as a school book writes a condensed structural formula
+// (core/text/school_formula.h).
+enum class CaptionStyle { kFormulaString, kSchoolBook };
+
+// The caption in `style`, as UTF-8.
+std::string PaneCaptionUtf8(std::string_view formula, CaptionStyle style);
+
 }  // namespace molvana

@@ -5,7 +5,6 @@
 #include "core/scene/pane.h"
 #include "core/scene/sheet_geometry.h"
 #include "core/scene/structure_extent.h"
-#include "core/text/cp1252.h"
 
 namespace molvana {
 
@@ -19,14 +18,6 @@ void DrawRelation(SceneCanvas& canvas, const CompoundPair& pair, int32_t lowerPa
     DrawFactLines(canvas, {RelationLine(FactsOfPair(pair))}, lowerPaneTop + kRelationTopInPane, TextStyle::kRelation);
 }
 
-void DrawPresentedPane(SceneCanvas& canvas, const Compound& compound, SheetPane pane, bool withFacts) {
-    canvas.FittedText(kHeadingLeft, SheetBandTop(pane, withFacts), kHeadingWidth, kHeadingHeight,
-                      Cp1252ToUtf8(compound.name), TextStyle::kHeading);
-    const int32_t paneTop = SheetPaneTop(pane, withFacts);
-    DrawPane(canvas, compound.formula, paneTop, kSheetWidth);
-    if (withFacts) DrawBlock(canvas, compound.formula, compound.name, paneTop);
-}
-
 }  // namespace
 
 double FitFactor(std::string_view formula, int32_t width) {
@@ -38,28 +29,34 @@ double FitFactor(std::string_view formula, int32_t width) {
     return static_cast<double>(limit - kPaneStartX) / static_cast<double>(right - kPaneStartX);
 }
 
-void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width) {
+void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width, CaptionStyle caption) {
     canvas.UseStructurePen();
     const int32_t baseLine = paneTop + kPaneBaseLine;
     const double factor = FitFactor(formula, width);
     if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, factor);
     DrawStructure(canvas, formula, kPaneStartX, baseLine);
     if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, 1);
-    canvas.RightAlignedText(width - kCaptionRightMargin, paneTop + kCaptionTop, PaneCaption(formula));
+    if (caption == CaptionStyle::kSchoolBook) {
+        canvas.RightAlignedUtf8Text(width - kCaptionRightMargin, paneTop + kCaptionTop,
+                                    PaneCaptionUtf8(formula, caption));
+    } else {
+        canvas.RightAlignedText(width - kCaptionRightMargin, paneTop + kCaptionTop, PaneCaption(formula));
+    }
 }
 
-void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts, std::string_view name) {
+void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts, std::string_view name,
+                    CaptionStyle caption) {
     canvas.UseLabelFont();
-    DrawPane(canvas, formula, 0, kPaneWidth);
+    DrawPane(canvas, formula, 0, kPaneWidth, caption);
     if (withFacts) DrawBlock(canvas, formula, name, 0);
 }
 
 void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width, int32_t height,
-                     bool withFacts, std::string_view upperName, std::string_view lowerName) {
+                     bool withFacts, std::string_view upperName, std::string_view lowerName, CaptionStyle caption) {
     canvas.UseLabelFont();
     const int32_t lowerTop = PaneOffset(height);
-    DrawPane(canvas, upper, 0, width);
-    DrawPane(canvas, lower, lowerTop, width);
+    DrawPane(canvas, upper, 0, width, caption);
+    DrawPane(canvas, lower, lowerTop, width, caption);
     if (!withFacts) return;
     DrawBlock(canvas, upper, upperName, 0);
     DrawBlock(canvas, lower, lowerName, lowerTop);
@@ -72,13 +69,6 @@ void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, i
         canvas.StyledText(kFactsLeft, top, line, style);
         top += kFactsLineHeight;
     }
-}
-
-void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts) {
-    canvas.UseLabelFont();
-    DrawPresentedPane(canvas, pair.upper, SheetPane::kUpper, withFacts);
-    DrawPresentedPane(canvas, pair.lower, SheetPane::kLower, withFacts);
-    if (withFacts) DrawRelation(canvas, pair, SheetPaneTop(SheetPane::kLower, true));
 }
 
 }  // namespace molvana

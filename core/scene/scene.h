@@ -1,5 +1,6 @@
-// The sheets, laid out once for every front end: a structure pane, the
-// drawing area with or without the Steckbrief, and the Präsentation sheet.
+// The sheets, laid out once for every front end: a structure pane and the
+// drawing area with or without the Steckbrief (the Präsentation sheet:
+// presentation_sheet.h).
 // The window's paint handler, its clipboard, files and printer, the
 // Präsentation view, the exporter and the browser page all draw through
 // these. Formula strings and names are Windows-1252.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/catalogue/pair_texts.h"
+#include "core/scene/pane.h"
 #include "core/scene/scene_canvas.h"
 
 namespace molvana {
@@ -24,30 +26,28 @@ double FitFactor(std::string_view formula, int32_t width);
 // structure pen, the structure of `formula` from the start cursor on the
 // pane's base line (scaled about the cursor by FitFactor when it would run
 // past the caption's right margin), then the caption ending
-// kCaptionRightMargin pixels from the right edge.
-void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width);
+// kCaptionRightMargin pixels from the right edge, written in `caption`'s style.
+void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width,
+              CaptionStyle caption = CaptionStyle::kFormulaString);
 
 // One pane alone, as the upper pane of a kPaneWidth-wide picture; with the
 // Steckbrief, the compound's block at its lower left. The name (Windows-1252,
 // empty for a formula drawn without one) only adds what it fixes beyond the
 // formula: a stereoisomer.
-void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts = false, std::string_view name = {});
+void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts = false, std::string_view name = {},
+                    CaptionStyle caption = CaptionStyle::kFormulaString);
 
 // Both panes on a canvas covering width x height pixels: the label font,
 // the upper pane at the top, the lower one at PaneOffset(height); with the
 // Steckbrief, each pane's block and below the lower one the relation, which
 // also weighs the stereoisomers the names fix (as DrawSinglePane).
 void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width, int32_t height,
-                     bool withFacts = false, std::string_view upperName = {}, std::string_view lowerName = {});
+                     bool withFacts = false, std::string_view upperName = {}, std::string_view lowerName = {},
+                     CaptionStyle caption = CaptionStyle::kFormulaString);
 
 // UTF-8 lines from the left edge kFactsLeft, the first one's top at `top`,
 // kFactsLineHeight apart.
 void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, int32_t top,
                    TextStyle style = TextStyle::kFacts);
-
-// The Präsentation sheet, kSheetWidth x SheetHeight(withFacts): each pane's
-// shown rows under its compound's name as a heading; with the Steckbrief,
-// each pane's block below its rows and the relation at the foot.
-void DrawPresentationSheet(SceneCanvas& canvas, const CompoundPair& pair, bool withFacts);
 
 }  // namespace molvana

@@ -22,6 +22,9 @@ public:
     virtual void UseStructurePen() = 0;
     // Text (Windows-1252) whose right end is at x = right and whose top is at y.
     virtual void RightAlignedText(int32_t right, int32_t y, std::string_view text) = 0;
+    // The same for UTF-8 text in the label font (a caption beyond
+    // Windows-1252: subscript digits, "≡").
+    virtual void RightAlignedUtf8Text(int32_t right, int32_t y, std::string_view utf8) = 0;
     // UTF-8 text in `style` whose top-left corner is at (x, y). The font and
     // pen in use for the calls above stay as they were.
     virtual void StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) = 0;

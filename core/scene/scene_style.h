@@ -32,6 +32,7 @@ enum class TextStyle {
     kFacts,     // a Steckbrief block's lines: as a label, in a quieter grey
     kRelation,  // the relation's line: the block's grey, bold
     kHeading,   // a Präsentation heading: 22 px bold, the navy of the window's list headings
+    kStrong,    // as a label, bold: the Präsentation's relation
 };
 
 struct FontStyle {
@@ -50,6 +51,7 @@ constexpr FontStyle StyleOf(TextStyle style) {
         case TextStyle::kFacts: return {13, 12, 3, false, kFactsColour};
         case TextStyle::kRelation: return {13, 12, 3, true, kFactsColour};
         case TextStyle::kHeading: return {22, 20, 5, true, kHeadingColour};
+        case TextStyle::kStrong: return {13, 12, 3, true, {0, 0, 0}};
         case TextStyle::kLabel: break;
     }
     return {13, 12, 3, false, {0, 0, 0}};

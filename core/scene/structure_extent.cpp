@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/render/structure.h"
 #include "core/scene/scene_style.h"
@@ -20,36 +21,49 @@ constexpr std::array<int16_t, 95> kAsciiAdvances = {
     1251, 1403, 799,  690,  799,  1716, 1024, 1024, 1255, 1300, 1126, 1300, 1260, 721,  1300, 1298, 569,  569,  1186,
     569,  1995, 1298, 1253, 1300, 1300, 842,  1067, 803,  1298, 1212, 1675, 1212, 1212, 1075, 1303, 690,  1303, 1716};
 
+// Keeps the box every call reaches; the right side as the long-chain fit
+// has always measured it (a line's end plus the pen's width).
 class ExtentCanvas final : public Canvas {
 public:
-    explicit ExtentCanvas(int64_t start) : right_(start) {}
-
     void TextOut(int32_t x, int32_t y, std::string_view text) override {
-        static_cast<void>(y);
-        Reach(int64_t{x} + LabelAdvance(text));
+        const FontStyle font = StyleOf(TextStyle::kLabel);
+        Reach(x, y, int64_t{x} + LabelAdvance(text), int64_t{y} + font.ascent + font.descent);
     }
     void MoveTo(int32_t x, int32_t y) override {
-        static_cast<void>(y);
         penX_ = x;
+        penY_ = y;
     }
     void LineTo(int32_t x, int32_t y) override {
-        static_cast<void>(y);
-        Reach(std::max(penX_, int64_t{x}) + kStructurePenWidth);
+        Reach(std::min(penX_, int64_t{x}) - kStructurePenWidth, std::min(penY_, int64_t{y}) - kStructurePenWidth,
+              std::max(penX_, int64_t{x}) + kStructurePenWidth, std::max(penY_, int64_t{y}) + kStructurePenWidth);
         penX_ = x;
+        penY_ = y;
     }
     void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-        static_cast<void>(y1);
-        static_cast<void>(y2);
-        Reach(std::max(int64_t{x1}, int64_t{x2}) + kStructurePenWidth);
+        Reach(std::min(int64_t{x1}, int64_t{x2}) - kStructurePenWidth,
+              std::min(int64_t{y1}, int64_t{y2}) - kStructurePenWidth,
+              std::max(int64_t{x1}, int64_t{x2}) + kStructurePenWidth,
+              std::max(int64_t{y1}, int64_t{y2}) + kStructurePenWidth);
     }
 
-    int64_t Right() const { return right_; }
+    // The box reached, or nothing when nothing was drawn.
+    std::optional<InkBox> Box() const { return box_; }
 
 private:
-    void Reach(int64_t x) { right_ = std::max(right_, x); }
+    void Reach(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+        if (!box_) {
+            box_ = InkBox{left, top, right, bottom};
+            return;
+        }
+        box_->left = std::min(box_->left, left);
+        box_->top = std::min(box_->top, top);
+        box_->right = std::max(box_->right, right);
+        box_->bottom = std::max(box_->bottom, bottom);
+    }
 
-    int64_t right_;
+    std::optional<InkBox> box_;
     int64_t penX_ = 0;
+    int64_t penY_ = 0;
 };
 
 }  // namespace
@@ -68,9 +82,16 @@ int32_t LabelAdvance(std::string_view text) {
 }
 
 int64_t StructureRight(std::string_view formula, int32_t x, int32_t y) {
-    ExtentCanvas canvas(x);
+    ExtentCanvas canvas;
     DrawStructure(canvas, formula, x, y);
-    return canvas.Right();
+    const std::optional<InkBox> box = canvas.Box();
+    return box ? std::max(int64_t{x}, box->right) : x;
+}
+
+InkBox StructureInk(std::string_view formula) {
+    ExtentCanvas canvas;
+    DrawStructure(canvas, formula, 0, 0);
+    return canvas.Box().value_or(InkBox{});
 }
 
 }  // namespace molvana

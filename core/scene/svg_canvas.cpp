@@ -167,6 +167,19 @@ void SvgCanvas::TextOut(int32_t x, int32_t y, std::string_view text) { Text(x, y
 
 void SvgCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text) { Text(right, y, text, "end"); }
 
+void SvgCanvas::RightAlignedUtf8Text(int32_t right, int32_t y, std::string_view utf8) {
+    body_ += "<text x=\"";
+    AppendNumber(body_, right);
+    body_ += "\" y=\"";
+    AppendNumber(body_, y);
+    body_ += "\" dy=\"";
+    AppendNumber(body_, kSvgLabelAscent);
+    body_ += kTextStyle;
+    body_ += " text-anchor=\"end\">";
+    AppendXmlUtf8(body_, utf8);
+    body_ += "</text>\n";
+}
+
 void SvgCanvas::StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) {
     body_ += "<text x=\"";
     AppendNumber(body_, x);

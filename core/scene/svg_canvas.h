@@ -29,6 +29,7 @@ public:
     void UseLabelFont() override {}
     void UseStructurePen() override {}
     void RightAlignedText(int32_t right, int32_t y, std::string_view text) override;
+    void RightAlignedUtf8Text(int32_t right, int32_t y, std::string_view utf8) override;
     void StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) override;
     void FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
                     TextStyle style) override;

@@ -109,6 +109,8 @@ enum class MessageId {
     kNoCompoundNamed,
     kNoCompoundNamedDidYouMean,
     kNameOutsideNotation,
+    kCaptionWithoutPicture,
+    kUnknownCaption,
     kNameFitsSeveral,
     kFormulaNotWindows1252,
     kFormulaTooLong,
@@ -156,6 +158,7 @@ enum class MessageId {
     kUpperListName,
     kLowerListName,
     kNotesName,
+    kCondensedCaption,
     kDrawingName,
     kListsName,
     kPresentation,
@@ -191,6 +194,7 @@ enum class MessageId {
     kFileNotMade,
     kLinkCopied,
     kLinkInAddressBar,
+    kInsecureContext,
     // kCount is no message: the number of ids.
     kCount
 };

@@ -28,6 +28,12 @@ constexpr MessageEntry kEntries[] = {
     {kLinkCopied, "Link copied; it opens exactly this pair.", "Link kopiert; er \u00F6ffnet genau dieses Paar."},
     {kLinkInAddressBar, "The link to this pair is in the address bar: %1",
      "Der Link auf dieses Paar steht in der Adresszeile: %1"},
+    {kInsecureContext,
+     "This page comes over http without s: here it does not work offline, and \u201cCopy\u201d downloads the picture "
+     "instead of putting it on the clipboard. Over https both work.",
+     "Diese Seite kommt \u00FCber http ohne s: ohne Netz geht sie hier nicht, und \u201EKopieren\u201C l\u00E4dt das "
+     "Bild "
+     "herunter, statt es in die Zwischenablage zu legen. \u00DCber https geht beides."},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ constexpr MessageEntry kEntries[] = {
     {kListsName, "Choice of the compounds", "Auswahl der Verbindungen"},
     {kPresentation, "Presentation", "Pr\u00E4sentation"},
     {kShowFacts, "Show fact sheet", "Steckbrief anzeigen"},
+    {kCondensedCaption, "Condensed structural formula", "Halbstrukturformel"},
     {kCopyPicture, "Copy picture", "Bild kopieren"},
     {kSavePictureAsMenu, "Save picture as \u2026", "Bild speichern unter \u2026"},
     {kPrintMenu, "Print \u2026", "Drucken \u2026"},

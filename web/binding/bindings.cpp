@@ -64,12 +64,24 @@ val DrawingAreaOfRows(int upper, int lower, bool withFacts) {
     return val(DrawingAreaSvg(up.formula, down.formula, withFacts, up.name, down.name));
 }
 val DrawingArea(int upper, int lower) { return DrawingAreaOfRows(upper, lower, false); }
+
+// The same with the captions condensed as a school book writes them
+// (molvana-draw --caption condensed) when `condensed` is set.
+val DrawingAreaCaptioned(int upper, int lower, bool withFacts, bool condensed) {
+    if (!IsRow(upper) || !IsRow(lower)) return val::null();
+    const Compound& up = Compounds()[upper];
+    const Compound& down = Compounds()[lower];
+    return val(DrawingAreaSvg(up.formula, down.formula, withFacts, up.name, down.name,
+                              condensed ? CaptionStyle::kSchoolBook : CaptionStyle::kFormulaString));
+}
 val DrawingAreaWithFacts(int upper, int lower) { return DrawingAreaOfRows(upper, lower, true); }
 
-// The Präsentation sheet of two catalogue rows, or null for a row outside it.
-val PresentationSheet(int upper, int lower, bool withFacts) {
+// The Präsentation sheet of two catalogue rows laid out for a view of
+// width x height pixels, or null for a row outside the catalogue.
+val PresentationSheet(int upper, int lower, bool withFacts, int width, int height, bool condensed) {
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
-    return val(PresentationSheetSvg({Compounds()[upper], Compounds()[lower]}, withFacts));
+    return val(PresentationSheetSvg({Compounds()[upper], Compounds()[lower]}, withFacts, width, height,
+                                    condensed ? CaptionStyle::kSchoolBook : CaptionStyle::kFormulaString));
 }
 
 // One pane for a typed formula string, or null when it cannot be one.
@@ -172,6 +184,7 @@ EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("compoundLines", &CompoundLines);
     emscripten::function("drawingAreaSvg", &DrawingArea);
     emscripten::function("drawingAreaSvgWithFacts", &DrawingAreaWithFacts);
+    emscripten::function("drawingAreaSvgCaptioned", &DrawingAreaCaptioned);
     emscripten::function("presentationSvg", &PresentationSheet);
     emscripten::function("paneSvg", &PaneOfFormula);
     emscripten::function("paneSvgOfRow", &PaneOfRow);
@@ -206,7 +219,8 @@ EMSCRIPTEN_BINDINGS(molvana) {
         .value("kPictureNeitherCopiedNorMade", MessageId::kPictureNeitherCopiedNorMade)
         .value("kFileNotMade", MessageId::kFileNotMade)
         .value("kLinkCopied", MessageId::kLinkCopied)
-        .value("kLinkInAddressBar", MessageId::kLinkInAddressBar);
+        .value("kLinkInAddressBar", MessageId::kLinkInAddressBar)
+        .value("kInsecureContext", MessageId::kInsecureContext);
 }
 
 }  // namespace molvana::web

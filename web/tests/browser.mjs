@@ -10,11 +10,11 @@ import puppeteer from 'puppeteer-core';
 
 export const CHROMIUM = process.env.MOLVANA_CHROMIUM ?? '/usr/bin/chromium';
 
-export function launchBrowser() {
+export function launchBrowser(extraArgs = []) {
   // As root Chromium runs only without its sandbox.
   return puppeteer.launch({
     executablePath: CHROMIUM,
-    args: ['--no-sandbox', '--headless=new'],
+    args: ['--no-sandbox', '--headless=new', ...extraArgs],
   });
 }
 

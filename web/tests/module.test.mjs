@@ -76,7 +76,8 @@ test('what cannot be drawn gives null, not a broken picture', () => {
   for (const [upper, lower] of [[-1, 0], [0, rows], [rows, rows]]) {
     assert.equal(core.drawingAreaSvg(upper, lower), null);
     assert.equal(core.drawingAreaSvgWithFacts(upper, lower), null);
-    assert.equal(core.presentationSvg(upper, lower, true), null);
+    assert.equal(core.presentationSvg(upper, lower, true, 1024, 768, false), null);
+    assert.equal(core.drawingAreaSvgCaptioned(upper, lower, false, true), null);
   }
   assert.equal(core.paneSvgOfRow(rows), null);
   assert.equal(core.description(0, -1), null);

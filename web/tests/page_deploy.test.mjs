@@ -163,3 +163,33 @@ test('a copy whose caches were cleared while its worker stayed fills them again 
     await server.stop();
   }
 });
+
+// A school server reached by its LAN name over plain http is no secure
+// context: the page says once what that costs. On 127.0.0.1 (a secure
+// context, as https would be) it says nothing.
+test('over plain http from a LAN name the page says that offline use and the clipboard need https', async () => {
+  const folder = join(scratch, 'http');
+  copySite(folder, new Date());
+  const server = await serveLikeApache({ '/molvana/': folder });
+  const port = new URL(server.origin).port;
+  const browser = await launchBrowser(['--host-resolver-rules=MAP schulserver.lan 127.0.0.1']);
+  try {
+    const note = async (url) => {
+      const { page, problems } = await openPage(browser, url);
+      const shown = await page.$eval('#message', (message) => ({
+        hidden: message.hidden, text: message.textContent, secure: window.isSecureContext }));
+      await page.close();
+      return { ...shown, problems };
+    };
+    const local = await note(`${server.origin}/molvana/`);
+    assert.deepEqual(local, { hidden: true, text: '', secure: true, problems: [] });
+    const lan = await note(`http://schulserver.lan:${port}/molvana/`);
+    assert.equal(lan.secure, false);
+    assert.equal(lan.hidden, false);
+    assert.match(lan.text, /https/);
+    assert.match(lan.text, /Kopieren/);
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+});

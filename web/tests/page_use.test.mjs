@@ -176,18 +176,26 @@ test('Präsentation: F11 shows both names large, the arrows step, Escape leaves'
   const { page, problems } = await openPage(shared.browser, pairLink('Ethanol', 'Propan'));
   const names = await listedNames(page);
   const headings = () => page.evaluate(() => [
-    ...[...document.querySelectorAll('#presentation-sheet text[data-fit-width]')].map((text) => text.textContent),
+    ...[...document.querySelectorAll('#presentation-sheet text[fill="#000080"]')].map((text) => text.textContent),
     document.getElementById('presentation').hidden]);
   await press(page, 'F11');
   assert.deepEqual(await headings(), ['Ethanol', 'Propan', false]);
   assert.equal(await page.$eval('main', (main) => main.inert), true);
-  // The sheet fills the screen: each heading comes out large, and within its line.
-  const heading = await page.$eval('#presentation-sheet text[data-fit-width]', (text) => {
-    const box = text.getBoundingClientRect();
-    const sheet = text.ownerSVGElement.getBoundingClientRect();
-    return { height: box.height, right: box.right, room: sheet.left + (30 + 660) * sheet.width / 710 };
+  // The sheet is laid out for the screen: each heading comes out large and
+  // within it, and the structures' letters, as rendered, reach 4 % of its
+  // height (the label's line, the DOM's box of a one-letter label).
+  const sizes = await page.evaluate(() => {
+    const sheet = document.querySelector('#presentation-sheet svg');
+    const heading = sheet.querySelector('text[fill="#000080"]').getBoundingClientRect();
+    const letters = [...sheet.querySelectorAll('g text')].filter((text) => /^[CHO]$/.test(text.textContent))
+      .map((text) => text.getBoundingClientRect().height);
+    return { viewBox: sheet.getAttribute('viewBox'), screen: `0 0 ${innerWidth} ${innerHeight}`,
+      heading: heading.height, headingRight: heading.right, letters: Math.min(...letters), width: innerWidth,
+      height: innerHeight };
   });
-  assert.ok(heading.height >= 32 && heading.right <= heading.room + 1, JSON.stringify(heading));
+  assert.equal(sizes.viewBox, sizes.screen);
+  assert.ok(sizes.heading >= 0.04 * sizes.height && sizes.headingRight <= sizes.width, JSON.stringify(sizes));
+  assert.ok(sizes.letters >= 0.04 * sizes.height, JSON.stringify(sizes));
   await press(page, 'ArrowDown');
   await press(page, 'ArrowUp', 'Shift');
   const expected = [names[names.indexOf('Ethanol') + 1], names[names.indexOf('Propan') - 1], false];
@@ -262,12 +270,33 @@ test('Steckbrief: the button and Ctrl+I draw the blocks at the window\'s places,
   await page.waitForSelector('html[data-ready]');
   showsBlocks(await steckbrief());
 
-  // The Präsentation shows the blocks too, and the relation below the lower one.
+  // The Präsentation shows the blocks too, in black, and the relation at the foot in bold.
   await press(page, 'F11');
-  const presented = await page.$$eval('#presentation-sheet text[fill="#606060"]',
+  const presented = await page.$$eval('#presentation-sheet text[fill="#000000"][data-fit-width]',
     (texts) => texts.map((t) => t.textContent));
-  assert.deepEqual(presented, expected.map((line) => line.text));
+  // (The captions at the headings' right, both "CH3-…", are black too.)
+  assert.deepEqual(presented.filter((text) => !text.startsWith('CH3')), expected.map((line) => line.text));
   await press(page, 'Escape');
   assert.deepEqual(problems, []);
   await context.close();
+});
+
+test('Halbstrukturformel: the button writes the captions as molvana-draw --caption condensed does, and back', async () => {
+  const { page, problems } = await openPage(shared.browser, pairLink('Benzoesäure', '2-Butinsäure'));
+  const captions = () => page.$$eval('#drawing text[text-anchor="end"]', (texts) => texts.map((t) => t.textContent));
+  const pressed = () => page.$eval('#condensed-button', (button) => button.getAttribute('aria-pressed'));
+  assert.deepEqual([await pressed(), await captions()], ['false', ['(C6H6)-COOH', 'CH3-C#C-COOH']]);
+  await page.click('#condensed-button');
+  assert.deepEqual([await pressed(), await captions()], ['true', ['C₆H₅–COOH', 'CH₃–C≡C–COOH']]);
+  const native = (await draw('--pair', 'Benzoesäure', '2-Butinsäure', '--caption', 'condensed')).toString('utf8');
+  const [shownSvg, nativeSvg] = await page.evaluate((text) => {
+    const holder = document.createElement('div');
+    holder.innerHTML = text.replace(/^<\?xml[^>]*\?>\s*/, '');
+    return [document.querySelector('#drawing svg').outerHTML, holder.firstElementChild.outerHTML];
+  }, native);
+  assert.equal(shownSvg, nativeSvg);
+  await page.click('#condensed-button');
+  assert.deepEqual(await captions(), ['(C6H6)-COOH', 'CH3-C#C-COOH']);
+  assert.deepEqual(problems, []);
+  await page.close();
 });

@@ -56,10 +56,13 @@ export class Catalogue {
   search(query) { return this.core.search(query, this.order); }
 
   // The drawing area, with the Steckbrief as the window shows it when asked.
-  drawingSvg(upper, lower, withFacts = false) {
+  drawingSvg(upper, lower, withFacts = false, condensed = false) {
+    if (condensed) return this.core.drawingAreaSvgCaptioned(upper, lower, withFacts, true);
     return withFacts ? this.core.drawingAreaSvgWithFacts(upper, lower) : this.core.drawingAreaSvg(upper, lower);
   }
-  presentationSvg(upper, lower, withFacts) { return this.core.presentationSvg(upper, lower, withFacts); }
+  presentationSvg(upper, lower, withFacts, width, height, condensed) {
+    return this.core.presentationSvg(upper, lower, withFacts, width, height, condensed);
+  }
   paneSvg(row) { return this.core.paneSvgOfRow(row); }
   description(upper, lower) { return this.core.description(upper, lower); }
   // "oben: Ethanol, C H 3, C H 2, O H" for pane "oben" showing Ethanol.

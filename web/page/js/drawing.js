@@ -23,8 +23,8 @@ export class DrawingArea {
     this.svg = '';
   }
 
-  show(upper, lower, withFacts = false) {
-    this.svg = this.catalogue.drawingSvg(upper, lower, withFacts);
+  show(upper, lower, withFacts = false, condensed = false) {
+    this.svg = this.catalogue.drawingSvg(upper, lower, withFacts, condensed);
     this.picture.replaceChildren(svgElement(this.svg));
     let description = this.catalogue.description(upper, lower);
     if (withFacts) {

@@ -45,6 +45,7 @@ class Page {
     this.shownLink = '';
     this.factsShown = savedFactsShown();
     this.factsButton = document.getElementById('facts-button');
+    this.condensed = false;
     this.factsButton.setAttribute('aria-pressed', String(this.factsShown));
     this.presentation.factsShown = this.factsShown;
     this.lastList = this.upper;
@@ -110,7 +111,16 @@ class Page {
     }
   }
 
-  draw() { this.drawing.show(this.upper.row, this.lower.row, this.factsShown); }
+  draw() { this.drawing.show(this.upper.row, this.lower.row, this.factsShown, this.condensed); }
+
+  // The captions as the formula string or, pressed, as a school book's
+  // condensed formula (C₆H₅–COOH); off at every visit.
+  toggleCondensed() {
+    this.condensed = !this.condensed;
+    document.getElementById('condensed-button').setAttribute('aria-pressed', String(this.condensed));
+    this.presentation.condensed = this.condensed;
+    this.draw();
+  }
 
   // The Steckbrief on or off, kept for the next visit where the browser
   // lets the page keep it.
@@ -213,6 +223,7 @@ class Page {
     on('print-button', () => window.print());
     on('link-button', () => this.copyLink());
     on('facts-button', () => this.toggleFacts());
+    on('condensed-button', () => this.toggleCondensed());
     on('presentation-button', () => this.presentation.enter());
   }
 }
@@ -233,6 +244,13 @@ async function coreOptions() {
   return { wasmBinary: await inflateRaw(base64Bytes(carried.textContent)) };
 }
 
+// Served over plain http from a school server's address, the browser
+// grants neither the offline copy nor the clipboard: said once, quietly.
+function noteInsecureContext() {
+  if (window.isSecureContext) return;
+  showMessage(say('kInsecureContext'));
+}
+
 async function start() {
   try {
     const core = await globalThis.createMolvanaCore(await coreOptions());
@@ -243,6 +261,7 @@ async function start() {
       performance.mark('molvana-first-drawing');
       document.documentElement.dataset.ready = 'true';
     });
+    noteInsecureContext();
   } catch (error) {
     // Without the core there is no message table either: the one text of
     // the page's own.

@@ -1,13 +1,14 @@
 // Präsentation: for the classroom projector, the window's projector sheet,
-// drawn by the core (both panes under their names as large headings, with
-// the Steckbrief each pane's block and the relation at the foot) and scaled
-// as one to fill the screen, sharp at any size since it stays SVG. Up/Down
+// laid out by the core for the view's size (both structures as large as
+// their halves allow, under their names as large headings; with the
+// Steckbrief each one's facts and the relation at the foot), and laid out
+// again when the view's size changes. Up/Down
 // step through the upper list, Shift+Up/Down through the lower one,
 // stopping at either end; Escape or F11 leaves.
 
 import { svgElement } from './drawing.js';
 
-// A heading wider than its line (its data-fit-width, in the sheet's pixels)
+// A line of text wider than its room (its data-fit-width, in the sheet's pixels)
 // gets a smaller font rather than losing its end: the core cannot measure
 // text, the browser can.
 function fitHeadings(svg) {
@@ -26,6 +27,7 @@ export class Presentation {
     this.catalogue = catalogue;
     this.lists = lists;
     this.factsShown = false;
+    this.condensed = false;
     this.view = document.getElementById('presentation');
     this.sheet = document.getElementById('presentation-sheet');
     this.view.addEventListener('keydown', (event) => this.onKey(event));
@@ -33,6 +35,7 @@ export class Presentation {
     document.addEventListener('fullscreenchange', () => {
       if (!document.fullscreenElement && this.isOn) this.leave();
     });
+    new ResizeObserver(() => this.show(this.lists.upper.row, this.lists.lower.row)).observe(this.sheet);
   }
 
   get isOn() { return !this.view.hidden; }
@@ -74,7 +77,10 @@ export class Presentation {
       return `${this.catalogue.name(row)}: ${this.catalogue.caption(row)}${facts}`;
     };
     const relation = this.factsShown ? `; ${this.catalogue.relation(upper, lower)}` : '';
-    const svg = svgElement(this.catalogue.presentationSvg(upper, lower, this.factsShown));
+    const { width, height } = this.sheet.getBoundingClientRect();
+    if (width < 1 || height < 1) return;
+    const svg = svgElement(this.catalogue.presentationSvg(upper, lower, this.factsShown,
+      Math.round(width), Math.round(height), this.condensed));
     this.sheet.replaceChildren(svg);
     fitHeadings(svg);
     this.sheet.setAttribute('aria-label', `${label(upper)}; ${label(lower)}${relation}`);

@@ -1,0 +1,75 @@
+// The "Halbstrukturformel" entry: off at start with the window pixel for
+// pixel as before; on, only the captions change, to the school book's
+// C₆H₅–COOH, and off again the window is as it was.
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include "app/caption_switch.h"
+#include "app/picture_menu.h"
+#include "core/scene/pane.h"
+#include "core/scene/scene.h"
+#include "ink.h"
+#include "qt/qt_canvas.h"
+#include "window_fixture.h"
+
+namespace molvana::testing {
+namespace {
+
+void Select(ListBox& list, const char* utf8Name) {
+    const QList<QListWidgetItem*> found = list.findItems(QString::fromUtf8(utf8Name), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << utf8Name;
+    list.SelectAsClicked(list.row(found.front()));
+}
+
+// The band of a pane's caption: its top rows, right of the structures' start.
+QRect CaptionBand(int paneTop) { return QRect(kDrawingAreaWidth / 2, paneTop + kCaptionTop, kDrawingAreaWidth / 2, 17); }
+
+TEST(CaptionSwitch, OnlyTheCaptionsChangeToTheSchoolBooksForm) {
+    WindowFixture fixture;
+    fixture.ShowAndWait();
+    TForm1& form = fixture.form();
+    QAction* entry = form.CaptionStyleSwitch()->Action();
+    EXPECT_EQ(entry->text(), QStringLiteral("Halbstrukturformel"));
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_FALSE(entry->isChecked());
+    EXPECT_TRUE(form.PictureActions()->Menu()->actions().contains(entry));
+
+    Select(*form.UpperList(), "Benzoes\u00e4ure");
+    Select(*form.LowerList(), "2-Butins\u00e4ure");
+    const QImage off = fixture.PaintBoxPicture();
+    const ShownPair pair = form.ShownCompounds();
+    Bitmap before(kDrawingAreaWidth, kDrawingAreaHeight);
+    DrawDrawingArea(before.Canvas(), pair.upper.formula, pair.lower.formula, kDrawingAreaWidth, kDrawingAreaHeight);
+    EXPECT_TRUE(off == before.Image().convertToFormat(QImage::Format_RGB32));
+
+    entry->trigger();
+    EXPECT_TRUE(entry->isChecked());
+    const QImage on = fixture.PaintBoxPicture();
+    const int lowerTop = PaneOffset(kDrawingAreaHeight);
+    for (const int paneTop : {0, lowerTop}) {
+        const QRect band = CaptionBand(paneTop);
+        EXPECT_FALSE(on.copy(band) == off.copy(band));
+        // Each caption still ends at the right margin.
+        const std::optional<QRect> ink = InkBounds(on, band);
+        ASSERT_TRUE(ink);
+        EXPECT_NEAR(ink->right(), kDrawingAreaWidth - kCaptionRightMargin, 2);
+    }
+    // Outside the captions' bands, every pixel as before.
+    QImage rest = on;
+    QImage restOff = off;
+    for (QImage* image : {&rest, &restOff})
+        for (const int paneTop : {0, lowerTop}) {
+            QPainter painter(image);
+            painter.fillRect(CaptionBand(paneTop), Qt::white);
+        }
+    EXPECT_TRUE(rest == restOff);
+
+    entry->trigger();
+    EXPECT_TRUE(fixture.PaintBoxPicture() == off);
+    EXPECT_TRUE(fixture.errors.empty());
+}
+
+}  // namespace
+}  // namespace molvana::testing
