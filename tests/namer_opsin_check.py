@@ -42,6 +42,9 @@ WORDS = [
     ("brom", "bromo"),
     ("fluor", "fluoro"),
     ("iod", "iodo"),
+    # Written alike in both languages; listed so that no rule above or below changes them.
+    ("sulfanyl", "sulfanyl"),
+    ("acetyloxy", "acetyloxy"),
 ]
 # Endings that English writes with a final "e" or "y": -an, -en, -in, -on,
 # -amin, and before a multiplied suffix. (German "in" is English "yn", "yne" at the end of a name.)
@@ -51,6 +54,7 @@ ENDINGS = [
     (r"on$", "one"),
     (r"(an|en|yn)$", r"\1e"),
     (r"(an|en|yn)(?=-[0-9,]+-(di|tri|tetra))", r"\1e"),
+    (r"(an|en|yn)(?=(-[0-9,]+-)?thiol)", r"\1e"),  # ethanethiol, propane-2-thiol
     (r"(?<![a-z])n(?=[-,])", "N"),  # the locant of an amide's nitrogen
 ]
 

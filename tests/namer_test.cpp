@@ -96,6 +96,11 @@ const Case kCases[] = {
     {"(OH)-CH2-CH2-(NH2)", "2-Aminoethan-1-ol"},
     {"(OH)-CH2-CO-CH2-(OH)", "1,3-Dihydroxypropan-2-on"},
     {"CN-CH2-COOH", "Cyanoethans\u00e4ure"},
+    {"COOH-CH(NH2)-CH2-(SH)", "2-Amino-3-sulfanylpropans\u00e4ure"},
+    {"(SH)-CH2-CH2-(NH2)", "2-Aminoethan-1-thiol"},  // a thiol ranks above an amine, below an alcohol
+    {"(OH)-CH2-CH2-(SH)", "2-Sulfanylethan-1-ol"},
+    {"CH3-CH2-(SH)", "Ethanthiol"},
+    {"(C6H6)-(SH)", "Benzolthiol"},
     // Ethers and esters.
     {"CH3-O-CH2-CH3", "Methoxyethan"},
     {"CH3-CH2-O-CH2-CH3", "Ethoxyethan"},
@@ -104,6 +109,10 @@ const Case kCases[] = {
     {"CH3-CH2-OOC-CH2-CH2-CH3", "Butans\u00e4ureethylester"},
     {"CH3-COO-(C6H6)", "Ethans\u00e4urephenylester"},
     {"(C6H6)-COO-CH3", "Benzoes\u00e4uremethylester"},
+    // An ester bonded by its alcohol's oxygen is an acyloxy prefix; IUPAC 2013
+    // writes "acetyloxy" where older books print "acetoxy".
+    {"COOH-(C6H6/2OCOCH3)", "2-(Acetyloxy)benzoes\u00e4ure"},
+    {"CH3-CH2-COO-CH2-COOH", "(Propanoyloxy)ethans\u00e4ure"},
     // The benzene ring as parent and as substituent.
     {"(C6H6)", "Benzol"},
     {"(C6H6)-CH3", "Methylbenzol"},
@@ -150,6 +159,7 @@ TEST(Namer, GivesNoNameBeyondItsRules) {
         "CH3-CO-NH-CO-CH3",        // imide
         "CH3-COO-CH2-CH2-OOC-CH3", // two esters
         "H-H",
+        "H-CO-(SH)",               // thioacid
     };
     for (const char* formula : kBeyond) {
         SCOPED_TRACE(formula);

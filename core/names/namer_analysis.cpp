@@ -49,6 +49,20 @@ bool Analysis::IsHydroxy(uint32_t o) const {
            IsCarbon(links_.Of(o)[0].atom) && links_.Of(o)[0].order == BondOrder::kSingle;
 }
 
+bool Analysis::IsSulfanyl(uint32_t s) const {
+    return atom(s).element == Element::kS && atom(s).hydrogens == 1 && links_.Count(s) == 1 && atom(s).charge == 0 &&
+           IsCarbon(links_.Of(s)[0].atom) && links_.Of(s)[0].order == BondOrder::kSingle;
+}
+
+bool Analysis::IsSuffixHeteroatom(uint32_t a) const {
+    switch (principal_) {
+        case GroupClass::kAlcohol: return IsHydroxy(a);
+        case GroupClass::kThiol: return IsSulfanyl(a);
+        case GroupClass::kAmine: return IsAmino(a);
+        default: return false;
+    }
+}
+
 bool Analysis::IsAmino(uint32_t n) const {
     return atom(n).element == Element::kN && atom(n).hydrogens == 2 && links_.Count(n) == 1 && atom(n).charge == 0 &&
            IsCarbon(links_.Of(n)[0].atom) && links_.Of(n)[0].order == BondOrder::kSingle;
@@ -109,7 +123,7 @@ bool Analysis::FindRings() {
 bool Analysis::Classify() {
     const auto& atoms = molecule_->atoms;
     roles_.assign(atoms.size(), CarbonRole::kPlain);
-    bool hydroxy = false, amino = false;
+    bool hydroxy = false, sulfanyl = false, amino = false;
     std::array<bool, 7> roleSeen{};
     for (uint32_t a = 0; a < atoms.size(); ++a) {
         const Element e = atoms[a].element;
@@ -118,6 +132,10 @@ bool Analysis::Classify() {
         if (IsHalogen(e)) {
             if (links.size() != 1 || !IsCarbon(links[0].atom) || links[0].order != BondOrder::kSingle) return false;
             continue;
+        }
+        if (e == Element::kS) {
+            if (IsSulfanyl(a)) continue;
+            return false;  // sulfides, disulfides, sulfonic acids, ...
         }
         if (e == Element::kO) {
             if (atoms[a].charge == -1) {
@@ -148,22 +166,25 @@ bool Analysis::Classify() {
         if (atoms[a].aromatic) {
             for (const auto& link : links) {
                 hydroxy = hydroxy || IsHydroxy(link.atom);
+                sulfanyl = sulfanyl || IsSulfanyl(link.atom);
                 amino = amino || IsAmino(link.atom);
             }
             continue;
         }
-        int oxo = 0, oh = 0, nh2 = 0, amideN = 0, etherO = 0, nitrile = 0, carbons = 0;
+        int oxo = 0, oh = 0, sh = 0, nh2 = 0, amideN = 0, etherO = 0, nitrile = 0, carbons = 0;
         for (const auto& link : links) {
             const Element ne = atom(link.atom).element;
             if (ne == Element::kC) ++carbons;
             if (IsOxo(a, link.atom)) ++oxo;
             if (IsHydroxy(link.atom)) ++oh;
+            if (IsSulfanyl(link.atom)) ++sh;
             if (IsAmino(link.atom)) ++nh2;
             if (AmideSubstituent(link.atom) != kNone && link.atom != a) ++amideN;
             if (ne == Element::kO && links_.Count(link.atom) == 2) ++etherO;
             if (ne == Element::kN && link.order == BondOrder::kTriple) ++nitrile;
         }
-        if (oxo > 1 || nitrile > 1) return false;
+        // An SH on a carbonyl carbon makes a thioacid, which the namer does not name.
+        if (oxo > 1 || nitrile > 1 || (oxo && sh)) return false;
         CarbonRole role = CarbonRole::kPlain;
         if (nitrile) role = CarbonRole::kNitrile;
         if (oxo) {
@@ -178,6 +199,7 @@ bool Analysis::Classify() {
         if ((role == CarbonRole::kNitrile || role == CarbonRole::kAmide || role == CarbonRole::kAcid) && carbons > 1)
             return false;
         if (role != CarbonRole::kAcid) hydroxy = hydroxy || oh > 0;
+        sulfanyl = sulfanyl || sh > 0;
         if (role != CarbonRole::kAmide) amino = amino || nh2 > 0;
         roles_[a] = role;
         roleSeen[static_cast<size_t>(role)] = true;
@@ -202,7 +224,11 @@ bool Analysis::Classify() {
             principal_ = group;
             return true;
         }
-    principal_ = hydroxy ? GroupClass::kAlcohol : amino ? GroupClass::kAmine : GroupClass::kNone;
+    // Alcohols rank above thiols, thiols above amines.
+    principal_ = hydroxy    ? GroupClass::kAlcohol
+                 : sulfanyl ? GroupClass::kThiol
+                 : amino    ? GroupClass::kAmine
+                            : GroupClass::kNone;
     return true;
 }
 
@@ -216,11 +242,11 @@ int Analysis::PrincipalCount(uint32_t carbon) const {
         case GroupClass::kAldehyde: return role(carbon) == CarbonRole::kAldehyde;
         case GroupClass::kKetone: return role(carbon) == CarbonRole::kKetone;
         case GroupClass::kAlcohol:
+        case GroupClass::kThiol:
         case GroupClass::kAmine: {
             if (role(carbon) == CarbonRole::kAcid || role(carbon) == CarbonRole::kAmide) return 0;
             int count = 0;
-            for (const auto& link : links_.Of(carbon))
-                count += principal_ == GroupClass::kAlcohol ? IsHydroxy(link.atom) : IsAmino(link.atom);
+            for (const auto& link : links_.Of(carbon)) count += IsSuffixHeteroatom(link.atom);
             return count;
         }
         case GroupClass::kNone: return 0;

@@ -21,7 +21,9 @@ enum class CarbonRole : uint8_t { kPlain, kAcid, kEster, kAmide, kNitrile, kAlde
 
 // Characteristic groups in order of seniority, the most senior first;
 // kNone for a molecule with none that can be a suffix.
-enum class GroupClass : uint8_t { kAcid, kEster, kAmide, kNitrile, kAldehyde, kKetone, kAlcohol, kAmine, kNone };
+enum class GroupClass : uint8_t {
+    kAcid, kEster, kAmide, kNitrile, kAldehyde, kKetone, kAlcohol, kThiol, kAmine, kNone
+};
 
 class Analysis {
 public:
@@ -42,15 +44,19 @@ public:
     bool IsCarbon(uint32_t a) const { return atom(a).element == chem::Element::kC; }
     // An oxygen bonded to the carbon by a double bond and to nothing else.
     bool IsOxo(uint32_t carbon, uint32_t o) const;
-    // An OH or NH2 on a carbon, the atom bonded to nothing else.
+    // An OH, SH or NH2 on a carbon, the atom bonded to nothing else.
     bool IsHydroxy(uint32_t o) const;
+    bool IsSulfanyl(uint32_t s) const;
     bool IsAmino(uint32_t n) const;
+    // The OH, SH or NH2 on a carbon that the principal group (alcohol,
+    // thiol or amine) cites as its suffix.
+    bool IsSuffixHeteroatom(uint32_t a) const;
     // The NH of an N-substituted amide: bonded to one carbonyl carbon and
     // to one other carbon. The other carbon, or kNone for any other atom.
     static constexpr uint32_t kNone = 0xFFFFFFFF;
     uint32_t AmideSubstituent(uint32_t n) const;
     // How many principal groups the atom carries as a suffix would: the
-    // group's carbon itself or the OH/NH2 on a carbon.
+    // group's carbon itself or the OH/SH/NH2 on a carbon.
     int PrincipalCount(uint32_t carbon) const;
     // A carbon that may lie in a parent or substituent chain: not aromatic,
     // and not the carbon of an acid, amide or nitrile unless that group is

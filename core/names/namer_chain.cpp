@@ -91,7 +91,8 @@ ChainReading ReadChain(const Analysis& analysis, std::vector<uint32_t> atoms, ui
             if (order == static_cast<int>(BondOrder::kDouble)) reading.doubles.push_back(locant);
             if (order == static_cast<int>(BondOrder::kTriple)) reading.triples.push_back(locant);
         }
-        const bool groupCarbon = principal != GroupClass::kAlcohol && principal != GroupClass::kAmine;
+        const bool groupCarbon = principal != GroupClass::kAlcohol && principal != GroupClass::kThiol &&
+                                 principal != GroupClass::kAmine;
         const bool suffixCarbon = parent && groupCarbon && analysis.PrincipalCount(c) > 0;
         if (suffixCarbon) reading.principal.push_back(locant);
         for (const auto& link : analysis.links().Of(c)) {
@@ -101,9 +102,7 @@ ChainReading ReadChain(const Analysis& analysis, std::vector<uint32_t> atoms, ui
                 if (!AddAmideNitrogenPrefix(analysis, n, reading.prefixes)) reading.named = false;
                 continue;
             }
-            if (parent && !groupCarbon &&
-                (principal == GroupClass::kAlcohol ? analysis.IsHydroxy(n) : analysis.IsAmino(n)) &&
-                analysis.PrincipalCount(c) > 0) {
+            if (parent && !groupCarbon && analysis.IsSuffixHeteroatom(n) && analysis.PrincipalCount(c) > 0) {
                 reading.principal.push_back(locant);
                 continue;
             }
@@ -174,6 +173,7 @@ std::string_view SuffixWord(GroupClass group) {
         case GroupClass::kAldehyde: return "al";
         case GroupClass::kKetone: return "on";
         case GroupClass::kAlcohol: return "ol";
+        case GroupClass::kThiol: return "thiol";
         case GroupClass::kAmine: return "amin";
         default: return "";
     }

@@ -10,12 +10,13 @@ namespace molvana::names {
 
 namespace {
 
-// A principal group the ring carries as suffix: the OH or NH2 itself, or
+// A principal group the ring carries as suffix: the OH, SH or NH2 itself, or
 // the carbon of the group bonded to the ring.
 bool SuffixGroup(const Analysis& analysis, uint32_t ringAtom, uint32_t n) {
     switch (analysis.principal()) {
-        case GroupClass::kAlcohol: return analysis.IsHydroxy(n);
-        case GroupClass::kAmine: return analysis.IsAmino(n);
+        case GroupClass::kAlcohol:
+        case GroupClass::kThiol:
+        case GroupClass::kAmine: return analysis.IsSuffixHeteroatom(n);
         case GroupClass::kAcid:
         case GroupClass::kAldehyde:
         case GroupClass::kNitrile:
@@ -91,6 +92,7 @@ std::optional<RingReading> BestNumbering(const Analysis& analysis, int ring, std
 std::pair<std::string_view, std::string_view> RingParentWords(GroupClass group) {
     switch (group) {
         case GroupClass::kAlcohol: return {"phenol", "ol"};
+        case GroupClass::kThiol: return {"benzolthiol", "thiol"};
         case GroupClass::kAmine: return {"anilin", "amin"};
         case GroupClass::kAcid: return {"benzoes\xE4ure", "carbons\xE4ure"};
         case GroupClass::kAldehyde: return {"benzaldehyd", "carbaldehyd"};

@@ -11,7 +11,7 @@
 
 namespace molvana::names {
 
-// How many principal groups the ring carries as suffixes: OH and NH2 on
+// How many principal groups the ring carries as suffixes: OH, SH and NH2 on
 // its carbons, the carbons of COOH, CHO, CN and CONH2 bonded to it.
 int RingPrincipalCount(const Analysis& analysis, int ring);
 

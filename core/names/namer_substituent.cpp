@@ -25,6 +25,28 @@ SubstituentName Oxy(SubstituentName alkyl) {
     return alkyl;
 }
 
+// The acyl group of an ester's carbonyl carbon `carbonyl` bonded to the
+// oxygen `from`: "formyl", "acetyl", "benzoyl", "propanoyl" for an
+// unbranched chain; nullopt for any other, which would need the acyl
+// group's own numbering.
+std::optional<std::string> AcylName(const Analysis& analysis, uint32_t carbonyl, uint32_t from) {
+    uint32_t rest = Analysis::kNone;
+    for (const auto& link : analysis.links().Of(carbonyl))
+        if (link.atom != from && !analysis.IsOxo(carbonyl, link.atom)) rest = link.atom;
+    if (rest == Analysis::kNone) return "formyl";
+    const auto alkyl = NameSubstituent(analysis, rest, carbonyl);
+    if (!alkyl) return std::nullopt;
+    if (alkyl->name == "methyl") return "acetyl";
+    if (alkyl->name == "phenyl") return "benzoyl";
+    for (int carbons = 2; const auto stem = ChainStem(carbons); ++carbons) {
+        if (alkyl->name != *stem + "yl") continue;
+        const auto acid = ChainStem(carbons + 1);
+        if (!acid) return std::nullopt;
+        return *acid + "anoyl";
+    }
+    return std::nullopt;
+}
+
 std::optional<SubstituentName> NameBranch(const Analysis& analysis, uint32_t atom, uint32_t from) {
     const chem::Atom& a = analysis.atom(atom);
     switch (a.element) {
@@ -41,13 +63,22 @@ std::optional<SubstituentName> NameBranch(const Analysis& analysis, uint32_t ato
             if (analysis.links().Count(atom) != 2) return std::nullopt;
             for (const auto& link : analysis.links().Of(atom)) {
                 if (link.atom == from) continue;
-                if (analysis.role(link.atom) == CarbonRole::kEster) return std::nullopt;
+                // An ester bonded by its alcohol's oxygen: IUPAC 2013 names the
+                // group "acetyloxy" where older books print "acetoxy".
+                if (analysis.role(link.atom) == CarbonRole::kEster) {
+                    const auto acyl = AcylName(analysis, link.atom, atom);
+                    if (!acyl) return std::nullopt;
+                    return SubstituentName{*acyl + "oxy", true};
+                }
                 auto alkyl = NameSubstituent(analysis, link.atom, atom);
                 if (!alkyl) return std::nullopt;
                 return Oxy(*alkyl);
             }
             return std::nullopt;
         }
+        case Element::kS:
+            if (analysis.IsSulfanyl(atom)) return SubstituentName{"sulfanyl"};
+            return std::nullopt;
         case Element::kC: break;
         default: return std::nullopt;
     }
