@@ -22,7 +22,16 @@ enum class CarbonRole : uint8_t { kPlain, kAcid, kEster, kAmide, kNitrile, kAlde
 // Characteristic groups in order of seniority, the most senior first;
 // kNone for a molecule with none that can be a suffix.
 enum class GroupClass : uint8_t {
-    kAcid, kEster, kAmide, kNitrile, kAldehyde, kKetone, kAlcohol, kThiol, kAmine, kNone
+    kAcid,
+    kEster,
+    kAmide,
+    kNitrile,
+    kAldehyde,
+    kKetone,
+    kAlcohol,
+    kThiol,
+    kAmine,
+    kNone
 };
 
 class Analysis {

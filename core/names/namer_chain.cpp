@@ -67,7 +67,7 @@ bool PartOfSuffixGroup(const Analysis& analysis, uint32_t c, uint32_t n) {
 
 }  // namespace
 
-bool AddAmideNitrogenPrefix(const Analysis& analysis, uint32_t n, std::vector<Prefix>& prefixes) {
+bool AddAmideNitrogenPrefix(const Analysis& analysis, uint32_t n, std::vector<CitedPrefix>& prefixes) {
     const uint32_t other = analysis.AmideSubstituent(n);
     if (other == Analysis::kNone) return true;
     const auto name = NameSubstituent(analysis, other, n);
@@ -91,8 +91,8 @@ ChainReading ReadChain(const Analysis& analysis, std::vector<uint32_t> atoms, ui
             if (order == static_cast<int>(BondOrder::kDouble)) reading.doubles.push_back(locant);
             if (order == static_cast<int>(BondOrder::kTriple)) reading.triples.push_back(locant);
         }
-        const bool groupCarbon = principal != GroupClass::kAlcohol && principal != GroupClass::kThiol &&
-                                 principal != GroupClass::kAmine;
+        const bool groupCarbon =
+            principal != GroupClass::kAlcohol && principal != GroupClass::kThiol && principal != GroupClass::kAmine;
         const bool suffixCarbon = parent && groupCarbon && analysis.PrincipalCount(c) > 0;
         if (suffixCarbon) reading.principal.push_back(locant);
         for (const auto& link : analysis.links().Of(c)) {
@@ -132,7 +132,7 @@ auto ScoreOf(const ChainReading& r) {
     std::vector<int> multiple = r.doubles;
     multiple.insert(multiple.end(), r.triples.begin(), r.triples.end());
     std::vector<int> prefixLocants;
-    for (const Prefix& p : r.prefixes) prefixLocants.push_back(p.locant);
+    for (const CitedPrefix& p : r.prefixes) prefixLocants.push_back(p.locant);
     return std::make_tuple(-static_cast<int>(r.principal.size()), -static_cast<int>(multiple.size()),
                            -static_cast<int>(r.atoms.size()), -static_cast<int>(r.doubles.size()), Sorted(r.principal),
                            Sorted(multiple), Sorted(r.doubles), -static_cast<int>(r.prefixes.size()),

@@ -23,7 +23,7 @@ struct ChainReading {
     std::vector<int> principal;  // locants of the groups cited as suffix
     std::vector<int> doubles;    // locants of C=C
     std::vector<int> triples;    // locants of C#C
-    std::vector<Prefix> prefixes;
+    std::vector<CitedPrefix> prefixes;
     bool named = true;  // false when a branch has no name the namer gives
 };
 
@@ -38,7 +38,7 @@ std::optional<ChainReading> BestSubstituentChain(const Analysis& analysis, uint3
 
 // The N-substituent of an amide's nitrogen `n` as a prefix at locant N
 // ("N-phenyl"); nothing for NH2. False when it has no name.
-bool AddAmideNitrogenPrefix(const Analysis& analysis, uint32_t n, std::vector<Prefix>& prefixes);
+bool AddAmideNitrogenPrefix(const Analysis& analysis, uint32_t n, std::vector<CitedPrefix>& prefixes);
 
 // "2-methylpropan-2-ol", "pent-3-en-2-on", "buta-1,3-dien", "ethansäure".
 std::optional<std::string> ParentChainName(const Analysis& analysis, const ChainReading& chain);

@@ -32,7 +32,7 @@ bool SuffixGroup(const Analysis& analysis, uint32_t ringAtom, uint32_t n) {
 
 struct RingReading {
     std::vector<int> principal;
-    std::vector<Prefix> prefixes;
+    std::vector<CitedPrefix> prefixes;
     bool named = true;
 };
 
@@ -67,7 +67,7 @@ RingReading ReadRing(const Analysis& analysis, int ring, int first, int step, ui
 // smaller is better.
 auto ScoreOf(const RingReading& r) {
     std::vector<int> prefixes;
-    for (const Prefix& p : r.prefixes) prefixes.push_back(p.locant);
+    for (const CitedPrefix& p : r.prefixes) prefixes.push_back(p.locant);
     std::sort(prefixes.begin(), prefixes.end());
     std::vector<int> principal = r.principal;
     std::sort(principal.begin(), principal.end());

@@ -49,7 +49,7 @@ std::string AlphabeticKey(std::string_view name) {
 
 namespace {
 
-bool AlphabeticBefore(const Prefix& a, const Prefix& b) {
+bool AlphabeticBefore(const CitedPrefix& a, const CitedPrefix& b) {
     const std::string ka = AlphabeticKey(a.name), kb = AlphabeticKey(b.name);
     if (ka != kb) return ka < kb;
     if (a.name != b.name) return a.name < b.name;
@@ -58,18 +58,18 @@ bool AlphabeticBefore(const Prefix& a, const Prefix& b) {
 
 }  // namespace
 
-std::string JoinPrefixes(std::vector<Prefix> prefixes, bool withLocants) {
+std::string JoinPrefixes(std::vector<CitedPrefix> prefixes, bool withLocants) {
     std::sort(prefixes.begin(), prefixes.end(), AlphabeticBefore);
     // With an N locant all are written: without it the name means another compound.
     withLocants = withLocants || std::any_of(prefixes.begin(), prefixes.end(),
-                                             [](const Prefix& p) { return p.locant == kNitrogenLocant; });
+                                             [](const CitedPrefix& p) { return p.locant == kNitrogenLocant; });
     std::string text;
     for (size_t i = 0; i < prefixes.size();) {
         size_t end = i;
         std::vector<int> locants;
         while (end < prefixes.size() && prefixes[end].name == prefixes[i].name)
             locants.push_back(prefixes[end++].locant);
-        const Prefix& p = prefixes[i];
+        const CitedPrefix& p = prefixes[i];
         if (withLocants) {
             if (!text.empty()) text += '-';
             text += LocantList(locants) + '-';
@@ -82,10 +82,10 @@ std::string JoinPrefixes(std::vector<Prefix> prefixes, bool withLocants) {
     return text;
 }
 
-std::vector<int> AlphabeticLocants(std::vector<Prefix> prefixes) {
+std::vector<int> AlphabeticLocants(std::vector<CitedPrefix> prefixes) {
     std::sort(prefixes.begin(), prefixes.end(), AlphabeticBefore);
     std::vector<int> locants;
-    for (const Prefix& p : prefixes) locants.push_back(p.locant);
+    for (const CitedPrefix& p : prefixes) locants.push_back(p.locant);
     return locants;
 }
 

@@ -28,7 +28,7 @@ std::string LocantList(std::vector<int> locants);
 
 // A detachable prefix: "chlor", "methyl", or a compound one written in
 // parentheses, "1-methylethyl", at its locant.
-struct Prefix {
+struct CitedPrefix {
     std::string name;
     bool compound = false;
     int locant = 0;
@@ -46,11 +46,11 @@ std::string AlphabeticKey(std::string_view name);
 
 // The prefixes grouped by name in alphabetical order, each with its locants
 // and multiplier: "2-brom-1,1-dichlor", or without locants "bromdichlor".
-std::string JoinPrefixes(std::vector<Prefix> prefixes, bool withLocants);
+std::string JoinPrefixes(std::vector<CitedPrefix> prefixes, bool withLocants);
 
 // The locants of the prefixes, taken in alphabetical order of their names:
 // the last rule for choosing a numbering.
-std::vector<int> AlphabeticLocants(std::vector<Prefix> prefixes);
+std::vector<int> AlphabeticLocants(std::vector<CitedPrefix> prefixes);
 
 // The name with its first letter in upper case, locants aside:
 // "N-Phenylethanamid", "2-Methylpropan".
