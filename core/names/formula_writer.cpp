@@ -47,6 +47,11 @@ private:
         return neighbours_.Count(atom) == 1 && Neighbour(atom) == from;
     }
     uint32_t Neighbour(uint32_t atom) const { return neighbours_.Of(atom)[0].atom; }
+    // `atom`, bonded to `from`, a carbon with a C=O and an OH beyond it.
+    bool IsCarboxyl(uint32_t atom, uint32_t from) const;
+    // `atom`, bonded to `from`, a carbon with a C=O and a CH3 beyond it.
+    bool IsAcetyl(uint32_t atom, uint32_t from) const;
+    bool IsCarbonylWith(uint32_t atom, uint32_t from, Element element, int hydrogens) const;
     std::optional<BondOrder> BondBetween(uint32_t a, uint32_t b) const {
         for (const Link& link : neighbours_.Of(a))
             if (link.atom == b) return link.order;
@@ -64,11 +69,37 @@ private:
     int cornerGroups_ = 0;
 };
 
+bool Writer::IsCarbonylWith(uint32_t atom, uint32_t from, Element element, int hydrogens) const {
+    const chem::Atom& a = molecule_.atoms[atom];
+    if (a.element != Element::kC || a.aromatic || a.charge != 0 || neighbours_.Count(atom) != 3) return false;
+    bool oxo = false, other = false;
+    for (const Link& link : neighbours_.Of(atom)) {
+        if (link.atom == from) continue;
+        const chem::Atom& b = molecule_.atoms[link.atom];
+        if (!Terminal(link.atom, atom) || b.aromatic || b.charge != 0) return false;
+        if (b.element == Element::kO && link.order == BondOrder::kDouble) oxo = true;
+        else if (b.element == element && b.hydrogens == hydrogens && link.order == BondOrder::kSingle) other = true;
+    }
+    return oxo && other;
+}
+
+bool Writer::IsCarboxyl(uint32_t atom, uint32_t from) const {
+    return IsCarbonylWith(atom, from, Element::kO, 1);
+}
+
+bool Writer::IsAcetyl(uint32_t atom, uint32_t from) const {
+    return IsCarbonylWith(atom, from, Element::kC, 3);
+}
+
 std::optional<std::string> Writer::CarbonGroup(uint32_t atom, int hydrogens, const std::vector<uint32_t>& side) {
-    int oxo = 0, hydroxy = 0, nitrile = 0, amino = 0, methyl = 0, bromo = 0, chloro = 0;
+    int oxo = 0, hydroxy = 0, nitrile = 0, amino = 0, methyl = 0, bromo = 0, chloro = 0, carboxyl = 0;
     for (uint32_t s : side) {
         const chem::Atom& a = molecule_.atoms[s];
         const BondOrder order = *BondBetween(atom, s);
+        if (IsCarboxyl(s, atom)) {
+            ++carboxyl;
+            continue;
+        }
         if (!Terminal(s, atom) || a.aromatic || a.charge != 0) {
             Missing("eine Seitenkette aus mehreren Atomen an einem Kettenatom");
             return std::nullopt;
@@ -108,6 +139,8 @@ std::optional<std::string> Writer::CarbonGroup(uint32_t atom, int hydrogens, con
     }
     if (hydrogens == 0 && methyl == 1 && n == 1) return "C(CH3)";
     if (hydrogens == 0 && methyl == 2 && n == 2) return "C(CH3)2";
+    if (hydrogens == 0 && chloro == 2 && n == 2) return "C(Cl)2";
+    if (hydrogens == 0 && hydroxy == 1 && carboxyl == 1 && n == 2) return "C(OH)(COOH)";
     Missing("ein Kettenatom mit diesen Seitengruppen");
     return std::nullopt;
 }
@@ -123,6 +156,7 @@ std::optional<std::string> Writer::CornerGroup(uint32_t ringAtom, uint32_t atom)
     if (beyond.empty()) {
         if (a.element == Element::kO && a.hydrogens == 1) return "OH";
         if (a.element == Element::kN && a.hydrogens == 2) return "NH2";
+        if (a.element == Element::kS && a.hydrogens == 1) return "SH";
         if (a.element == Element::kC && a.hydrogens == 3 && !a.aromatic) return "CH3";
         if (a.element == Element::kBr || a.element == Element::kCl || a.element == Element::kF ||
             a.element == Element::kI)
@@ -134,6 +168,8 @@ std::optional<std::string> Writer::CornerGroup(uint32_t ringAtom, uint32_t atom)
             text && (*text == "CHO" || *text == "COOH" || *text == "CN"))
             return text;
     }
+    if (a.element == Element::kO && a.charge == 0 && beyond.size() == 1 && IsAcetyl(beyond[0], atom))
+        return "OCOCH3";
     if (a.element == Element::kN && a.charge == 1 && beyond.size() == 2 &&
         std::all_of(beyond.begin(), beyond.end(), terminal))
         return "NO2";
@@ -273,8 +309,9 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
         else if (a.element == Element::kN && a.charge == 1 && side.size() == 2 && pathBonds == 1 &&
                  Terminal(side[0], atom) && Terminal(side[1], atom))
             group = "(NO2)";
-        else if (side.empty() && a.element != Element::kC && a.element != Element::kO && a.element != Element::kN &&
-                 a.element != Element::kH)
+        else if (a.element == Element::kS && side.empty() && a.hydrogens == 1 && pathBonds == 1) group = "(SH)";
+        else if (side.empty() && a.hydrogens == 0 && a.element != Element::kC && a.element != Element::kO &&
+                 a.element != Element::kN && a.element != Element::kH && a.element != Element::kS)
             group = "(" + std::string(chem::Symbol(a.element)) + ")";
         if (!group) {
             Missing(std::string("eine solche Gruppe um ein ") + std::string(chem::Symbol(a.element)) + "-Atom");
