@@ -126,7 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Ethansäureanhydrid", "CH3-COO-CO-CH3"}, NameCase{"Essigsäureamid", "CH3-CO-(NH2)"},
                     NameCase{"Dimethylbutindioat", "CH3-OOC-C#C-COO-CH3"}, NameCase{"Ölsäure", "CH3-CH2-CH2-CH2-CH2-CH2-CH2-CH2-CH=CH-CH2-CH2-CH2-CH2-CH2-CH2-CH2-COOH"},
                     NameCase{"Oelsaeure", "CH3-CH2-CH2-CH2-CH2-CH2-CH2-CH2-CH=CH-CH2-CH2-CH2-CH2-CH2-CH2-CH2-COOH"},
-                    NameCase{"Ethylacetat", "CH3-COO-CH2-CH3"}, NameCase{"Methylbenzoat", "(C6H6)-COO-CH3"}));
+                    NameCase{"Ethylacetat", "CH3-COO-CH2-CH3"}, NameCase{"Methylbenzoat", "(C6H6)-COO-CH3"},
+                    NameCase{"2-Acetoxybenzoesäure", "COOH-(C6H6/2OCOCH3)"},
+                    NameCase{"2-Acetyloxybenzoesäure", "COOH-(C6H6/2OCOCH3)"},
+                    NameCase{"2-Hydroxypropan-1,2,3-tricarbonsäure", "COOH-CH2-C(OH)(COOH)-CH2-COOH"},
+                    NameCase{"Ethan-1,2-dicarbonsäure", "COOH-CH2-CH2-COOH"},
+                    NameCase{"2-Amino-3-sulfanylpropansäure", "COOH-CH(NH2)-CH2-(SH)"},
+                    NameCase{"Cystein", "COOH-CH(NH2)-CH2-(SH)"}));
 
 TEST(NameParser, KeepsTheStereodescriptorAsWritten) {
     EXPECT_EQ(names::ParseName("(Z)-But-2-en").stereo, "(Z)");
@@ -213,6 +219,29 @@ TEST(FormulaWriter, WritesParsedMoleculesTheNotationHasGroupsFor) {
         EXPECT_EQ(FormOfFormula(writing.formula), chem::CanonicalForm(reading.molecule)) << name;
     }
 }
+
+struct WritingCase {
+    const char* name;
+    const char* formula;  // as the notation writes the molecule
+};
+
+class FormulaWriterWrites : public testing::TestWithParam<WritingCase> {};
+
+TEST_P(FormulaWriterWrites, TheNamedMoleculeWithTheNotationsGroups) {
+    const names::NameReading reading = names::ParseName(Cp1252(GetParam().name));
+    ASSERT_FALSE(reading.fault) << GetParam().name;
+    EXPECT_EQ(names::WriteFormula(reading.molecule).formula, GetParam().formula) << GetParam().name;
+    EXPECT_EQ(FormOfFormula(GetParam().formula), chem::CanonicalForm(reading.molecule)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GroupsOfManyAtoms, FormulaWriterWrites,
+    testing::Values(WritingCase{"Tetrachlormethan", "(Cl)-C(Cl)2-(Cl)"},
+                    WritingCase{"2-Hydroxypropan-1,2,3-tricarbonsäure", "COOH-CH2-C(OH)(COOH)-CH2-COOH"},
+                    WritingCase{"2-Acetoxybenzoesäure", "CH3-COO-(C6H6/6COOH)"},
+                    WritingCase{"2-Acetoxy-4-methylbenzoesäure", "COOH-(C6H6/2OCOCH3)-CH3"},
+                    WritingCase{"Cystein", "(SH)-CH2-CH(NH2)-COOH"},
+                    WritingCase{"4-Sulfanylphenol", "(OH)-(C6H6)-(SH)"}));
 
 TEST(FormulaWriter, RefusesInGermanNamingWhatTheNotationLacks) {
     // Carbon 3 carries an ethyl and an isopropyl branch: no chain through it

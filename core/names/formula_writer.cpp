@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/names/formula_groups.h"
 #include "core/names/formula_units.h"
 #include "core/text/notation.h"
 
@@ -38,108 +39,21 @@ private:
     };
 
     std::optional<Attempt> WritePath(const std::vector<int>& path, bool hydrogenFirst);
-    std::optional<std::string> CarbonGroup(uint32_t atom, int hydrogens, const std::vector<uint32_t>& side);
-    std::optional<std::string> CornerGroup(uint32_t ringAtom, uint32_t atom);
     std::optional<std::string> RingGroup(int unit, std::optional<uint32_t> left, std::optional<uint32_t> right,
                                          std::optional<int> before, std::optional<int> after);
     std::vector<int> PathBetween(int from, int to) const;
-    bool Terminal(uint32_t atom, uint32_t from) const {
-        return neighbours_.Count(atom) == 1 && Neighbour(atom) == from;
-    }
-    uint32_t Neighbour(uint32_t atom) const { return neighbours_.Of(atom)[0].atom; }
-    std::optional<BondOrder> BondBetween(uint32_t a, uint32_t b) const {
-        for (const Link& link : neighbours_.Of(a))
-            if (link.atom == b) return link.order;
-        return std::nullopt;
-    }
-    void Missing(std::string what) {
-        if (missing_.empty()) missing_ = std::move(what);
-    }
+    bool Terminal(uint32_t atom, uint32_t from) const { return groups_.Terminal(atom, from); }
+    std::optional<BondOrder> BondBetween(uint32_t a, uint32_t b) const { return groups_.BondBetween(a, b); }
+    void Missing(std::string what) { groups_.Missing(std::move(what)); }
 
     const Molecule& molecule_;
     chem::Neighbours neighbours_;
+    GroupWriter groups_{molecule_, neighbours_};
     Units units_;
     std::vector<std::vector<int>> unitLinks_;
-    std::string missing_;
     int cornerGroups_ = 0;
 };
 
-std::optional<std::string> Writer::CarbonGroup(uint32_t atom, int hydrogens, const std::vector<uint32_t>& side) {
-    int oxo = 0, hydroxy = 0, nitrile = 0, amino = 0, methyl = 0, bromo = 0, chloro = 0;
-    for (uint32_t s : side) {
-        const chem::Atom& a = molecule_.atoms[s];
-        const BondOrder order = *BondBetween(atom, s);
-        if (!Terminal(s, atom) || a.aromatic || a.charge != 0) {
-            Missing("eine Seitenkette aus mehreren Atomen an einem Kettenatom");
-            return std::nullopt;
-        }
-        if (a.element == Element::kO && order == BondOrder::kDouble) ++oxo;
-        else if (a.element == Element::kO && a.hydrogens == 1) ++hydroxy;
-        else if (a.element == Element::kN && order == BondOrder::kTriple) ++nitrile;
-        else if (a.element == Element::kN && a.hydrogens == 2) ++amino;
-        else if (a.element == Element::kC && a.hydrogens == 3) ++methyl;
-        else if (a.element == Element::kBr) ++bromo;
-        else if (a.element == Element::kCl) ++chloro;
-        else {
-            Missing(std::string("die Seitengruppe ") + std::string(chem::Symbol(a.element)) + " an einem Kettenatom");
-            return std::nullopt;
-        }
-    }
-    const size_t n = side.size();
-    if (n == 0) {
-        switch (hydrogens) {
-            case 4: return "CH4";
-            case 3: return "CH3";
-            case 2: return "CH2";
-            case 1: return "CH";
-            case 0: return "C";
-        }
-    }
-    if (oxo == 1 && n == 1 && hydrogens == 1) return "CHO";
-    if (oxo == 1 && n == 1 && hydrogens == 0) return "CO";
-    if (oxo == 1 && hydroxy == 1 && n == 2 && hydrogens == 0) return "COOH";
-    if (nitrile == 1 && n == 1 && hydrogens == 0) return "CN";
-    if (n == 1 && hydrogens == 1) {
-        if (hydroxy) return "CH(OH)";
-        if (amino) return "CH(NH2)";
-        if (methyl) return "CH(CH3)";
-        if (bromo) return "CH(Br)";
-        if (chloro) return "CH(Cl)";
-    }
-    if (hydrogens == 0 && methyl == 1 && n == 1) return "C(CH3)";
-    if (hydrogens == 0 && methyl == 2 && n == 2) return "C(CH3)2";
-    Missing("ein Kettenatom mit diesen Seitengruppen");
-    return std::nullopt;
-}
-
-std::optional<std::string> Writer::CornerGroup(uint32_t ringAtom, uint32_t atom) {
-    const chem::Atom& a = molecule_.atoms[atom];
-    const chem::Neighbours::Link* inner = nullptr;
-    std::vector<uint32_t> beyond;
-    for (const Link& link : neighbours_.Of(atom))
-        if (link.atom != ringAtom) beyond.push_back(link.atom);
-    (void)inner;
-    auto terminal = [&](uint32_t s) { return Terminal(s, atom); };
-    if (beyond.empty()) {
-        if (a.element == Element::kO && a.hydrogens == 1) return "OH";
-        if (a.element == Element::kN && a.hydrogens == 2) return "NH2";
-        if (a.element == Element::kC && a.hydrogens == 3 && !a.aromatic) return "CH3";
-        if (a.element == Element::kBr || a.element == Element::kCl || a.element == Element::kF ||
-            a.element == Element::kI)
-            return std::string(chem::Symbol(a.element));
-    }
-    if (a.element == Element::kC && !a.aromatic && std::all_of(beyond.begin(), beyond.end(), terminal)) {
-        std::vector<uint32_t> side = beyond;
-        if (auto text = CarbonGroup(atom, a.hydrogens, side);
-            text && (*text == "CHO" || *text == "COOH" || *text == "CN"))
-            return text;
-    }
-    if (a.element == Element::kN && a.charge == 1 && beyond.size() == 2 &&
-        std::all_of(beyond.begin(), beyond.end(), terminal))
-        return "NO2";
-    Missing("eine solche Gruppe an einer Ecke des Benzolrings");
-    return std::nullopt;
-}
 
 // `left` and `right` are the ring's atoms bonded to the units `before` and
 // `after` it in the chain.
@@ -165,7 +79,7 @@ std::optional<std::string> Writer::RingGroup(int unit, std::optional<uint32_t> l
         const uint32_t atom = ring[static_cast<size_t>((one + corner - 1) % 6)];
         for (const Link& link : neighbours_.Of(atom)) {
             if (link.order == BondOrder::kAromatic) continue;
-            std::optional<std::string> group = CornerGroup(atom, link.atom);
+            std::optional<std::string> group = groups_.Corner(atom, link.atom);
             if (!group) return std::nullopt;
             text += "/" + std::to_string(corner) + *group;
             cornerGroups_ += 2;  // a corner group only where the chain cannot take the group
@@ -241,7 +155,7 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
             ++attempt.carbons;
             const int hydrogens = a.hydrogens - (i == 0 && hydrogenFirst ? 1 : 0);
             if (hydrogens < 0) return std::nullopt;
-            std::optional<std::string> group = CarbonGroup(atom, hydrogens, side);
+            std::optional<std::string> group = groups_.Carbon(atom, hydrogens, side);
             if (!group) return std::nullopt;
             // "CO" followed by the ester oxygen is written "COO".
             if (*group == "CO" && after && i + 2 < path.size()) {
@@ -273,8 +187,9 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
         else if (a.element == Element::kN && a.charge == 1 && side.size() == 2 && pathBonds == 1 &&
                  Terminal(side[0], atom) && Terminal(side[1], atom))
             group = "(NO2)";
-        else if (side.empty() && a.element != Element::kC && a.element != Element::kO && a.element != Element::kN &&
-                 a.element != Element::kH)
+        else if (a.element == Element::kS && side.empty() && a.hydrogens == 1 && pathBonds == 1) group = "(SH)";
+        else if (side.empty() && a.hydrogens == 0 && a.element != Element::kC && a.element != Element::kO &&
+                 a.element != Element::kN && a.element != Element::kH && a.element != Element::kS)
             group = "(" + std::string(chem::Symbol(a.element)) + ")";
         if (!group) {
             Missing(std::string("eine solche Gruppe um ein ") + std::string(chem::Symbol(a.element)) + "-Atom");
@@ -331,7 +246,7 @@ FormulaWriting Writer::Write() {
     if (best) return {best->text, {}};
     return {{},
             "Die Formelschreibweise kann dieses Molek\xfcl nicht schreiben: ihr fehlt " +
-                (missing_.empty() ? std::string("eine passende Gruppe") : missing_) + "."};
+                (groups_.MissingText().empty() ? std::string("eine passende Gruppe") : groups_.MissingText()) + "."};
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ std::optional<chem::Atom> ReadAtomSymbol(Reader& reader) {
         case 'O': return ++reader.at, chem::Atom{Element::kO};
         case 'F': return ++reader.at, chem::Atom{Element::kF};
         case 'I': return ++reader.at, chem::Atom{Element::kI};
+        case 'S': return ++reader.at, chem::Atom{Element::kS};
         case 'c': return ++reader.at, chem::Atom{Element::kC, 0, true};
         default: return std::nullopt;
     }

@@ -13,7 +13,9 @@ using chem::BondOrder;
 using chem::Element;
 using chem::Molecule;
 
-enum class Suffix { kNone, kAcid, kEster, kNitrile, kAmide, kAmine, kOl, kAl, kOn };
+// kCarboxyl is "-carbonsÃ¤ure": a carboxyl group on a chain carbon, its own
+// carbon not counted in the chain ("Propan-1,2,3-tricarbonsÃ¤ure").
+enum class Suffix { kNone, kAcid, kCarboxyl, kEster, kNitrile, kAmide, kAmine, kOl, kAl, kOn };
 
 struct SuffixWord {
     std::string_view word;
@@ -21,7 +23,7 @@ struct SuffixWord {
 };
 
 constexpr SuffixWord kChainSuffixes[] = {
-    {"saeure", Suffix::kAcid}, {"nitril", Suffix::kNitrile}, {"amid", Suffix::kAmide}, {"amin", Suffix::kAmine},
+    {"carbonsaeure", Suffix::kCarboxyl}, {"saeure", Suffix::kAcid}, {"nitril", Suffix::kNitrile}, {"amid", Suffix::kAmide}, {"amin", Suffix::kAmine},
     {"oat", Suffix::kEster},   {"ol", Suffix::kOl},          {"al", Suffix::kAl},      {"on", Suffix::kOn},
 };
 
@@ -49,6 +51,7 @@ void AddSuffixGroup(Molecule& molecule, uint32_t carbon, Suffix suffix) {
             Attach(molecule, carbon, FromTable("O"), BondOrder::kDouble);
             Attach(molecule, carbon, FromTable("N"));
             break;
+        case Suffix::kCarboxyl: Attach(molecule, carbon, FromTable("C(=O)O")); break;
         case Suffix::kNitrile: Attach(molecule, carbon, FromTable("N"), BondOrder::kTriple); break;
         case Suffix::kAl:
         case Suffix::kOn: Attach(molecule, carbon, FromTable("O"), BondOrder::kDouble); break;
@@ -66,6 +69,7 @@ bool AtChainEnd(Suffix suffix) {
 std::string_view SuffixText(Suffix suffix) {
     switch (suffix) {
         case Suffix::kAcid: return "-s\xe4ure";
+        case Suffix::kCarboxyl: return "-carbons\xe4ure";
         case Suffix::kEster: return "-oat";
         case Suffix::kNitrile: return "-nitril";
         case Suffix::kAmide: return "-amid";

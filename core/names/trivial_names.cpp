@@ -184,6 +184,7 @@ constexpr TrivialName kTrivialNames[] = {
     {"Leucin", "CC(C)CC(N)C(=O)O"},
     {"Isoleucin", "CCC(C)C(N)C(=O)O"},
     {"Serin", "OCC(N)C(=O)O"},
+    {"Cystein", "SCC(N)C(=O)O"},
     {"Threonin", "CC(O)C(N)C(=O)O"},
     {"Asparaginsaeure", "OC(=O)CC(N)C(=O)O"},
     {"Asparagin", "NC(=O)CC(N)C(=O)O"},
