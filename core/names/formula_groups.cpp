@@ -28,13 +28,9 @@ bool GroupWriter::IsCarbonylWith(uint32_t atom, uint32_t from, Element element, 
     return oxo && other;
 }
 
-bool GroupWriter::IsCarboxyl(uint32_t atom, uint32_t from) const {
-    return IsCarbonylWith(atom, from, Element::kO, 1);
-}
+bool GroupWriter::IsCarboxyl(uint32_t atom, uint32_t from) const { return IsCarbonylWith(atom, from, Element::kO, 1); }
 
-bool GroupWriter::IsAcetyl(uint32_t atom, uint32_t from) const {
-    return IsCarbonylWith(atom, from, Element::kC, 3);
-}
+bool GroupWriter::IsAcetyl(uint32_t atom, uint32_t from) const { return IsCarbonylWith(atom, from, Element::kC, 3); }
 
 std::optional<std::string> GroupWriter::Carbon(uint32_t atom, int hydrogens, const std::vector<uint32_t>& side) {
     int oxo = 0, hydroxy = 0, nitrile = 0, amino = 0, methyl = 0, bromo = 0, chloro = 0, carboxyl = 0;
@@ -107,12 +103,10 @@ std::optional<std::string> GroupWriter::Corner(uint32_t ringAtom, uint32_t atom)
     }
     if (a.element == Element::kC && !a.aromatic && std::all_of(beyond.begin(), beyond.end(), terminal)) {
         std::vector<uint32_t> side = beyond;
-        if (auto text = Carbon(atom, a.hydrogens, side);
-            text && (*text == "CHO" || *text == "COOH" || *text == "CN"))
+        if (auto text = Carbon(atom, a.hydrogens, side); text && (*text == "CHO" || *text == "COOH" || *text == "CN"))
             return text;
     }
-    if (a.element == Element::kO && a.charge == 0 && beyond.size() == 1 && IsAcetyl(beyond[0], atom))
-        return "OCOCH3";
+    if (a.element == Element::kO && a.charge == 0 && beyond.size() == 1 && IsAcetyl(beyond[0], atom)) return "OCOCH3";
     if (a.element == Element::kN && a.charge == 1 && beyond.size() == 2 &&
         std::all_of(beyond.begin(), beyond.end(), terminal))
         return "NO2";

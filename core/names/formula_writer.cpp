@@ -54,7 +54,6 @@ private:
     int cornerGroups_ = 0;
 };
 
-
 // `left` and `right` are the ring's atoms bonded to the units `before` and
 // `after` it in the chain.
 std::optional<std::string> Writer::RingGroup(int unit, std::optional<uint32_t> left, std::optional<uint32_t> right,

@@ -23,8 +23,15 @@ struct SuffixWord {
 };
 
 constexpr SuffixWord kChainSuffixes[] = {
-    {"carbonsaeure", Suffix::kCarboxyl}, {"saeure", Suffix::kAcid}, {"nitril", Suffix::kNitrile}, {"amid", Suffix::kAmide}, {"amin", Suffix::kAmine},
-    {"oat", Suffix::kEster},   {"ol", Suffix::kOl},          {"al", Suffix::kAl},      {"on", Suffix::kOn},
+    {"carbonsaeure", Suffix::kCarboxyl},
+    {"saeure", Suffix::kAcid},
+    {"nitril", Suffix::kNitrile},
+    {"amid", Suffix::kAmide},
+    {"amin", Suffix::kAmine},
+    {"oat", Suffix::kEster},
+    {"ol", Suffix::kOl},
+    {"al", Suffix::kAl},
+    {"on", Suffix::kOn},
 };
 
 struct Unsaturation {
