@@ -1,6 +1,6 @@
 // The browser edition's budgets, measured in Debian's headless Chromium:
 //   node bench/web_bench.mjs [WEB_BUILD_DIR] [RUNS]
-// 1. molvana.html's size, as sent and gzipped (budget: 100 KB gzipped);
+// 1. molvana.html's size, as sent and gzipped (budget: 160 KB gzipped, with the name parser and namer inside);
 // 2. the first drawing after navigation, from file://, each run in a fresh
 //    browser context (budget: 500 ms), the median and the slowest of RUNS;
 // 3. a new selection by the Down key: from the key event to the new SVG in
@@ -88,7 +88,7 @@ try {
   const { times, slowFrames } = await selections(browser, url);
 
   console.log(`molvana.html: ${(bytes / 1000).toFixed(1)} kB, gzipped ${(gzipped / 1000).toFixed(1)} kB`
-    + ` (budget 100 kB: ${verdict(gzipped <= 100_000)})`);
+    + ` (budget 160 kB: ${verdict(gzipped <= 160_000)})`);
   console.log(`first drawing after navigation, ${runs} runs: median ${ms(quantile(drawings, 0.5))},`
     + ` slowest ${ms(Math.max(...drawings))} (budget 500 ms: ${verdict(Math.max(...drawings) <= 500)});`
     + ` first contentful paint median ${ms(quantile(first.map((t) => t.contentfulPaint), 0.5))}`);
