@@ -254,4 +254,20 @@ TEST(FormulaWriter, RefusesInGermanNamingWhatTheNotationLacks) {
     EXPECT_FALSE(names::WriteFormula({}).refusal.empty());
 }
 
+TEST(NameParser, WordsItsFaultInTheLanguageAskedFor) {
+    const names::NameReading reading = names::ParseName("Butan-5-ol", Language::kEnglish);
+    ASSERT_TRUE(reading.fault);
+    EXPECT_EQ(Cp1252ToUtf8(reading.fault->message),
+              "The name cannot be read: \u201C5\u201D at position 7: there is no position 5 in a chain of 4 carbon atoms");
+    EXPECT_EQ(names::ParseName("", Language::kEnglish).fault->message, "The name cannot be read: it is empty");
+}
+
+TEST(FormulaWriter, RefusesInTheLanguageAskedFor) {
+    const chem::Molecule branched = names::ParseName("3-Ethyl-2-methylhexan").molecule;
+    EXPECT_EQ(names::WriteFormula(branched, Language::kEnglish).refusal,
+              "The formula notation cannot write this molecule: it lacks a side chain of several atoms on a chain "
+              "atom.");
+    EXPECT_EQ(names::WriteFormula({}, Language::kEnglish).refusal, "The molecule is empty.");
+}
+
 }  // namespace

@@ -87,9 +87,9 @@ Compound CompoundOfName(const std::string& utf8Name) {
     if (found.compound != nullptr) return *found.compound;
     if (found.candidates.size() > 1) throw AmbiguousName(utf8Name, found.candidates);
     if (!name) throw UnknownName(utf8Name, name, found.candidates, "");
-    const names::NameReading reading = names::ParseName(*name);
+    const names::NameReading reading = names::ParseName(*name, MessageLanguage());
     if (reading.fault) throw UnknownName(utf8Name, name, found.candidates, Cp1252ToUtf8(reading.fault->message));
-    const names::FormulaWriting writing = names::WriteFormula(reading.molecule);
+    const names::FormulaWriting writing = names::WriteFormula(reading.molecule, MessageLanguage());
     if (writing.formula.empty())
         throw UsageError(MessageId::kNameOutsideNotation,
                          {Quoted(utf8Name), Cp1252ToUtf8(writing.refusal)});

@@ -42,7 +42,7 @@ std::optional<std::string> GroupWriter::Carbon(uint32_t atom, int hydrogens, con
             continue;
         }
         if (!Terminal(s, atom) || a.aromatic || a.charge != 0) {
-            Missing("eine Seitenkette aus mehreren Atomen an einem Kettenatom");
+            Missing(MessageId::kFormulaLacksLongSideChain);
             return std::nullopt;
         }
         if (a.element == Element::kO && order == BondOrder::kDouble) ++oxo;
@@ -53,7 +53,7 @@ std::optional<std::string> GroupWriter::Carbon(uint32_t atom, int hydrogens, con
         else if (a.element == Element::kBr) ++bromo;
         else if (a.element == Element::kCl) ++chloro;
         else {
-            Missing(std::string("die Seitengruppe ") + std::string(chem::Symbol(a.element)) + " an einem Kettenatom");
+            Missing(MessageId::kFormulaLacksSideGroup, {std::string(chem::Symbol(a.element))});
             return std::nullopt;
         }
     }
@@ -82,7 +82,7 @@ std::optional<std::string> GroupWriter::Carbon(uint32_t atom, int hydrogens, con
     if (hydrogens == 0 && methyl == 2 && n == 2) return "C(CH3)2";
     if (hydrogens == 0 && chloro == 2 && n == 2) return "C(Cl)2";
     if (hydrogens == 0 && hydroxy == 1 && carboxyl == 1 && n == 2) return "C(OH)(COOH)";
-    Missing("ein Kettenatom mit diesen Seitengruppen");
+    Missing(MessageId::kFormulaLacksChainAtom);
     return std::nullopt;
 }
 
@@ -110,7 +110,7 @@ std::optional<std::string> GroupWriter::Corner(uint32_t ringAtom, uint32_t atom)
     if (a.element == Element::kN && a.charge == 1 && beyond.size() == 2 &&
         std::all_of(beyond.begin(), beyond.end(), terminal))
         return "NO2";
-    Missing("eine solche Gruppe an einer Ecke des Benzolrings");
+    Missing(MessageId::kFormulaLacksRingGroup);
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/chem/molecule.h"
+#include "core/names/name_message.h"
 
 namespace molvana::names {
 
@@ -27,11 +28,11 @@ public:
     }
     std::optional<chem::BondOrder> BondBetween(uint32_t a, uint32_t b) const;
 
-    // The first group the notation lacked, in German, for the refusal.
-    void Missing(std::string what) {
-        if (missing_.empty()) missing_ = std::move(what);
+    // The first group the notation lacked, for the refusal.
+    void Missing(MessageId what, std::vector<std::string> args = {}) {
+        if (!missing_) missing_ = NameMessage{what, std::move(args)};
     }
-    const std::string& MissingText() const { return missing_; }
+    const std::optional<NameMessage>& MissingGroup() const { return missing_; }
 
 private:
     // `atom`, bonded to `from`, a carbon with a C=O and an OH beyond it.
@@ -42,7 +43,7 @@ private:
 
     const chem::Molecule& molecule_;
     const chem::Neighbours& neighbours_;
-    std::string missing_;
+    std::optional<NameMessage> missing_;
 };
 
 }  // namespace molvana::names

@@ -27,7 +27,8 @@ std::string BondText(BondOrder order) {
 
 class Writer {
 public:
-    Writer(const Molecule& molecule) : molecule_(molecule), neighbours_(molecule) {}
+    Writer(const Molecule& molecule, Language language)
+        : molecule_(molecule), language_(language), neighbours_(molecule) {}
 
     FormulaWriting Write();
 
@@ -44,9 +45,10 @@ private:
     std::vector<int> PathBetween(int from, int to) const;
     bool Terminal(uint32_t atom, uint32_t from) const { return groups_.Terminal(atom, from); }
     std::optional<BondOrder> BondBetween(uint32_t a, uint32_t b) const { return groups_.BondBetween(a, b); }
-    void Missing(std::string what) { groups_.Missing(std::move(what)); }
+    void Missing(MessageId what, std::vector<std::string> args = {}) { groups_.Missing(what, std::move(args)); }
 
     const Molecule& molecule_;
+    Language language_;
     chem::Neighbours neighbours_;
     GroupWriter groups_{molecule_, neighbours_};
     Units units_;
@@ -67,9 +69,7 @@ std::optional<std::string> Writer::RingGroup(int unit, std::optional<uint32_t> l
     if (left) one = indexOf(*left);
     else if (right) one = (indexOf(*right) + 3) % 6;
     if (left && right && (indexOf(*right) - one + 6) % 6 != 3) {
-        Missing(
-            "ein Benzolring, den die Kette nicht an gegen\xfc"
-            "berliegenden Ecken verl\xe4sst");
+        Missing(MessageId::kFormulaLacksRingCrossing);
         return std::nullopt;
     }
     std::string text = "(C6H6";
@@ -89,7 +89,7 @@ std::optional<std::string> Writer::RingGroup(int unit, std::optional<uint32_t> l
         for (const Link& link : neighbours_.Of(atom))
             if (link.order != BondOrder::kAromatic && units_.unitOf[link.atom] != before.value_or(-1) &&
                 units_.unitOf[link.atom] != after.value_or(-1)) {
-                Missing("eine Gruppe an einer Ecke des Benzolrings, wo die Kette ihn verl\xe4sst");
+                Missing(MessageId::kFormulaLacksRingExitGroup);
                 return std::nullopt;
             }
     }
@@ -191,7 +191,7 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
                  a.element != Element::kN && a.element != Element::kH && a.element != Element::kS)
             group = "(" + std::string(chem::Symbol(a.element)) + ")";
         if (!group) {
-            Missing(std::string("eine solche Gruppe um ein ") + std::string(chem::Symbol(a.element)) + "-Atom");
+            Missing(MessageId::kFormulaLacksGroupAroundAtom, {std::string(chem::Symbol(a.element))});
             return std::nullopt;
         }
         attempt.text += *group;
@@ -201,12 +201,9 @@ std::optional<Writer::Attempt> Writer::WritePath(const std::vector<int>& path, b
 }
 
 FormulaWriting Writer::Write() {
-    if (molecule_.atoms.empty()) return {{}, "Das Molek\xfcl ist leer."};
+    if (molecule_.atoms.empty()) return {{}, Cp1252Message(MessageId::kFormulaMoleculeEmpty, language_)};
     std::optional<Units> units = FindUnits(molecule_, neighbours_);
-    if (!units)
-        return {{},
-                "Die Formelschreibweise kennt au\xdf"
-                "er dem Benzolring keine Ringe."};
+    if (!units) return {{}, Cp1252Message(MessageId::kFormulaRingsBeyondBenzene, language_)};
     units_ = std::move(*units);
     unitLinks_.assign(units_.atoms.size(), {});
     size_t unitBonds = 0;
@@ -217,10 +214,7 @@ FormulaWriting Writer::Write() {
         unitLinks_[static_cast<size_t>(b)].push_back(a);
         ++unitBonds;
     }
-    if (unitBonds + 1 != units_.atoms.size())
-        return {{},
-                "Die Formelschreibweise kennt au\xdf"
-                "er dem Benzolring keine Ringe und nur zusammenh\xe4ngende Molek\xfcle."};
+    if (unitBonds + 1 != units_.atoms.size()) return {{}, Cp1252Message(MessageId::kFormulaRingsOrParts, language_)};
     std::optional<Attempt> best;
     const int count = static_cast<int>(units_.atoms.size());
     for (int from = 0; from < count; ++from)
@@ -243,13 +237,14 @@ FormulaWriting Writer::Write() {
             }
         }
     if (best) return {best->text, {}};
-    return {{},
-            "Die Formelschreibweise kann dieses Molek\xfcl nicht schreiben: ihr fehlt " +
-                (groups_.MissingText().empty() ? std::string("eine passende Gruppe") : groups_.MissingText()) + "."};
+    const NameMessage lacking = groups_.MissingGroup().value_or(NameMessage{MessageId::kFormulaLacksFittingGroup, {}});
+    return {{}, Cp1252Message(MessageId::kFormulaCannotWrite, language_, {Cp1252Message(lacking, language_)})};
 }
 
 }  // namespace
 
-FormulaWriting WriteFormula(const chem::Molecule& molecule) { return Writer(molecule).Write(); }
+FormulaWriting WriteFormula(const chem::Molecule& molecule, Language language) {
+    return Writer(molecule, language).Write();
+}
 
 }  // namespace molvana::names

@@ -108,7 +108,7 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
             break;
         }
     if (!unsaturation) {
-        Fail(at, "hier fehlt die Endung -an, -en oder -in der Stammkette");
+        Fail(at, MessageId::kNameParentEndingMissing);
         return std::nullopt;
     }
     at += unsaturation->word.size();
@@ -142,17 +142,17 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
         at = multiplierAt;
         suffixCount = 0;
         if (suffixLocants) {
-            Fail(at, "nach der Stellenangabe fehlt die Endung (-ol, -al, -on, -s\xe4ure, ...)");
+            Fail(at, MessageId::kNameSuffixMissing);
             return std::nullopt;
         }
     }
     if (at != to) {
-        Fail(at, "unbekannter Namensteil");
+        Fail(at, MessageId::kNameUnknownPart);
         return std::nullopt;
     }
 
     if (unsaturation->count == 0 && unsaturationLocants) {
-        Fail(unsaturationAt, "ein Alkan (-an) hat keine Stellenangabe", true);
+        Fail(unsaturationAt, MessageId::kNameAlkaneLocant, true);
         return std::nullopt;
     }
     // Locants before the stem ("2-Butanol", "1,3-Butadien") belong to the
@@ -165,27 +165,24 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
         pending.reset();
     }
     if (pending) {
-        Fail(pendingAt, "diese Stellenangabe geh\xf6rt zu keiner Gruppe", true);
+        Fail(pendingAt, MessageId::kNameLocantWithoutGroup, true);
         return std::nullopt;
     }
     auto outside = [&](int k, int last, size_t where) {
-        Fail(where,
-             "die Stelle " + Number(k) + " gibt es in einer Kette aus " + Number(n) + " Kohlenstoffatom" +
-                 (n == 1 ? "" : "en") + " nicht" + (last < n ? " f\xfcr eine Mehrfachbindung" : ""),
-             true);
+        const MessageId id =
+            last < n ? (n == 1 ? MessageId::kNameBondLocantOutsideChainOfOne : MessageId::kNameBondLocantOutsideChain)
+                     : (n == 1 ? MessageId::kNameLocantOutsideChainOfOne : MessageId::kNameLocantOutsideChain);
+        Fail(where, id, {Number(k), Number(n)}, true);
     };
     auto countMismatch = [&](size_t locants, int count, size_t where) {
-        Fail(where,
-             "die Zahl der Stellen (" + Number(static_cast<int>(locants)) + ") passt nicht zum Zahlwort (" +
-                 Number(count) + ")",
-             true);
+        Fail(where, MessageId::kNameLocantCountMismatch, {Number(static_cast<int>(locants)), Number(count)}, true);
     };
 
     std::optional<Prefix> esterAlkyl;
     if (suffix == Suffix::kEster) {
         esterAlkyl = TakeEsterAlkyl(prefixes);
         if (!esterAlkyl) {
-            Fail(suffixAt, "zum Ester fehlt der Alkylrest (etwa Ethyl- in Ethylethanoat)", true);
+            Fail(suffixAt, MessageId::kNameEsterAlkylMissing, true);
             return std::nullopt;
         }
     }
@@ -208,7 +205,7 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
             suffixCarbons = {1, 2, 3};
         }
         if (suffixCarbons.empty()) {
-            Fail(suffixAt, "die Stelle der Endung " + std::string(SuffixText(suffix)) + " fehlt", true);
+            Fail(suffixAt, MessageId::kNameSuffixLocantMissing, {std::string(SuffixText(suffix))}, true);
             return std::nullopt;
         }
         if (suffixCarbons.size() != static_cast<size_t>(suffixCount)) {
@@ -221,10 +218,7 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
                 return std::nullopt;
             }
             if (AtChainEnd(suffix) && k != 1 && k != n) {
-                Fail(suffixAt,
-                     "die Endung " + std::string(SuffixText(suffix)) + " steht am Kettenende, nicht an Stelle " +
-                         Number(k),
-                     true);
+                Fail(suffixAt, MessageId::kNameSuffixNotAtChainEnd, {std::string(SuffixText(suffix)), Number(k)}, true);
                 return std::nullopt;
             }
         }
@@ -247,7 +241,7 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
             else if (unsaturation->count == 2 && n == 4 && suffix == Suffix::kNone) multipleBonds = {1, 3};
         }
         if (multipleBonds.empty()) {
-            Fail(unsaturationAt, "die Stelle der Mehrfachbindung fehlt", true);
+            Fail(unsaturationAt, MessageId::kNameBondLocantMissing, true);
             return std::nullopt;
         }
         if (multipleBonds.size() != static_cast<size_t>(unsaturation->count)) {
@@ -267,14 +261,14 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
         }
         chem::Bond& bond = molecule.bonds[static_cast<size_t>(k - 1)];
         if (bond.order != BondOrder::kSingle) {
-            Fail(unsaturationAt, "die Stelle " + Number(k) + " steht zweimal", true);
+            Fail(unsaturationAt, MessageId::kNameLocantTwice, {Number(k)}, true);
             return std::nullopt;
         }
         bond.order = unsaturation->order;
     }
     if (triple) {
         if (!tripleLocants || tripleLocants->size() != static_cast<size_t>(triple->count)) {
-            Fail(tripleAt, "die Stellen der Dreifachbindungen fehlen oder passen nicht zum Zahlwort", true);
+            Fail(tripleAt, MessageId::kNameTripleLocantsMismatch, true);
             return std::nullopt;
         }
         for (int k : *tripleLocants) {
@@ -284,7 +278,7 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
             }
             chem::Bond& bond = molecule.bonds[static_cast<size_t>(k - 1)];
             if (bond.order != BondOrder::kSingle) {
-                Fail(tripleAt, "die Stelle " + Number(k) + " steht zweimal", true);
+                Fail(tripleAt, MessageId::kNameLocantTwice, {Number(k)}, true);
                 return std::nullopt;
             }
             bond.order = BondOrder::kTriple;
@@ -295,7 +289,7 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
     for (const Prefix& prefix : prefixes) {
         std::vector<int> carbons = prefix.locants;
         if (prefix.mark) {
-            Fail(prefix.at, "o-, m- und p- gelten nur am Benzolring", true);
+            Fail(prefix.at, MessageId::kNameMarkOnlyOnRing, true);
             return std::nullopt;
         }
         if (carbons.empty()) {
@@ -309,7 +303,7 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
                 k = endGroupAt(1) ? 2 : 1;
             }
             if (k == 0) {
-                Fail(prefix.at, "die Stelle von " + std::string(prefix.word.word) + "- fehlt", true);
+                Fail(prefix.at, MessageId::kNamePrefixLocantMissing, {std::string(prefix.word.word)}, true);
                 return std::nullopt;
             }
             carbons.assign(static_cast<size_t>(prefix.count), k);
@@ -331,12 +325,11 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
     if (suffix == Suffix::kOn)
         for (int k : suffixCarbons)
             if (FreeBonds(molecule, static_cast<uint32_t>(k - 1)) > 0) {
-                Fail(suffixAt, "an Stelle " + Number(k) + " w\xe4re die Gruppe -on ein Aldehyd (-al), kein Keton",
-                     true);
+                Fail(suffixAt, MessageId::kNameKetoneWouldBeAldehyde, {Number(k)}, true);
                 return std::nullopt;
             }
     if (esterAlkyl && !Esterify(molecule, FromTable(esterAlkyl->word.smiles), esterAlkyl->count)) {
-        Fail(esterAlkyl->at, "mehr Alkylreste als S\xe4uregruppen", true);
+        Fail(esterAlkyl->at, MessageId::kNameMoreAlkylsThanAcids, true);
         return std::nullopt;
     }
     return molecule;

@@ -71,7 +71,7 @@ std::optional<Molecule> Grammar::OtherForm(size_t from, size_t to) {
             size_t at = acidEnd;
             const std::vector<Prefix> prefixes = Prefixes(at, end);
             if (at != end || prefixes.empty()) {
-                Fail(at, "unbekannter Namensteil im Alkylrest des Esters");
+                Fail(at, MessageId::kNameUnknownEsterAlkylPart);
                 continue;
             }
             const std::optional<std::vector<Molecule>> alkyls = Alkyls(prefixes);
@@ -80,7 +80,7 @@ std::optional<Molecule> Grammar::OtherForm(size_t from, size_t to) {
             if (!acid) return std::nullopt;
             for (const Molecule& alkyl : *alkyls)
                 if (!Esterify(*acid, alkyl, 1)) {
-                    Fail(acidEnd, "mehr Alkylreste als S\xe4uregruppen", true);
+                    Fail(acidEnd, MessageId::kNameMoreAlkylsThanAcids, true);
                     return std::nullopt;
                 }
             return acid;
@@ -99,7 +99,7 @@ std::optional<Molecule> Grammar::OtherForm(size_t from, size_t to) {
             const std::vector<uint32_t> hydroxyl = CarboxylOxygens(*first);
             const std::vector<uint32_t> other = CarboxylOxygens(*second);
             if (hydroxyl.empty() || other.empty()) {
-                Fail(from, "ein Anhydrid braucht S\xe4uren", true);
+                Fail(from, MessageId::kNameAnhydrideNeedsAcids, true);
                 return std::nullopt;
             }
             const uint32_t carbon = CarboxylCarbon(*second, other.front());
@@ -119,7 +119,7 @@ std::optional<Molecule> Grammar::OtherForm(size_t from, size_t to) {
         if (!acid) return std::nullopt;
         const std::vector<uint32_t> hydroxyl = CarboxylOxygens(*acid);
         if (hydroxyl.empty()) {
-            Fail(from, "das ist keine S\xe4ure", true);
+            Fail(from, MessageId::kNameNotAnAcid, true);
             return std::nullopt;
         }
         const uint32_t oxygen = hydroxyl.front();
@@ -158,14 +158,14 @@ std::optional<Molecule> Grammar::OtherForm(size_t from, size_t to) {
     const size_t end = to - word.size();
     const std::vector<Prefix> prefixes = Prefixes(at, end);
     if (at != end) {
-        Fail(at, "unbekannter Namensteil");
+        Fail(at, MessageId::kNameUnknownPart);
         return std::nullopt;
     }
     const std::optional<std::vector<Molecule>> alkyls = Alkyls(prefixes);
     if (prefixes.empty() || !alkyls) return std::nullopt;
     const size_t count = alkyls->size();
     auto wrongCount = [&]() {
-        Fail(end, "die Zahl der Alkylreste passt nicht zu \x84" + std::string(word) + "\x93", true);
+        Fail(end, MessageId::kNameAlkylCountMismatch, {std::string(word)}, true);
         return std::nullopt;
     };
     if (std::optional<std::string_view> acidName = AcidOfAnion(word)) {
@@ -195,7 +195,7 @@ std::optional<Molecule> Grammar::OtherForm(size_t from, size_t to) {
         Attach(molecule, 0, FromTable(smiles));
         return molecule;
     }
-    Fail(at, "unbekannter Namensteil");
+    Fail(at, MessageId::kNameUnknownPart);
     return std::nullopt;
 }
 

@@ -35,9 +35,9 @@ bool Esterify(Molecule& acid, const Molecule& alkyl, int count) {
     return true;
 }
 
-void Grammar::Fail(size_t at, std::string reason, bool sense) {
+void Grammar::Fail(size_t at, MessageId reason, std::vector<std::string> args, bool sense) {
     if (failed_ && (fault_.sense > sense || (fault_.sense == sense && fault_.at >= at))) return;
-    fault_ = {at, std::move(reason), sense};
+    fault_ = {at, {reason, std::move(args)}, sense};
     failed_ = true;
 }
 
@@ -104,7 +104,7 @@ std::vector<Prefix> Grammar::Prefixes(size_t& at, size_t to) {
 
 std::optional<Molecule> Grammar::Whole(size_t from, size_t to) {
     if (from >= to) {
-        Fail(from, "hier fehlt der Name");
+        Fail(from, MessageId::kNameMissing);
         return std::nullopt;
     }
     if (auto smiles = TrivialSmiles(Text(from, to))) return FromTable(*smiles);
@@ -121,7 +121,7 @@ std::optional<Molecule> Grammar::Substitutive(size_t from, size_t to) {
         return Ring(*ring, at, to, std::move(prefixes), std::move(pending), pendingAt);
     if (const std::optional<Stem> stem = StemAt(Text(at, to)))
         return Chain(*stem, at, to, std::move(prefixes), std::move(pending), pendingAt);
-    Fail(at, at < to ? "unbekannter Namensteil" : "der Name endet, bevor die Stammkette kommt");
+    Fail(at, at < to ? MessageId::kNameUnknownPart : MessageId::kNameEndsBeforeParent);
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/chem/molecule.h"
+#include "core/names/name_message.h"
 #include "core/names/name_text.h"
 #include "core/names/name_words.h"
 
@@ -20,7 +21,7 @@ namespace molvana::names {
 // that could not be read on.
 struct GrammarFault {
     size_t at = 0;
-    std::string reason;  // German, Windows-1252
+    NameMessage reason;
     bool sense = false;
 };
 
@@ -49,7 +50,8 @@ public:
     std::vector<Prefix> Prefixes(size_t& at, size_t to);
     std::optional<std::vector<int>> Locants(size_t& at, size_t to);
     int Multiplier(size_t& at, size_t to, bool beforeSuffix);
-    void Fail(size_t at, std::string reason, bool sense = false);
+    void Fail(size_t at, MessageId reason, std::vector<std::string> args, bool sense = false);
+    void Fail(size_t at, MessageId reason, bool sense = false) { Fail(at, reason, {}, sense); }
     std::string_view Text(size_t from, size_t to) const { return text_.substr(from, to - from); }
 
 private:

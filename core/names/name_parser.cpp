@@ -41,12 +41,13 @@ size_t StereoLength(std::string_view name) {
 
 }  // namespace
 
-NameReading ParseName(std::string_view name) {
+NameReading ParseName(std::string_view name, Language language) {
     NameReading reading;
     const size_t stereoLength = StereoLength(name);
     if (stereoLength > 0) reading.stereo = std::string(name.substr(0, stereoLength - 1));
     const FoldedName folded = FoldName(name.substr(stereoLength), stereoLength);
-    auto fault = [&](size_t position, std::string reason) {
+    auto fault = [&](size_t position, const NameMessage& why) {
+        const std::string reason = Cp1252Message(why, language);
         size_t end = position == 0 ? 0 : position - 1;
         while (end < name.size() && name[end] != '-' && name[end] != ',' &&
                !IsBlankCp1252(static_cast<unsigned char>(name[end])))
@@ -55,25 +56,26 @@ NameReading ParseName(std::string_view name) {
         NameFault f;
         f.position = position;
         f.part = position == 0 ? std::string() : std::string(name.substr(position - 1, end - (position - 1)));
-        f.message = f.part.empty() ? "Der Name ist nicht lesbar: " + reason
-                                   : "Der Name ist nicht lesbar: \x84" + f.part + "\x93 an Stelle " +
-                                         std::to_string(position) + ": " + reason;
+        f.message = f.part.empty() ? Cp1252Message(MessageId::kNameUnreadable, language, {reason})
+                                   : Cp1252Message(MessageId::kNameUnreadableAt, language,
+                                                   {f.part, std::to_string(position), reason});
         reading.fault = std::move(f);
         reading.molecule = {};
         return reading;
     };
-    if (folded.text.empty()) return fault(0, "er ist leer");
+    if (folded.text.empty()) return fault(0, {MessageId::kNameIsEmpty, {}});
 
     Grammar grammar(folded.text);
     std::optional<Molecule> molecule = grammar.Whole(0, folded.text.size());
     if (!molecule) {
         const GrammarFault& f = grammar.Fault();
-        if (f.at >= folded.text.size()) return fault(0, "er endet zu fr\xfch (" + f.reason + ")");
+        if (f.at >= folded.text.size())
+            return fault(0, {MessageId::kNameEndsEarly, {Cp1252Message(f.reason, language)}});
         return fault(folded.origin[f.at], f.reason);
     }
     if (std::optional<uint32_t> atom = Saturate(*molecule)) {
         const std::string element(chem::Symbol(molecule->atoms[*atom].element));
-        return fault(stereoLength + 1, "ein " + element + "-Atom h\xe4tte mehr Bindungen, als es eingehen kann");
+        return fault(stereoLength + 1, {MessageId::kNameAtomOverbonded, {element}});
     }
     reading.molecule = std::move(*molecule);
     return reading;

@@ -16,13 +16,15 @@
 #include <string_view>
 
 #include "core/chem/molecule.h"
+#include "core/words/messages.h"
 
 namespace molvana::names {
 
 struct NameFault {
     size_t position = 0;  // of the part's first byte in the name, counting from 1
     std::string part;     // that part as written (Windows-1252)
-    std::string message;  // the whole German message (Windows-1252), naming part, position and reason
+    std::string
+        message;  // the whole message (Windows-1252) in the language asked for, naming part, position and reason
 };
 
 struct NameReading {
@@ -31,8 +33,8 @@ struct NameReading {
     std::optional<NameFault> fault;
 };
 
-// `name` in Windows-1252. Never throws for any input other than running out
-// of memory.
-NameReading ParseName(std::string_view name);
+// `name` in Windows-1252; a fault is worded in `language`. Never throws for
+// any input other than running out of memory.
+NameReading ParseName(std::string_view name, Language language = Language::kGerman);
 
 }  // namespace molvana::names

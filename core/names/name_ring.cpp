@@ -56,12 +56,12 @@ std::optional<Molecule> Grammar::Ring(const RingParentWord& parent, size_t at, s
                 break;
             }
         if (!suffix) {
-            Fail(at, "unbekannter Namensteil");
+            Fail(at, MessageId::kNameUnknownPart);
             return std::nullopt;
         }
     }
     if (at != to) {
-        Fail(at, "unbekannter Namensteil");
+        Fail(at, MessageId::kNameUnknownPart);
         return std::nullopt;
     }
     if (pending && suffix && !suffixLocants) {
@@ -69,12 +69,10 @@ std::optional<Molecule> Grammar::Ring(const RingParentWord& parent, size_t at, s
         pending.reset();
     }
     if (pending) {
-        Fail(pendingAt, "diese Stellenangabe geh\xf6rt zu keiner Gruppe", true);
+        Fail(pendingAt, MessageId::kNameLocantWithoutGroup, true);
         return std::nullopt;
     }
-    auto outside = [&](int k, size_t where) {
-        Fail(where, "die Stelle " + Number(k) + " gibt es am Benzolring nicht (1 bis 6)", true);
-    };
+    auto outside = [&](int k, size_t where) { Fail(where, MessageId::kNameRingLocantOutside, {Number(k)}, true); };
     auto attachAt = [&](const std::vector<int>& corners, const Molecule& part, BondOrder order, size_t where) {
         for (int k : corners) {
             if (k < 1 || k > 6) {
@@ -91,7 +89,7 @@ std::optional<Molecule> Grammar::Ring(const RingParentWord& parent, size_t at, s
         std::vector<int> corners = suffixLocants.value_or(std::vector<int>{});
         if (corners.empty() && suffixCount == 1) corners = {1};
         if (corners.size() != static_cast<size_t>(suffixCount)) {
-            Fail(suffixAt, "die Stellen der Gruppen am Ring fehlen oder passen nicht zum Zahlwort", true);
+            Fail(suffixAt, MessageId::kNameRingLocantsMismatch, true);
             return std::nullopt;
         }
         if (!attachAt(corners, FromTable(suffix->smiles), BondOrder::kSingle, suffixAt)) return std::nullopt;
@@ -99,7 +97,7 @@ std::optional<Molecule> Grammar::Ring(const RingParentWord& parent, size_t at, s
         if (suffix->ester) {
             esterAlkyl = TakeEsterAlkyl(prefixes);
             if (!esterAlkyl) {
-                Fail(suffixAt, "zum Ester fehlt der Alkylrest (etwa Ethyl- in Ethylbenzolcarboxylat)", true);
+                Fail(suffixAt, MessageId::kNameRingEsterAlkylMissing, true);
                 return std::nullopt;
             }
         }
@@ -125,12 +123,11 @@ std::optional<Molecule> Grammar::Ring(const RingParentWord& parent, size_t at, s
             corners = {1};
         }
         if (corners.empty()) {
-            Fail(prefix.at, "die Stelle von " + prefix.word.word + "- am Ring fehlt (etwa 2-, 3-, 4- oder o-, m-, p-)",
-                 true);
+            Fail(prefix.at, MessageId::kNameRingPrefixLocantMissing, {std::string(prefix.word.word)}, true);
             return std::nullopt;
         }
         if (corners.size() != static_cast<size_t>(prefix.count)) {
-            Fail(prefix.at, "die Zahl der Stellen passt nicht zum Zahlwort", true);
+            Fail(prefix.at, MessageId::kNameRingLocantCountMismatch, true);
             return std::nullopt;
         }
         if (std::find(corners.begin(), corners.end(), 1) != corners.end()) cornerOneTaken = true;
@@ -139,7 +136,7 @@ std::optional<Molecule> Grammar::Ring(const RingParentWord& parent, size_t at, s
             return std::nullopt;
     }
     if (esterAlkyl && !Esterify(molecule, FromTable(esterAlkyl->word.smiles), esterAlkyl->count)) {
-        Fail(esterAlkyl->at, "mehr Alkylreste als S\xe4uregruppen", true);
+        Fail(esterAlkyl->at, MessageId::kNameMoreAlkylsThanAcids, true);
         return std::nullopt;
     }
     return molecule;

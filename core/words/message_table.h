@@ -16,6 +16,7 @@ struct MessageEntry {
 };
 
 std::span<const MessageEntry> ChemMessages();
+std::span<const MessageEntry> NameMessages();
 std::span<const MessageEntry> FaultMessages();
 std::span<const MessageEntry> PairMessages();
 std::span<const MessageEntry> ExporterMessages();
@@ -25,7 +26,8 @@ std::span<const MessageEntry> PageMessages();
 
 // Every table, for the lookup and for checking that each id has one entry.
 inline constexpr std::span<const MessageEntry> (*kMessageTables[])() = {
-    ChemMessages, FaultMessages, PairMessages, ExporterMessages, UsageMessages, WindowMessages, PageMessages,
+    ChemMessages,     FaultMessages, NameMessages,   PairMessages,
+    ExporterMessages, UsageMessages, WindowMessages, PageMessages,
 };
 
 }  // namespace molvana
