@@ -202,13 +202,13 @@ TEST(Exporter, RefusesAnUnreadableNameWithTheParsersReasonAndAnUnwritableMolecul
     const Result impossible = Export({"--name", "Butan-5-ol"});
     EXPECT_EQ(impossible.status, kExitUsage);
     EXPECT_TRUE(impossible.out.empty());
-    EXPECT_NE(impossible.err.find("\xE2\x80\x9E" "5\xE2\x80\x9C an Stelle 7: die Stelle 5 gibt es in einer Kette aus 4 "
-                                  "Kohlenstoffatomen nicht"),
+    EXPECT_NE(impossible.err.find("\xE2\x80\x9C" "5\xE2\x80\x9D at position 7: there is no position 5 in a chain of 4 "
+                                  "carbon atoms"),
               std::string::npos)
         << impossible.err;
     const Result unwritable = Export({"--name", "3-Ethyl-2-methylhexan"});
     EXPECT_EQ(unwritable.status, kExitUsage);
-    EXPECT_NE(unwritable.err.find("Seitenkette aus mehreren Atomen"), std::string::npos) << unwritable.err;
+    EXPECT_NE(unwritable.err.find("side chain of several atoms"), std::string::npos) << unwritable.err;
 }
 
 TEST(Exporter, RefusesANameThatFitsSeveralCompoundsAndNamesThemBestFirst) {
