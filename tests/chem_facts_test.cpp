@@ -88,6 +88,7 @@ TEST(Facts, CompoundClassesAtTheirBorders) {
         {"CHO-(C6H6)-(NH)-CO-CH3", Classes({kAromatic, kAldehyde, kAmide})},
         {"(C6H6)-(NH2)", Classes({kAromatic, kAmine})},
         {"(NH2)-CH2-COOH", Classes({kCarboxylicAcid, kAmine, kAminoAcid})},
+        {"COOH-CH(NH2)-CH2-(SH)", Classes({kThiol, kCarboxylicAcid, kAmine, kAminoAcid})},
         {"CH3-CH(NH2)-C\xF0" "CH", Classes({kAlkyne, kAmine})},
         {"CH2=CH-CN", Classes({kAlkene, kNitrile})},
         {"(C6H6)-(NN)-(C6H6)", Classes({kAromatic, kAzoCompound})},

@@ -52,6 +52,7 @@ PATTERNS = {
     "Amid": ["[NX3][CX3](=O)"],
     "Nitril": ["C#N"],
     "Azoverbindung": ["N=N"],
+    "Thiol": ["[#6][SX2H1]"],
 }
 PATTERNS = {name: [Chem.MolFromSmarts(s) for s in smarts] for name, smarts in PATTERNS.items()}
 

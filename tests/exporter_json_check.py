@@ -17,7 +17,7 @@ with open(CATALOGUE, encoding="utf-8") as catalogue_text:
     ROWS = len(catalogue_text.read().splitlines()) // 2  # a formula line and a name line each
 CLASSES = {
     "Alkan", "Alken", "Alkin", "Aromat", "Halogenverbindung", "Alkohol", "Phenol", "Ether", "Aldehyd", "Keton",
-    "Carbonsäure", "Ester", "Anhydrid", "Peroxycarbonsäure", "Amin", "Amid", "Nitril", "Azoverbindung", "Aminosäure",
+    "Carbonsäure", "Ester", "Anhydrid", "Peroxycarbonsäure", "Amin", "Amid", "Nitril", "Azoverbindung", "Thiol", "Aminosäure",
 }
 failures = []
 

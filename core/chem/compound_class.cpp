@@ -130,6 +130,8 @@ ClassSet ClassesOf(const Molecule& m) {
         if (p.IsCarbonylCarbon(a)) CarbonylClasses(p, a, classes);
         if (p.Is(a, Element::kN)) NitrogenClasses(p, a, classes);
         if (p.Is(a, Element::kO)) OxygenClasses(p, a, classes);
+        if (p.Is(a, Element::kS) && p.Hydrogens(a) == 1 && p.CountPlain(a, [&](uint32_t b) { return p.IsCarbon(b); }) > 0)
+            classes.Add(CompoundClass::kThiol);
     }
     if (classes.Has(CompoundClass::kAmine) && classes.Has(CompoundClass::kCarboxylicAcid))
         classes.Add(CompoundClass::kAminoAcid);

@@ -18,6 +18,7 @@ enum class CompoundClass : uint8_t {
     kAlcohol,         // OH on a saturated carbon
     kPhenol,          // OH on a ring carbon
     kEther,           // C-O-C, neither carbon a carbonyl carbon
+    kThiol,           // SH on carbon
     kAldehyde,        // C(=O)H on carbon, or methanal
     kKetone,          // C(=O) between two carbons
     kCarboxylicAcid,  // C(=O)OH
@@ -30,7 +31,7 @@ enum class CompoundClass : uint8_t {
     kAzoCompound,     // N=N
     kAminoAcid,       // an amine and a carboxylic acid in one
 };
-inline constexpr int kCompoundClassCount = 19;
+inline constexpr int kCompoundClassCount = 20;
 
 class ClassSet {
 public:

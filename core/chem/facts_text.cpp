@@ -53,6 +53,7 @@ std::string_view ClassName(CompoundClass c, Language language) {
         case CompoundClass::kAmide: return MessageText(MessageId::kClassAmide, language);
         case CompoundClass::kNitrile: return MessageText(MessageId::kClassNitrile, language);
         case CompoundClass::kAzoCompound: return MessageText(MessageId::kClassAzoCompound, language);
+        case CompoundClass::kThiol: return MessageText(MessageId::kClassThiol, language);
         case CompoundClass::kAminoAcid: return MessageText(MessageId::kClassAminoAcid, language);
     }
     return {};

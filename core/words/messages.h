@@ -37,6 +37,7 @@ enum class MessageId {
     kClassAmide,
     kClassNitrile,
     kClassAzoCompound,
+    kClassThiol,
     kClassAminoAcid,
     kNoClass,
     kFormulaUndetermined,

@@ -17,6 +17,7 @@ constexpr MessageEntry kEntries[] = {
     {kClassAlcohol, "alcohol", "Alkohol"},
     {kClassPhenol, "phenol", "Phenol"},
     {kClassEther, "ether", "Ether"},
+    {kClassThiol, "thiol", "Thiol"},
     {kClassAldehyde, "aldehyde", "Aldehyd"},
     {kClassKetone, "ketone", "Keton"},
     {kClassCarboxylicAcid, "carboxylic acid", "Carbons\u00E4ure"},
