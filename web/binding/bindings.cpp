@@ -86,9 +86,10 @@ val PresentationSheet(int upper, int lower, bool withFacts, int width, int heigh
 }
 
 // Where the Präsentation sheet puts each compound's half, in the view's
-// pixels: {sideBySide, upper: {left, top, width, height}, lower: ...}, for
-// the page to tell which compound a swipe means and where its arrows go; null
-// for a row outside the catalogue or an empty view.
+// pixels: {sideBySide, upper: {left, top, width, height, roomTop,
+// roomHeight}, lower: ...}, the room being the rows the structure is centred
+// in; for the page to tell which compound a swipe means and where its arrows
+// go. Null for a row outside the catalogue or an empty view.
 val PresentationHalves(int upper, int lower, bool withFacts, int width, int height) {
     if (!IsRow(upper) || !IsRow(lower) || width < 1 || height < 1) return val::null();
     const PresentationLayout layout =
@@ -100,6 +101,8 @@ val PresentationHalves(int upper, int lower, bool withFacts, int width, int heig
         place.set("top", half.headingTop - layout.margin);
         place.set("width", half.width + 2 * layout.margin);
         place.set("height", halfHeight);
+        place.set("roomTop", half.roomTop);
+        place.set("roomHeight", half.roomHeight);
         return place;
     };
     val halves = val::object();

@@ -63,7 +63,7 @@ export class Catalogue {
   presentationSvg(upper, lower, withFacts, width, height, condensed) {
     return this.core.presentationSvg(upper, lower, withFacts, width, height, condensed);
   }
-  // Each compound's half of that sheet: {sideBySide, upper: {left, top, width, height}, lower}.
+  // Each compound's half of that sheet: {sideBySide, upper: {left, top, width, height, roomTop, roomHeight}, lower}.
   presentationHalves(upper, lower, withFacts, width, height) {
     return this.core.presentationHalves(upper, lower, withFacts, width, height);
   }

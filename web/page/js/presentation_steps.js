@@ -44,18 +44,23 @@ export class PresentationSteps {
     view.addEventListener('pointermove', (event) => this.onMove(event));
   }
 
-  // The halves as the core laid them out for the view, in its pixels; the
-  // arrows go to the middle of each half's sides.
+  // The halves as the core laid them out for the view, in its pixels. The
+  // arrows go to the lower corners of the room each structure is centred
+  // in, where a structure seldom reaches (its middle holds a chain's ends),
+  // and above the close button where they would meet it.
   place(halves) {
     this.halves = halves;
     if (!halves) return;
+    const close = this.view.querySelector('.presentation-close');
     for (const arrow of this.arrows) {
       const half = halves[arrow.dataset.list];
       const size = arrow.offsetWidth;
       const inset = Math.min(8, Math.max(0, (half.width - 2 * size) / 4));
       const left = arrow.dataset.step === '1' ? half.left + half.width - inset - size : half.left + inset;
+      let top = half.roomTop + Math.max(0, half.roomHeight - size);
+      if (left + size > close.offsetLeft && top + size > close.offsetTop) top = close.offsetTop - inset - size;
       arrow.style.left = `${Math.round(left)}px`;
-      arrow.style.top = `${Math.round(half.top + (half.height - size) / 2)}px`;
+      arrow.style.top = `${Math.round(top)}px`;
     }
   }
 
