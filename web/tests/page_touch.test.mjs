@@ -143,6 +143,9 @@ test('with a mouse the arrows show once it moves and click to step; at a list\'s
   await page.mouse.up();
   await waitFor(async () => (await presented(page)).headings[0] === names[2], `${names[2]} above`);
   assert.equal((await shown(page)).upper, names[2]);
+
+  // Once the mouse rests, the arrows leave the projected sheet.
+  await waitFor(async () => (await arrows(page)).every((a) => !a.shows), 'the arrows to fade');
   assert.deepEqual(problems, []);
   await page.close();
 });
