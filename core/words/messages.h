@@ -246,6 +246,10 @@ enum class MessageId {
     kLinkCopied,
     kLinkInAddressBar,
     kInsecureContext,
+    kPresentationUpperPrevious,
+    kPresentationUpperNext,
+    kPresentationLowerPrevious,
+    kPresentationLowerNext,
     // kCount is no message: the number of ids.
     kCount
 };

@@ -34,6 +34,14 @@ constexpr MessageEntry kEntries[] = {
      "Diese Seite kommt \u00FCber http ohne s: ohne Netz geht sie hier nicht, und \u201EKopieren\u201C l\u00E4dt das "
      "Bild "
      "herunter, statt es in die Zwischenablage zu legen. \u00DCber https geht beides."},
+    {kPresentationUpperPrevious, "Previous compound of the upper list (Up)",
+     "Vorige Verbindung der oberen Liste (\u2191)"},
+    {kPresentationUpperNext, "Next compound of the upper list (Down)",
+     "N\u00E4chste Verbindung der oberen Liste (\u2193)"},
+    {kPresentationLowerPrevious, "Previous compound of the lower list (Shift+Up)",
+     "Vorige Verbindung der unteren Liste (Umschalt+\u2191)"},
+    {kPresentationLowerNext, "Next compound of the lower list (Shift+Down)",
+     "N\u00E4chste Verbindung der unteren Liste (Umschalt+\u2193)"},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/catalogue/pair_facts.h"
 #include "core/catalogue/pair_texts.h"
 #include "core/scene/pane.h"
+#include "core/scene/presentation_sheet.h"
 #include "core/scene/svg_pictures.h"
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
@@ -82,6 +83,33 @@ val PresentationSheet(int upper, int lower, bool withFacts, int width, int heigh
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
     return val(PresentationSheetSvg({Compounds()[upper], Compounds()[lower]}, withFacts, width, height,
                                     condensed ? CaptionStyle::kSchoolBook : CaptionStyle::kFormulaString));
+}
+
+// Where the Präsentation sheet puts each compound's half, in the view's
+// pixels: {sideBySide, upper: {left, top, width, height, roomTop,
+// roomHeight}, lower: ...}, the room being the rows the structure is centred
+// in; for the page to tell which compound a swipe means and where its arrows
+// go. Null for a row outside the catalogue or an empty view.
+val PresentationHalves(int upper, int lower, bool withFacts, int width, int height) {
+    if (!IsRow(upper) || !IsRow(lower) || width < 1 || height < 1) return val::null();
+    const PresentationLayout layout =
+        LayOutPresentation({Compounds()[upper], Compounds()[lower]}, withFacts, width, height);
+    const int32_t halfHeight = layout.sideBySide ? layout.relationTop : layout.relationTop / 2;
+    const auto box = [&](const PresentedHalf& half) {
+        val place = val::object();
+        place.set("left", half.left - layout.margin);
+        place.set("top", half.headingTop - layout.margin);
+        place.set("width", half.width + 2 * layout.margin);
+        place.set("height", halfHeight);
+        place.set("roomTop", half.roomTop);
+        place.set("roomHeight", half.roomHeight);
+        return place;
+    };
+    val halves = val::object();
+    halves.set("sideBySide", layout.sideBySide);
+    halves.set("upper", box(layout.upper));
+    halves.set("lower", box(layout.lower));
+    return halves;
 }
 
 // One pane for a typed formula string, or null when it cannot be one.
@@ -186,6 +214,7 @@ EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("drawingAreaSvgWithFacts", &DrawingAreaWithFacts);
     emscripten::function("drawingAreaSvgCaptioned", &DrawingAreaCaptioned);
     emscripten::function("presentationSvg", &PresentationSheet);
+    emscripten::function("presentationHalves", &PresentationHalves);
     emscripten::function("paneSvg", &PaneOfFormula);
     emscripten::function("paneSvgOfRow", &PaneOfRow);
     emscripten::function("search", &Search);
@@ -220,7 +249,11 @@ EMSCRIPTEN_BINDINGS(molvana) {
         .value("kFileNotMade", MessageId::kFileNotMade)
         .value("kLinkCopied", MessageId::kLinkCopied)
         .value("kLinkInAddressBar", MessageId::kLinkInAddressBar)
-        .value("kInsecureContext", MessageId::kInsecureContext);
+        .value("kInsecureContext", MessageId::kInsecureContext)
+        .value("kPresentationUpperPrevious", MessageId::kPresentationUpperPrevious)
+        .value("kPresentationUpperNext", MessageId::kPresentationUpperNext)
+        .value("kPresentationLowerPrevious", MessageId::kPresentationLowerPrevious)
+        .value("kPresentationLowerNext", MessageId::kPresentationLowerNext);
 }
 
 }  // namespace molvana::web

@@ -63,6 +63,10 @@ export class Catalogue {
   presentationSvg(upper, lower, withFacts, width, height, condensed) {
     return this.core.presentationSvg(upper, lower, withFacts, width, height, condensed);
   }
+  // Each compound's half of that sheet: {sideBySide, upper: {left, top, width, height, roomTop, roomHeight}, lower}.
+  presentationHalves(upper, lower, withFacts, width, height) {
+    return this.core.presentationHalves(upper, lower, withFacts, width, height);
+  }
   paneSvg(row) { return this.core.paneSvgOfRow(row); }
   description(upper, lower) { return this.core.description(upper, lower); }
   // "oben: Ethanol, C H 3, C H 2, O H" for pane "oben" showing Ethanol.

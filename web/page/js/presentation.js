@@ -4,9 +4,11 @@
 // Steckbrief each one's facts and the relation at the foot), and laid out
 // again when the view's size changes. Up/Down
 // step through the upper list, Shift+Up/Down through the lower one,
-// stopping at either end; Escape or F11 leaves.
+// stopping at either end, and so do swipes and the arrows over each half
+// (presentation_steps.js); Escape, F11 or the close button leaves.
 
 import { svgElement } from './drawing.js';
+import { PresentationSteps } from './presentation_steps.js';
 
 // A line of text wider than its room (its data-fit-width, in the sheet's pixels)
 // gets a smaller font rather than losing its end: the core cannot measure
@@ -31,6 +33,7 @@ export class Presentation {
     this.view = document.getElementById('presentation');
     this.sheet = document.getElementById('presentation-sheet');
     this.view.addEventListener('keydown', (event) => this.onKey(event));
+    this.steps = new PresentationSteps(this.view, (list, by) => this.step(list, by));
     document.getElementById('presentation-close').addEventListener('click', () => this.leave());
     document.addEventListener('fullscreenchange', () => {
       if (!document.fullscreenElement && this.isOn) this.leave();
@@ -83,6 +86,9 @@ export class Presentation {
       Math.round(width), Math.round(height), this.condensed));
     this.sheet.replaceChildren(svg);
     fitHeadings(svg);
+    this.steps.place(this.catalogue.presentationHalves(upper, lower, this.factsShown,
+      Math.round(width), Math.round(height)));
+    this.steps.showEnds(this.lists);
     this.sheet.setAttribute('aria-label', `${label(upper)}; ${label(lower)}${relation}`);
   }
 
@@ -95,7 +101,13 @@ export class Presentation {
     const step = { ArrowUp: -1, ArrowDown: 1 }[event.key];
     if (step === undefined || event.ctrlKey || event.altKey || event.metaKey) return;
     event.preventDefault();
-    const list = event.shiftKey ? this.lists.lower : this.lists.upper;
-    list.select(list.position + step, true);
+    this.step(event.shiftKey ? 'lower' : 'upper', step);
+  }
+
+  // Selects the compound `by` places on in list 'upper' or 'lower', as a
+  // click in the window's list would; the sheet follows.
+  step(list, by) {
+    const chosen = this.lists[list];
+    chosen.select(chosen.position + by, true);
   }
 }
