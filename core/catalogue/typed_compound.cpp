@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/catalogue/name_lookup.h"
+#include "core/catalogue/former_names.h"
 #include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/canonical_form.h"
 #include "core/chem/fault_text.h"
@@ -157,18 +157,30 @@ TypedCompound FromFormula(const std::string& text, size_t lead, Language languag
     return Outside(std::move(formula), text);
 }
 
+// The row named `name` byte for byte, else the first named so but for
+// letter case (or once named so).
+int RowNamed(const std::string& name, std::span<const Compound> compounds) {
+    for (size_t row = 0; row < compounds.size(); ++row)
+        if (compounds[row].name == name) return static_cast<int>(row);
+    const std::string folded = CaseFolded(name);
+    for (size_t row = 0; row < compounds.size(); ++row) {
+        if (CaseFolded(compounds[row].name) == folded) return static_cast<int>(row);
+        for (std::string_view former : FormerNamesOf(compounds[row].name))
+            if (CaseFolded(former) == folded) return static_cast<int>(row);
+    }
+    return -1;
+}
+
 // A name: the compound of that name or of its molecule, else the formula
 // string the writer makes of the molecule.
 TypedCompound FromName(const std::string& name, size_t lead, Language language, std::span<const Compound> compounds) {
-    const NameLookup found = LookUpName(name, compounds);
-    if (found.compound != nullptr) return Found(static_cast<int>(found.compound - compounds.data()), compounds);
+    if (const int row = RowNamed(name, compounds); row >= 0) return Found(row, compounds);
     const names::NameReading reading = names::ParseName(name, language);
     if (reading.fault) {
         const size_t start = reading.fault->position > 0 ? reading.fault->position - 1 : 0;
         return Fault(Cp1252ToUtf8(reading.fault->message), lead + start,
                      std::min(reading.fault->part.size(), name.size() - start));
     }
-    // Several rows named so but for letter case: the one of the molecule.
     const int row = RowOfMolecule(chem::CanonicalForm(reading.molecule), reading.stereo, compounds);
     if (row >= 0) return Found(row, compounds);
     names::FormulaWriting writing = names::WriteFormula(reading.molecule, language);
