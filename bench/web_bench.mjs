@@ -5,9 +5,13 @@
 //    browser context (budget: 500 ms), the median and the slowest of RUNS;
 // 3. a new selection by the Down key: from the key event to the new SVG in
 //    the page with its layout done (budget: 16 ms at the 95th percentile),
-//    and to the frame that shows it, as the Event Timing API reports it.
+//    and to the frame that shows it, as the Event Timing API reports it;
+// 4. a name typed in "Eigene Verbindung": from Enter to its drawing in the
+//    page with its layout done (parsed, written and drawn, or its fault
+//    shown), the median over the textbook names (budget: one frame, 16 ms).
 import { readFileSync } from 'node:fs';
-import { join, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { fileUrl, launchBrowser } from '../web/tests/browser.mjs';
@@ -15,6 +19,7 @@ import { fileUrl, launchBrowser } from '../web/tests/browser.mjs';
 const webBuild = resolve(process.argv[2] ?? 'build-web');
 const runs = Number(process.argv[3] ?? 15);
 const SELECTIONS = 300;
+const TEXTBOOK_NAMES = join(dirname(fileURLToPath(import.meta.url)), '../tests/textbook_names.txt');
 
 const quantile = (values, q) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -79,6 +84,38 @@ async function selections(browser, url) {
   return result;
 }
 
+function textbookNames() {
+  return readFileSync(TEXTBOOK_NAMES, 'utf8').split('\n')
+    .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t')[0]);
+}
+
+// Each name typed into the field and drawn by Enter in the lower pane,
+// timed from the key to the drawing (or the fault) in place with layout.
+async function typedNames(browser, url, names) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  await page.select('#own-pane', 'lower');
+  const times = await page.evaluate(async (typed) => {
+    const field = document.getElementById('own-field');
+    const nextFrame = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done, 0)));
+    const spent = [];
+    for (const name of typed) {
+      field.value = name;
+      await nextFrame();
+      const start = performance.now();
+      field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+      document.getElementById('drawing').getBoundingClientRect();
+      document.getElementById('own-fault').getBoundingClientRect();
+      spent.push(performance.now() - start);
+    }
+    return spent;
+  }, names);
+  await page.close();
+  return times;
+}
+
 const browser = await launchBrowser();
 try {
   const url = fileUrl(join(webBuild, 'molvana.html'));
@@ -86,6 +123,8 @@ try {
   const first = await firstDrawing(browser, url);
   const drawings = first.map((t) => t.drawing);
   const { times, slowFrames } = await selections(browser, url);
+  const names = textbookNames();
+  const typed = await typedNames(browser, url, names);
 
   console.log(`molvana.html: ${(bytes / 1000).toFixed(1)} kB, gzipped ${(gzipped / 1000).toFixed(1)} kB`
     + ` (budget 160 kB: ${verdict(gzipped <= 160_000)})`);
@@ -100,6 +139,9 @@ try {
   const shownAfter = [...slowFrames, ...Array(Math.max(0, times.length - slowFrames.length)).fill(8)];
   console.log(`the same keys to the frame that shows them (Event Timing; ${times.length - slowFrames.length}`
     + ` under 16 ms): median ${ms(quantile(shownAfter, 0.5))}, p95 ${ms(quantile(shownAfter, 0.95))}`);
+  console.log(`a typed name parsed and drawn ("Eigene Verbindung", Enter), ${names.length} textbook names:`
+    + ` median ${ms(quantile(typed, 0.5))}, p95 ${ms(quantile(typed, 0.95))}, slowest ${ms(Math.max(...typed))}`
+    + ` (budget 16 ms at the median: ${verdict(quantile(typed, 0.5) <= 16)})`);
 } finally {
   await browser.close();
 }

@@ -116,6 +116,11 @@ enum class MessageId {
     kFormulaLacksSideGroup,
     kFormulaLacksChainAtom,
     kFormulaLacksRingGroup,
+    // A compound typed where a list would offer one.
+    kTypedTextEmpty,
+    kTypedTextTooLong,
+    kTypedCharacterUnknown,
+    kTypedFormulaUnreadable,
     // The pair's headings, file name and spoken descriptions
     // (messages_pair.cpp).
     kPairHeading,

@@ -102,6 +102,15 @@ constexpr MessageEntry kEntries[] = {
     {kFormulaLacksChainAtom, "a chain atom with these side groups", "ein Kettenatom mit diesen Seitengruppen"},
     {kFormulaLacksRingGroup, "such a group at a corner of the benzene ring",
      "eine solche Gruppe an einer Ecke des Benzolrings"},
+    {kTypedTextEmpty, "Type a name or a formula string.", "Geben Sie einen Namen oder eine Formel ein."},
+    // %1: the number of characters typed, %2: the most allowed.
+    {kTypedTextTooLong, "The text is %1 characters long; at most %2 are read.",
+     "Der Text ist %1 Zeichen lang; gelesen werden h\u00F6chstens %2."},
+    // %1: the character, quoted; %2: its position.
+    {kTypedCharacterUnknown, "%1 at position %2 occurs in no name and no formula.",
+     "%1 an Stelle %2 kommt in keinem Namen und keiner Formel vor."},
+    // %1: the reader's fault, with its position.
+    {kTypedFormulaUnreadable, "The formula cannot be read: %1", "Die Formel ist nicht lesbar: %1"},
 };
 
 }  // namespace

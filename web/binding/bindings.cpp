@@ -1,5 +1,7 @@
 // What the page asks of the core, through embind. Compounds are named by
-// their catalogue row (stored order); the page keeps its own list order.
+// their catalogue row (stored order), and those typed in the page's field
+// outside the catalogue by the rows after it; the page keeps its own list
+// order.
 // Texts go both ways as UTF-8; formula strings typed by a person carry "#"
 // for the triple bond. Nothing is drawn or laid out here: the SVG comes from
 // the core's scene, byte for byte what molvana-draw writes.
@@ -16,6 +18,7 @@
 #include "core/catalogue/compound_search.h"
 #include "core/catalogue/pair_facts.h"
 #include "core/catalogue/pair_texts.h"
+#include "core/catalogue/typed_compound.h"
 #include "core/scene/pane.h"
 #include "core/scene/presentation_sheet.h"
 #include "core/scene/svg_pictures.h"
@@ -30,7 +33,31 @@ namespace {
 
 using emscripten::val;
 
-bool IsRow(int row) { return row >= 0 && static_cast<size_t>(row) < Compounds().size(); }
+// The compounds typed outside the catalogue while the page is open, each
+// once: their rows follow the catalogue's.
+std::vector<Compound>& TypedCompounds() {
+    static std::vector<Compound> typed;
+    return typed;
+}
+
+const Compound* RowOrNull(int row) {
+    if (row < 0) return nullptr;
+    const size_t index = static_cast<size_t>(row);
+    if (index < Compounds().size()) return &Compounds()[index];
+    const std::vector<Compound>& typed = TypedCompounds();
+    return index - Compounds().size() < typed.size() ? &typed[index - Compounds().size()] : nullptr;
+}
+
+bool IsRow(int row) { return RowOrNull(row) != nullptr; }
+
+// The row of a compound typed outside the catalogue, given it if new.
+int RowOfTyped(const Compound& compound) {
+    std::vector<Compound>& typed = TypedCompounds();
+    const auto same = [&](const Compound& c) { return c.formula == compound.formula && c.name == compound.name; };
+    auto found = std::find_if(typed.begin(), typed.end(), same);
+    if (found == typed.end()) found = typed.insert(typed.end(), compound);
+    return static_cast<int>(Compounds().size() + static_cast<size_t>(found - typed.begin()));
+}
 
 // Typed text as the notation's bytes: Windows-1252 with "#" as the
 // triple-bond byte; nullopt for a character the code page lacks.
@@ -60,8 +87,8 @@ val CompoundLines() {
 // with the Steckbrief as the window shows it when it is on.
 val DrawingAreaOfRows(int upper, int lower, bool withFacts) {
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
-    const Compound& up = Compounds()[upper];
-    const Compound& down = Compounds()[lower];
+    const Compound& up = *RowOrNull(upper);
+    const Compound& down = *RowOrNull(lower);
     return val(DrawingAreaSvg(up.formula, down.formula, withFacts, up.name, down.name));
 }
 val DrawingArea(int upper, int lower) { return DrawingAreaOfRows(upper, lower, false); }
@@ -70,8 +97,8 @@ val DrawingArea(int upper, int lower) { return DrawingAreaOfRows(upper, lower, f
 // (molvana-draw --caption condensed) when `condensed` is set.
 val DrawingAreaCaptioned(int upper, int lower, bool withFacts, bool condensed) {
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
-    const Compound& up = Compounds()[upper];
-    const Compound& down = Compounds()[lower];
+    const Compound& up = *RowOrNull(upper);
+    const Compound& down = *RowOrNull(lower);
     return val(DrawingAreaSvg(up.formula, down.formula, withFacts, up.name, down.name,
                               condensed ? CaptionStyle::kSchoolBook : CaptionStyle::kFormulaString));
 }
@@ -81,7 +108,7 @@ val DrawingAreaWithFacts(int upper, int lower) { return DrawingAreaOfRows(upper,
 // width x height pixels, or null for a row outside the catalogue.
 val PresentationSheet(int upper, int lower, bool withFacts, int width, int height, bool condensed) {
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
-    return val(PresentationSheetSvg({Compounds()[upper], Compounds()[lower]}, withFacts, width, height,
+    return val(PresentationSheetSvg({*RowOrNull(upper), *RowOrNull(lower)}, withFacts, width, height,
                                     condensed ? CaptionStyle::kSchoolBook : CaptionStyle::kFormulaString));
 }
 
@@ -122,7 +149,7 @@ val PaneOfFormula(const std::string& typed) {
 // One pane for a catalogue row, or null for a row outside it.
 val PaneOfRow(int row) {
     if (!IsRow(row)) return val::null();
-    return val(PaneSvg(Compounds()[row].formula));
+    return val(PaneSvg(RowOrNull(row)->formula));
 }
 
 // The rows the query matches, the best first and equal matches in
@@ -139,13 +166,11 @@ val Search(const std::string& query, const val& listOrder) {
     listed.reserve(order.size());
     for (int row : order) {
         if (!IsRow(row)) return rows;
-        listed.push_back(Compounds()[static_cast<size_t>(row)]);
+        listed.push_back(*RowOrNull(row));
     }
     for (size_t position : MatchingCompounds(*bytes, listed)) rows.call<void>("push", order[position]);
     return rows;
 }
-
-const Compound* RowOrNull(int row) { return IsRow(row) ? &Compounds()[static_cast<size_t>(row)] : nullptr; }
 
 // A text about a pair of rows, or null for a row outside the catalogue.
 template <typename MakeText>
@@ -181,7 +206,7 @@ val OnePaneDescription(const std::string& pane, int row) {
 val Facts(int row) {
     if (!IsRow(row)) return val::null();
     val lines = val::array();
-    for (const std::string& line : FactsBlockLines(chem::FactsOf(Compounds()[static_cast<size_t>(row)].formula))) {
+    for (const std::string& line : FactsBlockLines(chem::FactsOf(RowOrNull(row)->formula))) {
         lines.call<void>("push", line);
     }
     return lines;
@@ -192,6 +217,25 @@ val Facts(int row) {
 val Relation(int upper, int lower) { return PairTextOf(upper, lower, [](const CompoundPair& pair) {
     return RelationLine(FactsOfPair(pair));
 }); }
+
+// What a name or formula string typed in the field (or given by a link)
+// draws: {row, name, caption}, the row the catalogue's or one after it; or
+// {fault, faultStart, faultLength}, the German fault and the place of the
+// part it names, in characters of the text.
+val TypedCompoundOf(const std::string& typed) {
+    const TypedCompound found = ReadTypedCompound(typed);
+    val result = val::object();
+    if (!found.Drawn()) {
+        result.set("fault", found.fault);
+        result.set("faultStart", static_cast<int>(found.faultStart));
+        result.set("faultLength", static_cast<int>(found.faultLength));
+        return result;
+    }
+    result.set("row", found.row >= 0 ? found.row : RowOfTyped(found.compound));
+    result.set("name", Cp1252ToUtf8(found.compound.name));
+    result.set("caption", Cp1252ToUtf8(PaneCaption(found.compound.formula)));
+    return result;
+}
 
 // Outside text (a name from a link) as a message may show it, as the
 // exporter shows a name it was given: cut after maxChars characters, what
@@ -227,6 +271,7 @@ EMSCRIPTEN_BINDINGS(molvana) {
     emscripten::function("pairFileName", &FileName);
     emscripten::function("facts", &Facts);
     emscripten::function("relation", &Relation);
+    emscripten::function("typedCompound", &TypedCompoundOf);
     emscripten::function("printable", &PrintableText);
     emscripten::function("message", &PageMessage);
     // The messages the page shows, by the names messages.h gives them.

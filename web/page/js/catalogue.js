@@ -44,11 +44,19 @@ export class Catalogue {
   caption(row) { return this.compounds[row].caption; }
   // The catalogue row of a name as the lists show it, or undefined.
   rowNamed(name) { return this.rowOfName.get(name); }
-  // The same, letter case not counting, for a link typed by hand.
-  rowNamedLoosely(name) {
-    const wanted = name.toLocaleLowerCase('de-DE');
-    const position = this.order.findIndex((row) => this.name(row).toLocaleLowerCase('de-DE') === wanted);
-    return position < 0 ? undefined : this.order[position];
+  // Whether the lists hold the row (a compound typed outside the catalogue
+  // has a row after theirs).
+  isListed(row) { return row < this.order.length; }
+
+  // What a typed name or formula string draws: {row} of the catalogue or
+  // after it, named and captioned from then on; or {fault, faultStart,
+  // faultLength}, the German fault and the place of the part it names.
+  typed(text) {
+    const found = this.core.typedCompound(text.normalize('NFC'));
+    if (found.fault === undefined && !this.isListed(found.row)) {
+      this.compounds[found.row] = { name: found.name, caption: found.caption };
+    }
+    return found;
   }
 
   // The rows a query matches, the best first and equal matches in list

@@ -2,7 +2,9 @@
 // window's lists answer: arrows, Page Up/Down, Home/End, and type-ahead
 // (the letters typed within a moment jump to the next name starting with
 // them; the same letter again goes on to the next such name). A click or tap
-// selects. Only a change made by the user is reported to onChoose.
+// selects. Only a change made by the user is reported to onChoose. A
+// compound typed outside the catalogue is shown with no name selected; the
+// keys then go on from the name selected before.
 
 const TYPE_AHEAD_PAUSE_MS = 400;
 
@@ -32,7 +34,16 @@ export class ListBox {
     return option;
   }
 
-  get row() { return this.catalogue.order[this.position]; }
+  get row() { return this.typedRow ?? this.catalogue.order[this.position]; }
+
+  // Shows a compound typed outside the catalogue, without reporting it.
+  showTyped(row) {
+    this.typedRow = row;
+    const option = this.options[this.position];
+    option?.setAttribute('aria-selected', 'false');
+    option?.classList.remove('current');
+    this.element.removeAttribute('aria-activedescendant');
+  }
 
   // Selects a catalogue row without reporting it, as the program does.
   showRow(row) { this.select(this.catalogue.positionOfRow[row], false); }
@@ -40,7 +51,8 @@ export class ListBox {
   select(position, byUser) {
     const last = this.options.length - 1;
     const next = Math.max(0, Math.min(last, position));
-    if (next === this.position) return;
+    if (next === this.position && this.typedRow === undefined) return;
+    this.typedRow = undefined;
     if (this.position >= 0) {
       const before = this.options[this.position];
       before.setAttribute('aria-selected', 'false');

@@ -1,6 +1,6 @@
 // The page: the two lists, the notes and the drawing area as the window has
 // them, the window's keys and picture commands, the link that opens a pair,
-// the Steckbrief and the Präsentation view.
+// a compound of one's own, the Steckbrief and the Präsentation view.
 
 import { Catalogue } from './catalogue.js';
 import { DrawingArea } from './drawing.js';
@@ -8,6 +8,7 @@ import { saveFactsShown, savedFactsShown } from './fact_sheet.js';
 import { base64Bytes, inflateRaw } from './inflate.js';
 import { ListBox } from './listbox.js';
 import { showMessage } from './message.js';
+import { OwnCompoundField } from './own_compound.js';
 import { linkOfPair, pairFromLink } from './pair_link.js';
 import { copyToClipboard, download, pngBlob, svgBlob } from './picture.js';
 import { Presentation } from './presentation.js';
@@ -41,6 +42,7 @@ class Page {
     this.upper = new ListBox(document.getElementById('upper-list'), catalogue, () => this.changed('upper'));
     this.lower = new ListBox(document.getElementById('lower-list'), catalogue, () => this.changed('lower'));
     this.search = new SearchPopup(catalogue);
+    this.ownCompound = new OwnCompoundField(catalogue, (pane, row) => this.drawOwn(pane, row));
     this.presentation = new Presentation(catalogue, { upper: this.upper, lower: this.lower });
     this.shownLink = '';
     this.factsShown = savedFactsShown();
@@ -73,16 +75,29 @@ class Page {
     this.upper.element.focus({ preventScroll: true });
   }
 
-  // The pair a link names; a name the catalogue lacks keeps that list as it
-  // is, and says so.
+  // A compound typed in the field, drawn in its pane as a choice in that
+  // pane's list is.
+  drawOwn(pane, row) {
+    const list = pane === 'lower' ? this.lower : this.upper;
+    if (this.catalogue.isListed(row)) {
+      list.select(this.catalogue.positionOfRow[row], true);
+    } else {
+      list.showTyped(row);
+      this.changed(pane);
+    }
+  }
+
+  // The pair a link names: any name the field reads, or a formula string;
+  // one that names no compound keeps that list as it is, and says so.
   openLink() {
     const wanted = pairFromLink(location.hash);
     const unknown = [];
     for (const [list, name] of [[this.upper, wanted.upper], [this.lower, wanted.lower]]) {
       if (name === null || name === '') continue;
-      const row = this.catalogue.rowNamed(name) ?? this.catalogue.rowNamedLoosely(name);
+      const row = this.catalogue.rowNamed(name) ?? this.catalogue.typed(name).row;
       if (row === undefined) unknown.push(say('kQuoted', this.catalogue.printable(name, LINKED_NAME_SHOWN_CHARS)));
-      else list.showRow(row);
+      else if (this.catalogue.isListed(row)) list.showRow(row);
+      else list.showTyped(row);
     }
     if (unknown.length > 0) {
       showMessage(say(unknown.length === 1 ? 'kLinkNamesOneUnknown' : 'kLinkNamesTwoUnknown', ...unknown));

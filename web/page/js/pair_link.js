@@ -1,5 +1,6 @@
 // The link that opens a pair: "#oben=Ethanol&unten=Propan", names as the
-// lists show them, percent-encoded as UTF-8 ("+" stays a plus, since names
+// lists show them or as typed in "Eigene Verbindung" (any name, or a formula
+// string: "#oben=3-Methylhexan&unten=CH3-C%23C-CH3"), percent-encoded as UTF-8 ("+" stays a plus, since names
 // may hold one).
 
 function decoded(text) {
