@@ -1,0 +1,95 @@
+// The questions for practice: prompts, choices, why an answer is right, and
+// the faults of a set or a link.
+#include "core/words/message_table.h"
+
+namespace molvana {
+
+namespace {
+
+using enum MessageId;
+
+constexpr MessageEntry kEntries[] = {
+    {kQuizPromptName, "What is the name of this compound?", "Wie hei\u00DFt diese Verbindung?"},
+    {kQuizPromptNameChoice, "Which name belongs to this structure?", "Welcher Name geh\u00F6rt zu dieser Struktur?"},
+    {kQuizPromptStructure, "Which structure is %1?", "Welche Struktur ist %1?"},
+    {kQuizPromptClass, "Which compound class does this compound belong to?",
+     "Zu welcher Stoffklasse geh\u00F6rt diese Verbindung?"},
+    {kQuizPromptRelation, "How are %1 (upper) and %2 (lower) related?",
+     "Wie h\u00E4ngen %1 (oben) und %2 (unten) zusammen?"},
+    {kQuizPromptFormula, "What is the molecular formula of this compound?",
+     "Wie lautet die Summenformel dieser Verbindung?"},
+    {kQuizChoiceSame, "the same compound", "dieselbe Verbindung"},
+    {kQuizChoiceIsomers, "isomers", "Isomere"},
+    {kQuizChoiceHomologues, "homologues", "Homologe"},
+    {kQuizChoiceStereoisomers, "stereoisomers", "Stereoisomere"},
+    {kQuizChoiceDifferent, "different compounds", "verschiedene Verbindungen"},
+    {kQuizIupacName, "%1 (IUPAC name: %2)", "%1 (IUPAC-Name: %2)"},
+    {kQuizWhyName, "The structure shows %1: %2, %3.", "Die Struktur zeigt %1: %2, %3."},
+    {kQuizWhyStructure, "%1 is %2: %3, %4.", "%1 ist %2: %3, %4."},
+    {kQuizWhyIsomerChoice, " %1 is an isomer: also %2, but connected differently.",
+     " %1 ist ein Isomer: auch %2, aber anders verkn\u00FCpft."},
+    {kQuizWhyClass, "%1, because %2.", "%1, denn %2."},
+    {kQuizWhyOtherClasses, " Its other classes: %1.", " Weitere Stoffklassen: %1."},
+    {kQuizBecauseAlkane, "it holds only C and H, single bonds and no ring",
+     "sie enth\u00E4lt nur C und H, nur Einfachbindungen und keinen Ring"},
+    {kQuizBecauseAlkene, "it has a C=C double bond", "sie hat eine C=C-Doppelbindung"},
+    {kQuizBecauseAlkyne, "it has a C\u2261C triple bond", "sie hat eine C\u2261C-Dreifachbindung"},
+    {kQuizBecauseAromatic, "it has a benzene ring", "sie hat einen Benzolring"},
+    {kQuizBecauseHalide, "a halogen is bonded to carbon", "ein Halogen ist an Kohlenstoff gebunden"},
+    {kQuizBecauseAlcohol, "an OH group sits on a saturated carbon",
+     "eine OH-Gruppe sitzt an einem ges\u00E4ttigten C-Atom"},
+    {kQuizBecausePhenol, "an OH group sits on a ring carbon", "eine OH-Gruppe sitzt an einem Ring-C-Atom"},
+    {kQuizBecauseEther, "an oxygen joins two carbons, neither of them a C=O carbon",
+     "ein Sauerstoff verbindet zwei C-Atome, keins davon ein C=O-Kohlenstoff"},
+    {kQuizBecauseAldehyde, "it has a CHO group", "sie hat eine CHO-Gruppe"},
+    {kQuizBecauseKetone, "a C=O group lies between two carbons", "eine C=O-Gruppe liegt zwischen zwei C-Atomen"},
+    {kQuizBecauseCarboxylicAcid, "it has a COOH group", "sie hat eine COOH-Gruppe"},
+    {kQuizBecauseEster, "a C(=O)O group is bonded on to a carbon",
+     "eine C(=O)O-Gruppe ist weiter an ein C-Atom gebunden"},
+    {kQuizBecauseAnhydride, "an oxygen joins two C=O groups", "ein Sauerstoff verbindet zwei C=O-Gruppen"},
+    {kQuizBecausePeroxyAcid, "it has a C(=O)O-OH group", "sie hat eine C(=O)O-OH-Gruppe"},
+    {kQuizBecauseAmine, "a nitrogen with hydrogen is bonded to carbon, not to a C=O",
+     "ein Stickstoff mit Wasserstoff ist an Kohlenstoff gebunden, nicht an ein C=O"},
+    {kQuizBecauseAmide, "a nitrogen is bonded to a C=O group", "ein Stickstoff ist an eine C=O-Gruppe gebunden"},
+    {kQuizBecauseNitrile, "it has a C\u2261N group", "sie hat eine C\u2261N-Gruppe"},
+    {kQuizBecauseAzoCompound, "it has an N=N group", "sie hat eine N=N-Gruppe"},
+    {kQuizBecauseAminoAcid, "it has an amino group and a COOH group", "sie hat eine Aminogruppe und eine COOH-Gruppe"},
+    {kQuizWhySame, "one molecule, only written or named differently: the same compound",
+     "ein Molek\u00FCl, nur anders geschrieben oder benannt: dieselbe Verbindung"},
+    {kQuizWhyStereoisomers, "the same connectivity, but %1 and %2 fix different arrangements in space: stereoisomers",
+     "gleiche Verkn\u00FCpfung, aber %1 und %2 legen verschiedene r\u00E4umliche Anordnungen fest: Stereoisomere"},
+    {kQuizWhyIsomers, "both %1, connected differently: isomers", "beide %1, verschiedene Verkn\u00FCpfung: Isomere"},
+    {kQuizWhyHomologues, "the same functional groups, %1 and %2 differ by %3: homologues",
+     "gleiche funktionelle Gruppen, %1 und %2 unterscheiden sich um %3: Homologe"},
+    {kQuizWhyDifferent, "%1 and %2: different molecular formulas and no homologous series: different compounds",
+     "%1 und %2: verschiedene Summenformeln und keine homologe Reihe: verschiedene Verbindungen"},
+    {kQuizWhyFormula, "counted: %1, so %2", "gez\u00E4hlt: %1, also %2"},
+    {kQuizNoKinds, "the set names no kind of question; give name, name4, structure, class, relation or formula",
+     "der Satz nennt keine Fragenart; bitte name, name4, structure, class, relation oder formula angeben"},
+    {kQuizUnknownKind, "unknown kind of question %1; give name, name4, structure, class, relation or formula",
+     "unbekannte Fragenart %1; bitte name, name4, structure, class, relation oder formula angeben"},
+    {kQuizKindTwice, "the kind of question %1 is given twice", "die Fragenart %1 ist zweimal angegeben"},
+    {kQuizUnknownTopic, "unknown topic %1; give klasse:CLASS, formel:FORMULA or reihe:NAME",
+     "unbekanntes Thema %1; bitte klasse:STOFFKLASSE, formel:SUMMENFORMEL oder reihe:NAME angeben"},
+    {kQuizUnknownClass, "no compound class is called %1", "keine Stoffklasse hei\u00DFt %1"},
+    {kQuizNotAFormula, "%1 is no molecular formula such as C4H10O", "%1 ist keine Summenformel wie C4H10O"},
+    {kQuizUnknownMember, "%1 names no compound of the catalogue", "%1 nennt keine Verbindung des Katalogs"},
+    {kQuizTopicEmpty, "the catalogue has no compound for the topic %1",
+     "der Katalog hat keine Verbindung zum Thema %1"},
+    {kQuizTopicTooSmall, "the topic %1 has too few compounds for questions of the kind %2",
+     "das Thema %1 hat zu wenige Verbindungen f\u00FCr Fragen der Art %2"},
+    {kQuizCountOutOfRange, "the number of questions must be a whole number from 1 to %2, not %1",
+     "die Zahl der Fragen muss eine ganze Zahl von 1 bis %2 sein, nicht %1"},
+    {kQuizSetTooManyParts, "the set %1 has more than three parts (KINDS/TOPIC/COUNT)",
+     "der Satz %1 hat mehr als drei Teile (ARTEN/THEMA/ANZAHL)"},
+    {kQuizNotALink, "%1 is no link to a set of questions (#ueben=KINDS/TOPIC&seed=N)",
+     "%1 ist kein Link auf einen Fragensatz (#ueben=ARTEN/THEMA&seed=N)"},
+    {kQuizSeedOutOfRange, "the seed must be a whole number from 0 to 18446744073709551615, not %1",
+     "der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht %1"},
+};
+
+}  // namespace
+
+std::span<const MessageEntry> QuizMessages() { return kEntries; }
+
+}  // namespace molvana
