@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Usage.
         Refusal{"NothingToDo", {}, kExitUsage,
                 "missing --formula STRING, --name NAME, --pair NAME1 NAME2, --pair-formula STRING1 STRING2, --facts "
-                "NAME, --facts-formula STRING, --compare NAME1 NAME2, --list or --all DIR"},
+                "NAME, --facts-formula STRING, --compare NAME1 NAME2, --list, --all DIR or --quiz SEED"},
         Refusal{"OnlyAnOutput", {"-o", kKeep}, kExitUsage, "missing --formula"},
         Refusal{"FormulaWithoutValue", {"--formula"}, kExitUsage, "option --formula needs a value"},
         Refusal{"OutputWithoutValue", {"--formula", "CH4", "-o"}, kExitUsage, "option -o needs a value"},

@@ -245,7 +245,7 @@ enum class MessageId {
     kLinkCopied,
     kLinkInAddressBar,
     kInsecureContext,
-    // Questions for practice and their sets (messages_quiz.cpp).
+    // Questions for practice, their sets and the worksheet (messages_quiz.cpp).
     kQuizPromptName,
     kQuizPromptNameChoice,
     kQuizPromptStructure,
@@ -301,6 +301,14 @@ enum class MessageId {
     kQuizSetTooManyParts,
     kQuizNotALink,
     kQuizSeedOutOfRange,
+    kQuizFormat,
+    kQuizOptionWithoutQuiz,
+    kQuizTakesNoOption,
+    kWorksheetTitle,
+    kWorksheetNameLine,
+    kWorksheetAnswerLine,
+    kWorksheetAnswers,
+    kWorksheetSet,
     // kCount is no message: the number of ids.
     kCount
 };

@@ -86,6 +86,15 @@ constexpr MessageEntry kEntries[] = {
      "%1 ist kein Link auf einen Fragensatz (#ueben=ARTEN/THEMA&seed=N)"},
     {kQuizSeedOutOfRange, "the seed must be a whole number from 0 to 18446744073709551615, not %1",
      "der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht %1"},
+    {kQuizFormat, "--quiz writes json or pdf, not %1", "--quiz schreibt json oder pdf, nicht %1"},
+    {kQuizOptionWithoutQuiz, "%1 is for --quiz", "%1 gilt nur f\u00FCr --quiz"},
+    {kQuizTakesNoOption, "--quiz takes no %1", "--quiz nimmt kein %1"},
+    {kWorksheetTitle, "Practice: %1 questions", "\u00DCbungsblatt: %1 Fragen"},
+    {kWorksheetNameLine, "Name: ____________________   Date: ____________",
+     "Name: ____________________   Datum: ____________"},
+    {kWorksheetAnswerLine, "Answer: ______________________________", "Antwort: ______________________________"},
+    {kWorksheetAnswers, "Answers", "L\u00F6sungen"},
+    {kWorksheetSet, "Set %1, seed %2", "Satz %1, Startwert %2"},
 };
 
 }  // namespace
