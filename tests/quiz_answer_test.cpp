@@ -98,6 +98,7 @@ TEST(QuizSets, BadSetsAreRefusedWithTheirReason) {
         {"name/formel:C4X", MessageId::kQuizNotAFormula},
         {"name/formel:C99H2", MessageId::kQuizTopicEmpty},
         {"name/reihe:Unsinnium", MessageId::kQuizUnknownMember},
+        {"class,name/formel:C3H7BrO", MessageId::kQuizTopicTooSmall},  // its one compound's name is not read
         {"name//0", MessageId::kQuizCountOutOfRange},
         {"name//201", MessageId::kQuizCountOutOfRange},
         {"name//ten", MessageId::kQuizCountOutOfRange},
