@@ -147,6 +147,25 @@ TEST(QuizResultCode, TheCodeShowsTheScoreAndBelongsToItsRoundAlone) {
         EXPECT_FALSE(CheckResultCode(bad, 7, set)) << bad;
 }
 
+TEST(QuizAnswer, OddInputIsAnAnswerOrAnErrorAndNeverACrash) {
+    const std::string odd[] = {std::string("\0\0", 2), "\xFF\xFE", "\xC3", "%", "%%%", "#", "&seed=",
+                               std::string(5000, 'C'), "C" + std::string(30, '9'), "\xE2\x82\x89", "Cl0", "(Z)-",
+                               "ueben=name&seed=1&seed=2", std::string(300, '/')};
+    const Question typed = Showing(Kind::kNameTyped, "2-Butanol");
+    const Question formula = Showing(Kind::kFormula, "2-Butanol");
+    for (const std::string& text : odd) {
+        EXPECT_FALSE(CheckAnswer(typed, text));
+        EXPECT_FALSE(CheckAnswer(formula, text));
+        EXPECT_FALSE(CheckResultCode(text, 1, ParseSet("name")));
+        for (auto read : {+[](const std::string& t) { ParseSet(t); }, +[](const std::string& t) { ParseSetLink(t); }}) {
+            try {
+                read(text);
+            } catch (const Error&) {
+            }
+        }
+    }
+}
+
 TEST(QuizDeterminism, TheGeneratorIsSplitMix64) {
     Random random(0);
     EXPECT_EQ(random.Next(), 0xE220A8397B1DCDAFull);
