@@ -69,7 +69,25 @@ std::string TextJob(const Options& opts) {
     return "--list";
 }
 
+// --quiz writes JSON or a worksheet PDF; --kinds, --topic and --count
+// belong to it, and the options of pictures do not.
+void CheckQuiz(const Options& opts, const std::optional<std::string>& scale) {
+    if (!opts.quiz) {
+        for (const auto& [option, value] : {std::pair{"--kinds", &opts.quizKinds}, std::pair{"--topic", &opts.quizTopic},
+                                            std::pair{"--count", &opts.quizCount}})
+            if (*value) throw UsageError(MessageId::kQuizOptionWithoutQuiz, {option});
+        return;
+    }
+    if (opts.format && !IsJson(*opts.format) && FormatNamed(*opts.format) != Format::kPdf)
+        throw UsageError(MessageId::kQuizFormat, {Quoted(*opts.format)});
+    if (scale) throw UsageError(MessageId::kQuizTakesNoOption, {"--scale"});
+    if (opts.withFacts) throw UsageError(MessageId::kQuizTakesNoOption, {"--with-facts"});
+    if (opts.caption) throw UsageError(MessageId::kQuizTakesNoOption, {"--caption"});
+}
+
 void CheckFormatAndScale(const Options& opts, const std::optional<std::string>& scale) {
+    CheckQuiz(opts, scale);
+    if (opts.quiz) return;
     if (WritesText(opts)) {
         if (opts.format && !IsJson(*opts.format))
             throw UsageError(MessageId::kTextJobFormat, {TextJob(opts)});
@@ -102,7 +120,9 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
                    TakeTwoValues(args, i, "--pair-formula", opts.pairFormula) ||
                    TakeValue(args, i, "--facts", opts.facts) || TakeValue(args, i, "--caption", opts.caption) ||
                    TakeValue(args, i, "--facts-formula", opts.factsFormula) ||
-                   TakeTwoValues(args, i, "--compare", opts.compare)) {
+                   TakeTwoValues(args, i, "--compare", opts.compare) || TakeValue(args, i, "--quiz", opts.quiz) ||
+                   TakeValue(args, i, "--kinds", opts.quizKinds) || TakeValue(args, i, "--topic", opts.quizTopic) ||
+                   TakeValue(args, i, "--count", opts.quizCount)) {
             continue;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw UsageError(MessageId::kUnknownOption, {Quoted(arg)});
@@ -115,7 +135,7 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
     const int jobs = int{opts.formula.has_value()} + int{opts.name.has_value()} + int{opts.list} +
                      int{opts.all.has_value()} + int{opts.pair.has_value()} + int{opts.pairFormula.has_value()} +
                      int{opts.facts.has_value()} + int{opts.factsFormula.has_value()} +
-                     int{opts.compare.has_value()};
+                     int{opts.compare.has_value()} + int{opts.quiz.has_value()};
     if (jobs == 0)
         throw UsageError(MessageId::kMissingJob);
     if (jobs > 1)
@@ -150,6 +170,11 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
 bool WritesText(const Options& opts) { return opts.list || opts.facts || opts.factsFormula || opts.compare; }
 
 bool WantsJson(const Options& opts) { return opts.format && IsJson(*opts.format); }
+
+bool WantsWorksheet(const Options& opts) {
+    if (opts.format) return FormatNamed(*opts.format) == Format::kPdf;
+    return FormatOfFileName(opts.output.value_or("")) == Format::kPdf;
+}
 
 Format ChosenFormat(const Options& opts) {
     if (opts.format) return FormatNamed(*opts.format).value_or(Format::kSvg);

@@ -25,6 +25,10 @@ struct Options {
     std::optional<std::string> facts;                       // --facts NAME
     std::optional<std::string> factsFormula;                // --facts-formula F
     std::optional<std::array<std::string, 2>> compare;      // --compare NAME1 NAME2
+    std::optional<std::string> quiz;                        // --quiz SEED
+    std::optional<std::string> quizKinds;                   // --kinds name,class,...
+    std::optional<std::string> quizTopic;                   // --topic klasse:Alkohol
+    std::optional<std::string> quizCount;                   // --count N
     int scale = 1;                                          // --scale N, 1 to 8
     bool list = false;
     bool withFacts = false;                                 // --with-facts: the Steckbrief in the picture
@@ -44,6 +48,10 @@ bool WritesText(const Options& options);
 
 // Whether they ask for that text as JSON: --format json.
 bool WantsJson(const Options& options);
+
+// Whether --quiz asks for the worksheet PDF rather than JSON: --format pdf,
+// or no --format and an output file name ending in ".pdf".
+bool WantsWorksheet(const Options& options);
 
 // For a picture: --format if given, else PNG or PDF for an output file name
 // ending in ".png" or ".pdf" in any letter case, else SVG.

@@ -12,6 +12,9 @@
 #include "tools/facts_command.h"
 #include "tools/formula_check.h"
 #include "tools/inputs.h"
+#include "tools/quiz_command.h"
+#include "export/worksheet_pdf.h"
+#include "core/quiz/quiz.h"
 
 namespace molvana {
 
@@ -65,6 +68,26 @@ void WriteToStandardOutput(std::ostream& out, const std::string& text) {
     if (!out.flush()) throw OutputError(MessageId::kCannotWriteStandardOutput);
 }
 
+// --quiz: the questions as JSON, or the worksheet as PDF.
+void RunQuiz(const Options& opts, std::ostream& out, const DrawEnvironment& env) {
+    const quiz::LinkedSet linked = QuizOfOptions(opts);
+    const bool worksheet = WantsWorksheet(opts);
+    const bool toStdout = WritesToStandardOutput(opts);
+    if (worksheet && toStdout && env.stdoutIsTerminal) throw UsageError(MessageId::kPdfToTerminal);
+    if (!toStdout) CheckTarget(*opts.output);
+    std::string bytes;
+    if (worksheet) {
+        const std::vector<quiz::Question> questions = quiz::Quiz(linked.seed, linked.set);
+        if (env.startGraphics) env.startGraphics();
+        bytes = WorksheetPdf(questions, Message(MessageId::kWorksheetSet, Language::kGerman,
+                                                {quiz::EncodeSet(linked.set), std::to_string(linked.seed)}));
+    } else {
+        bytes = QuizJson(linked);
+    }
+    if (toStdout) WriteToStandardOutput(out, bytes);
+    else WriteFileAtomically(*opts.output, bytes);
+}
+
 void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const DrawEnvironment& env) {
     const Options opts = ParseCommandLine(args);
     if (opts.help) return WriteToStandardOutput(out, UserMessage(MessageId::kUsage));
@@ -74,6 +97,7 @@ void Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         if (request.format != Format::kSvg && env.startGraphics) env.startGraphics();
         return DrawPicture(request);
     };
+    if (opts.quiz) return RunQuiz(opts, out, env);
     if (opts.all) return ExportAll(*opts.all, format, opts.scale, draw, env.stderrIsTerminal, err);
 
     const bool toStdout = WritesToStandardOutput(opts);

@@ -23,11 +23,12 @@ std::span<const MessageEntry> ExporterMessages();
 std::span<const MessageEntry> UsageMessages();
 std::span<const MessageEntry> WindowMessages();
 std::span<const MessageEntry> PageMessages();
+std::span<const MessageEntry> QuizMessages();
 
 // Every table, for the lookup and for checking that each id has one entry.
 inline constexpr std::span<const MessageEntry> (*kMessageTables[])() = {
-    ChemMessages,     FaultMessages, NameMessages,   PairMessages,
-    ExporterMessages, UsageMessages, WindowMessages, PageMessages,
+    ChemMessages,  FaultMessages,  NameMessages, PairMessages, ExporterMessages,
+    UsageMessages, WindowMessages, PageMessages, QuizMessages,
 };
 
 }  // namespace molvana

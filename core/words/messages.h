@@ -1,7 +1,7 @@
 // Every text the program shows, in German and English: the core's own
-// (compound facts, the reader's faults), the exporter's, the window's and
-// the page's. A message is named by its id; its text may hold %1 to %9 for
-// arguments. The texts themselves are in the tables of messages_*.cpp, one
+// (compound facts, the reader's faults), the exporter's, the window's, the
+// page's and the questions'. A message is named by its id; its text may hold
+// %1 to %9 for arguments. The texts themselves are in the tables of messages_*.cpp, one
 // per part, each entry the id, the English and the German text.
 #pragma once
 
@@ -255,6 +255,71 @@ enum class MessageId {
     kPresentationUpperNext,
     kPresentationLowerPrevious,
     kPresentationLowerNext,
+    // Questions for practice, their sets and the worksheet (messages_quiz.cpp).
+    kQuizPromptName,
+    kQuizPromptNameChoice,
+    kQuizPromptStructure,
+    kQuizPromptClass,
+    kQuizPromptRelation,
+    kQuizPromptFormula,
+    kQuizChoiceSame,
+    kQuizChoiceIsomers,
+    kQuizChoiceHomologues,
+    kQuizChoiceStereoisomers,
+    kQuizChoiceDifferent,
+    kQuizIupacName,
+    kQuizWhyName,
+    kQuizWhyStructure,
+    kQuizWhyIsomerChoice,
+    kQuizWhyClass,
+    kQuizWhyOtherClasses,
+    kQuizBecauseAlkane,
+    kQuizBecauseAlkene,
+    kQuizBecauseAlkyne,
+    kQuizBecauseAromatic,
+    kQuizBecauseHalide,
+    kQuizBecauseAlcohol,
+    kQuizBecausePhenol,
+    kQuizBecauseEther,
+    kQuizBecauseThiol,
+    kQuizBecauseAldehyde,
+    kQuizBecauseKetone,
+    kQuizBecauseCarboxylicAcid,
+    kQuizBecauseEster,
+    kQuizBecauseAnhydride,
+    kQuizBecausePeroxyAcid,
+    kQuizBecauseAmine,
+    kQuizBecauseAmide,
+    kQuizBecauseNitrile,
+    kQuizBecauseAzoCompound,
+    kQuizBecauseAminoAcid,
+    kQuizWhySame,
+    kQuizWhyStereoisomers,
+    kQuizWhyIsomers,
+    kQuizWhyHomologues,
+    kQuizWhyDifferent,
+    kQuizWhyFormula,
+    kQuizNoKinds,
+    kQuizUnknownKind,
+    kQuizKindTwice,
+    kQuizUnknownTopic,
+    kQuizUnknownClass,
+    kQuizNotAFormula,
+    kQuizUnknownMember,
+    kQuizTopicEmpty,
+    kQuizTopicTooSmall,
+    kQuizCountOutOfRange,
+    kQuizSetTooManyParts,
+    kQuizNotALink,
+    kQuizSeedOutOfRange,
+    kQuizFormat,
+    kQuizOptionWithoutQuiz,
+    kQuizTakesNoOption,
+    kWorksheetTitle,
+    kWorksheetNameLine,
+    kWorksheetAnswerLine,
+    kWorksheetAnswers,
+    kWorksheetSet,
     // kCount is no message: the number of ids.
     kCount
 };
