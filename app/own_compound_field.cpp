@@ -35,6 +35,14 @@ std::vector<Compound> CatalogueOf(const TForm1& form) {
     return compounds;
 }
 
+const QKeySequence kUpperFieldKey(Qt::CTRL | Qt::Key_E);
+const QKeySequence kLowerFieldKey(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+
+bool IsFieldKey(const QKeyEvent& event) {
+    const QKeySequence pressed(event.keyCombination());
+    return pressed == kUpperFieldKey || pressed == kLowerFieldKey;
+}
+
 }  // namespace
 
 OwnCompoundField::OwnCompoundField(TForm1& form, ListBox& list, MessageId accessibleName)
@@ -148,6 +156,12 @@ void OwnCompoundField::Redraw() {
 }
 
 bool OwnCompoundField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == field_ && event->type() == QEvent::ShortcutOverride && IsFieldKey(*static_cast<QKeyEvent*>(event))) {
+        // The line edit would take these keys for moving its caret to the end
+        // of the line; here they open a field, as everywhere in the window.
+        event->ignore();
+        return true;
+    }
     if (watched != field_ || event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
     switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Escape: Close(); return true;
@@ -159,10 +173,8 @@ bool OwnCompoundField::eventFilter(QObject* watched, QEvent* event) {
 
 OwnCompounds::OwnCompounds(TForm1& form, QMenu& menu, Application& application) : QObject(&form), form_(form) {
     menu.addSeparator();
-    upperAction_ = AddEntry(menu, application, MessageId::kOwnCompoundUpperMenu, QKeySequence(Qt::CTRL | Qt::Key_E),
-                            /*upper=*/true);
-    lowerAction_ = AddEntry(menu, application, MessageId::kOwnCompoundLowerMenu,
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), /*upper=*/false);
+    upperAction_ = AddEntry(menu, application, MessageId::kOwnCompoundUpperMenu, kUpperFieldKey, /*upper=*/true);
+    lowerAction_ = AddEntry(menu, application, MessageId::kOwnCompoundLowerMenu, kLowerFieldKey, /*upper=*/false);
 }
 
 QAction* OwnCompounds::AddEntry(QMenu& menu, Application& application, MessageId text, const QKeySequence& keys,

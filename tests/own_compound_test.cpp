@@ -133,6 +133,17 @@ TEST(OwnCompound, TheFieldLiesOverItsListAndTheMenuOpensItToo) {
         EXPECT_EQ(QApplication::focusWidget(), list);
     }
     EXPECT_TRUE(w.fixture.PaintBoxPicture() == closed);
+
+    // The keys open either field from inside a field too (the screen test
+    // checks this under the X11 key scheme, where a line edit wants Ctrl+E).
+    w.Press(Qt::CTRL | Qt::Key_E);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ethanol"));
+    w.Press(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    EXPECT_EQ(QApplication::focusWidget(), w.FieldOver(*w.form.LowerList())->Field());
+    w.Press(Qt::CTRL | Qt::Key_E);
+    QLineEdit* upperField = w.FieldOver(*w.form.UpperList())->Field();
+    EXPECT_EQ(QApplication::focusWidget(), upperField);
+    EXPECT_EQ(upperField->selectedText(), QStringLiteral("Ethanol"));
 }
 
 struct Fault {

@@ -222,15 +222,19 @@ TEST(Screen, EveryWayOfChoosingPutsTheChosenPairOnTheScreenAtOnce) {
     EXPECT_TRUE(w.fixture.errors.empty());
 }
 
-// A name typed into the lower list's "Eigene Verbindung" field reaches the
-// screen as the exporter draws that name, the Steckbrief with its IUPAC name
-// and the relation to the upper compound included.
-TEST(Screen, AnOwnCompoundReachesTheScreenAsTheExporterDrawsItsName) {
+// Names typed into the "Eigene Verbindung" fields reach the screen as the
+// exporter draws those names, the Steckbrief with its IUPAC name and the
+// relation of the two included. The upper field is opened from inside the
+// lower one, where the line edit of the X11 key scheme would take Ctrl+E for
+// the end of its line.
+TEST(Screen, OwnCompoundsReachTheScreenAsTheExporterDrawsTheirNames) {
     ScreenWindow w;
-    w.Click(*w.form.UpperList(), "Hexan");
     w.form.LowerList()->setFocus();
     w.Press(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3-Methylhexan"));
+    w.Press(Qt::Key_Return);
+    w.Press(Qt::CTRL | Qt::Key_E);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hexan"));
     w.Press(Qt::Key_Return);
     for (const bool withFacts : {false, true}) {
         SCOPED_TRACE(withFacts ? "with the Steckbrief" : "without it");
