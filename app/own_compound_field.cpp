@@ -131,6 +131,7 @@ void OwnCompoundField::GiveWayToList() {
 void OwnCompoundField::ShowFault(const QString& message, int position, int length) {
     fault_->setText(message);
     fault_->show();
+    field_->setAccessibleDescription(message);  // what a screen reader says of the field
     FitHeight();
     if (position > 0) field_->setSelection(position - 1, length);
 }
@@ -138,6 +139,7 @@ void OwnCompoundField::ShowFault(const QString& message, int position, int lengt
 void OwnCompoundField::HideFault() {
     if (fault_->isHidden()) return;
     fault_->hide();
+    field_->setAccessibleDescription({});
     FitHeight();
 }
 

@@ -172,6 +172,7 @@ TEST(OwnCompound, AFaultShowsUnderTheFieldWithItsPositionAndChangesNothingElse) 
         ASSERT_TRUE(field->FaultLabel()->isVisible());
         const QString message = field->FaultLabel()->text();
         EXPECT_TRUE(message.contains(QString::fromUtf8(f.says))) << message.toStdString();
+        EXPECT_EQ(field->Field()->accessibleDescription(), message);
         if (f.position > 0) {
             EXPECT_EQ(field->Field()->selectionStart(), f.position - 1);
             EXPECT_EQ(field->Field()->selectedText().size(), f.length);
