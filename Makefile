@@ -92,7 +92,8 @@ run: build
 	$(BUILD_DIR)/molvana
 
 # The window as a user first sees it, on a virtual display, as docs/screenshot.png;
-# then at twice the pixel density, with the search field open, and with the
+# then at twice the pixel density, with the search field open, with the fields
+# "Eigene Verbindung" open, and with the
 # drawing area's context menu open as docs/context-menu.png.
 screenshot: build
 	bash scripts/screenshot $(BUILD_DIR) docs/screenshot.png

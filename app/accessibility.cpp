@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/own_compound_field.h"
 #include "core/catalogue/pair_texts.h"
 #include "app/window_text.h"
 
@@ -93,10 +94,13 @@ QAccessibleInterface* WindowPartFactory(const QString& className, QObject* objec
     return new WindowPartAccessible(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Grouping);
 }
 
-// The compound a list's selection shows: none without a selection, the
-// name alone when the catalogue list is broken (the window reports that
-// when it paints).
+// The compound a list's pane shows: the user's own where one is drawn, else
+// the list's selection; none without a selection, the name alone when the
+// catalogue list is broken (the window reports that when it paints).
 std::optional<Compound> SelectedCompound(const TForm1& form, const ListBox& list) {
+    if (form.OwnCompoundFields() != nullptr) {
+        if (std::optional<Compound> own = form.OwnCompoundFields()->Drawn(list)) return own;
+    }
     const int index = list.ItemIndex();
     if (index < 0 || index >= list.Count()) return std::nullopt;
     try {
@@ -106,13 +110,13 @@ std::optional<Compound> SelectedCompound(const TForm1& form, const ListBox& list
     }
 }
 
+}  // namespace
+
 // Setting the description sends the change event that a screen reader
 // listens for.
-void UpdateDrawingDescription(TForm1& form) {
+void DescribeDrawing(TForm1& form) {
     form.DrawingArea()->setAccessibleDescription(QString::fromStdString(DrawingDescription(form)));
 }
-
-}  // namespace
 
 std::string DrawingDescription(TForm1& form) {
     const std::optional<Compound> upper = SelectedCompound(form, *form.UpperList());
@@ -142,9 +146,9 @@ void MakeAccessible(TForm1& form) {
 
     for (ListBox* list : {form.UpperList(), form.LowerList()}) {
         QObject::connect(list, &QListWidget::itemSelectionChanged, form.DrawingArea(),
-                         [&form] { UpdateDrawingDescription(form); });
+                         [&form] { DescribeDrawing(form); });
     }
-    UpdateDrawingDescription(form);
+    DescribeDrawing(form);
 }
 
 }  // namespace molvana

@@ -19,4 +19,8 @@ void MakeAccessible(TForm1& form);
 // "oben: Ethanol, C H 3, C H 2, O H; unten: Methanol, C H 3, O H".
 std::string DrawingDescription(TForm1& form);
 
+// Describes the drawing anew, with the change event a screen reader listens
+// for; the lists' selections do so by themselves.
+void DescribeDrawing(TForm1& form);
+
 }  // namespace molvana

@@ -9,6 +9,7 @@
 #include "app/caption_switch.h"
 #include "app/fact_sheet.h"
 #include "app/notes.h"
+#include "app/own_compound_field.h"
 #include "app/picture_menu.h"
 #include "app/platform/memo.h"
 #include "qt/fonts.h"
@@ -101,6 +102,7 @@ TForm1::TForm1(Application& application, const std::vector<std::string>& catalog
     pictureActions_ = new PictureMenu(*this, application_);
     factSheet_ = new FactSheet(*this, *pictureActions_->Menu(), application_);
     captionSwitch_ = new CaptionSwitch(*this, *pictureActions_->Menu(), application_);
+    ownCompounds_ = new OwnCompounds(*this, *pictureActions_->Menu(), application_);
 }
 
 void TForm1::CreateControls(const std::vector<std::string>& catalogueLines) {

@@ -20,6 +20,7 @@ namespace molvana {
 
 class CaptionSwitch;
 class FactSheet;
+class OwnCompounds;
 class PictureMenu;
 
 class TForm1 : public QWidget {
@@ -45,6 +46,8 @@ public:
     // The Steckbrief's menu entry and key, and whether it is shown.
     FactSheet* FactSheetSwitch() const { return factSheet_; }
     CaptionSwitch* CaptionStyleSwitch() const { return captionSwitch_; }
+    // The "Eigene Verbindung" fields over the lists, their entries and keys.
+    OwnCompounds* OwnCompoundFields() const { return ownCompounds_; }
 
     // Draws both structure panes; the paint handler of PaintBox1 and the
     // click handler of both lists. Sender is not used.
@@ -62,8 +65,9 @@ public:
     // The row of the first pair named `name` in the hidden list (the last
     // pair when none is); throws as ShownRow.
     size_t CatalogueRowOf(const std::string& name) const;
-    // The compounds the upper and the lower pane show; throws as ShownRow,
-    // or the list's index error when the hidden list is cut short.
+    // The compounds the upper and the lower pane show: a compound of the
+    // user's own where one is drawn, else the list's choice; throws as
+    // ShownRow, or the list's index error when the hidden list is cut short.
     ShownPair ShownCompounds() const;
 
 protected:
@@ -89,6 +93,7 @@ private:
     PictureMenu* pictureActions_;
     FactSheet* factSheet_;
     CaptionSwitch* captionSwitch_;
+    OwnCompounds* ownCompounds_ = nullptr;
 
     Application& application_;
     bool centred_ = false;

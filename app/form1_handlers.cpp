@@ -9,6 +9,7 @@
 #include "app/accessibility.h"
 #include "app/caption_switch.h"
 #include "app/fact_sheet.h"
+#include "app/own_compound_field.h"
 #include "app/search_popup.h"
 #include "core/scene/scene.h"
 #include "qt/qt_canvas.h"
@@ -17,8 +18,15 @@ namespace molvana {
 
 void TForm1::WireEvents() {
     PaintBox1->OnPaint = [this] { application_.RunHandler([this] { PaintBox1Paint(PaintBox1); }); };
-    Listbox3->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(Listbox3); }); };
-    ListBox2->OnClick = [this] { application_.RunHandler([this] { PaintBox1Paint(ListBox2); }); };
+    // A choice in a list takes its pane back from a compound of the user's own.
+    for (ListBox* list : {Listbox3, ListBox2}) {
+        list->OnClick = [this, list] {
+            application_.RunHandler([this, list] {
+                if (ownCompounds_ != nullptr) ownCompounds_->ListChose(*list);
+                PaintBox1Paint(list);
+            });
+        };
+    }
     InstallSearch(*this);
     MakeAccessible(*this);
 }

@@ -2,6 +2,7 @@
 // its painting and its pictures on the clipboard, in files and on paper.
 #include "app/catalogue_list.h"
 #include "app/form1.h"
+#include "app/own_compound_field.h"
 
 namespace molvana {
 
@@ -16,7 +17,11 @@ size_t TForm1::ShownRow(const ListBox& list) const {
 }
 
 ShownPair TForm1::ShownCompounds() const {
-    return {CatalogueCompound(ShownRow(*Listbox3)), CatalogueCompound(ShownRow(*ListBox2))};
+    auto shown = [this](const ListBox& list) {
+        std::optional<Compound> own = ownCompounds_ != nullptr ? ownCompounds_->Drawn(list) : std::nullopt;
+        return own ? *own : CatalogueCompound(ShownRow(list));
+    };
+    return {shown(*Listbox3), shown(*ListBox2)};
 }
 
 }  // namespace molvana

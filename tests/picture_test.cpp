@@ -101,7 +101,9 @@ TEST_F(PictureWindow, TheContextMenuOpensOnTheDrawingAreaAndByTheMenuKeyInAList)
                              {"Drucken \u2026", QKeySequence(Qt::CTRL | Qt::Key_P)},
                              {"Pr\u00e4sentation", QKeySequence(Qt::Key_F11)},
                              {"Steckbrief anzeigen", QKeySequence(Qt::CTRL | Qt::Key_I)},
-                             {"Halbstrukturformel", QKeySequence()}};
+                             {"Halbstrukturformel", QKeySequence()},
+                             {"Eigene Verbindung oben \u2026", QKeySequence(Qt::CTRL | Qt::Key_E)},
+                             {"Eigene Verbindung unten \u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}};
     QList<QAction*> shown = menu().Menu()->actions();
     shown.removeIf([](const QAction* action) { return action->isSeparator(); });
     ASSERT_EQ(shown.size(), std::size(entries));

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/platform/list_box.h"
 #include "app/search_popup.h"
@@ -82,10 +83,15 @@ struct ScreenWindow {
     }
 
     // molvana-draw's picture of the two compounds the lists show.
-    QImage Exported() {
+    QImage Exported() { return ExportedPair(SelectedName(*form.UpperList()), SelectedName(*form.LowerList())); }
+
+    // molvana-draw's picture of the pair named so, with or without the
+    // Steckbrief.
+    QImage ExportedPair(const std::string& upper, const std::string& lower, bool withFacts = false) {
         const std::string file = (folder / "pair.png").string();
-        const auto end = RunChild(MOLVANA_DRAW_EXE, {"--pair", SelectedName(*form.UpperList()),
-                                                     SelectedName(*form.LowerList()), "-o", file});
+        std::vector<std::string> args = {"--pair", upper, lower, "-o", file};
+        if (withFacts) args.push_back("--with-facts");
+        const auto end = RunChild(MOLVANA_DRAW_EXE, args);
         EXPECT_EQ(end.status, 0) << end.err;
         return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_RGB32);
     }
@@ -213,6 +219,35 @@ TEST(Screen, EveryWayOfChoosingPutsTheChosenPairOnTheScreenAtOnce) {
         upperBefore = upper;
         lowerBefore = lower;
     }
+    EXPECT_TRUE(w.fixture.errors.empty());
+}
+
+// Names typed into the "Eigene Verbindung" fields reach the screen as the
+// exporter draws those names, the Steckbrief with its IUPAC name and the
+// relation of the two included. The upper field is opened from inside the
+// lower one, where the line edit of the X11 key scheme would take Ctrl+E for
+// the end of its line.
+TEST(Screen, OwnCompoundsReachTheScreenAsTheExporterDrawsTheirNames) {
+    ScreenWindow w;
+    w.form.LowerList()->setFocus();
+    w.Press(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3-Methylhexan"));
+    w.Press(Qt::Key_Return);
+    w.Press(Qt::CTRL | Qt::Key_E);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hexan"));
+    w.Press(Qt::Key_Return);
+    for (const bool withFacts : {false, true}) {
+        SCOPED_TRACE(withFacts ? "with the Steckbrief" : "without it");
+        if (withFacts) w.Press(Qt::CTRL | Qt::Key_I);
+        const QImage screen = w.OnScreen();
+        const QImage exported = w.ExportedPair("Hexan", "3-Methylhexan", withFacts);
+        EXPECT_EQ(DifferingPixels(screen, exported), 0);
+        if (DifferingPixels(screen, exported) != 0) {
+            screen.save(QString::fromStdString(::testing::TempDir() + "own-screen.png"));
+            exported.save(QString::fromStdString(::testing::TempDir() + "own-exported.png"));
+        }
+    }
+    w.Press(Qt::CTRL | Qt::Key_I);
     EXPECT_TRUE(w.fixture.errors.empty());
 }
 
