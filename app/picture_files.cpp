@@ -87,11 +87,11 @@ QString AskPictureFileName(QWidget* parent, const QString& suggestedPath) {
     return dialog.selectedFiles().constFirst();
 }
 
-void SavePicture(const ShownPair& pair, const QString& path) {
+void SavePicture(const ShownPair& pair, const QString& path, CaptionStyle caption) {
     const std::optional<Format> format = FormatOfFileName(path.toStdString());
     if (!format) CannotSave(path, WindowText(MessageId::kOnlyPictureFormats));
     try {
-        WriteFileAtomically(QFile::encodeName(path).toStdString(), PictureBytes(ShownPictureRequest(pair, *format)),
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), PictureBytes(ShownPictureRequest(pair, caption, *format)),
                             SpecialFiles::kRefuse);
     } catch (const Error& e) {
         CannotSave(path, GermanWriteReason(path, e));

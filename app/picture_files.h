@@ -24,6 +24,6 @@ QString GermanWriteReason(const QString& path, const Error& error);
 // reason; the file is then as it was. Only a regular file or a new one is
 // written: a pipe, device or socket at the path, or a name for one of the
 // window's own descriptors (/dev/stdout), also behind a link, is refused.
-void SavePicture(const ShownPair& pair, const QString& path);
+void SavePicture(const ShownPair& pair, const QString& path, CaptionStyle caption = CaptionStyle::kFormulaString);
 
 }  // namespace molvana

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "app/caption_switch.h"
 #include "app/fact_sheet.h"
 #include "app/form1.h"
 #include "app/picture_clipboard.h"
@@ -55,7 +56,8 @@ bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void PictureMenu::Copy() {
     std::unique_ptr<QMimeData> data =
-        PictureMimeData(form_.ShownCompounds(), form_.devicePixelRatioF(), form_.FactSheetSwitch()->Shown());
+        PictureMimeData(form_.ShownCompounds(), form_.devicePixelRatioF(), form_.FactSheetSwitch()->Shown(),
+                        form_.CaptionStyleSwitch()->Style());
     QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
@@ -66,11 +68,12 @@ void PictureMenu::Save() {
     const QString chosen = AskFileName ? AskFileName(suggested) : AskFileNameByDialog(suggested);
     if (chosen.isEmpty()) return;
     lastFolder_ = QFileInfo(chosen).absolutePath();
-    SavePicture(pair, chosen);
+    SavePicture(pair, chosen, form_.CaptionStyleSwitch()->Style());
 }
 
 void PictureMenu::Print() {
-    PrintPicture(form_.ShownCompounds(), form_.FactSheetSwitch()->Shown(), &form_, AskPrinter);
+    PrintPicture(form_.ShownCompounds(), form_.FactSheetSwitch()->Shown(), form_.CaptionStyleSwitch()->Style(), &form_,
+                 AskPrinter);
 }
 
 void PictureMenu::Present() { ShowPresentation(form_, application_); }

@@ -41,12 +41,12 @@ PrintFunction LoadPrintModule() {
 // Printing into a PDF file: the page is made as bytes and written as Save
 // writes, whole or not at all, so that a full disk leaves no empty or
 // partial file and says why; a pipe or device is refused.
-void PrintIntoPdfFile(const PrintTarget& target, const ShownPair& pair, const QString& heading,
+void PrintIntoPdfFile(const PrintTarget& target, const PictureRequest& picture, const QString& heading,
                       const QString& title) {
     const QString& path = target.fileName;
     std::string bytes;
     try {
-        bytes = PrintedPagePdf(PictureOf(ShownPictureRequest(pair, Format::kPdf)), heading, target.pageLayout,
+        bytes = PrintedPagePdf(PictureOf(picture), heading, target.pageLayout,
                                target.resolution, title);
     } catch (const Error&) {
         TakesNoPage(WindowText(MessageId::kTheFile, {path}));
@@ -60,15 +60,16 @@ void PrintIntoPdfFile(const PrintTarget& target, const ShownPair& pair, const QS
 
 }  // namespace
 
-void PrintPicture(const ShownPair& pair, bool withFacts, QWidget* dialogParent,
+void PrintPicture(const ShownPair& pair, bool withFacts, CaptionStyle caption, QWidget* dialogParent,
                   const std::function<bool(QPrinter&)>& askPrinter) {
     const PrintFunction print = LoadPrintModule();
     const QString name = QString::fromStdString(PairHeading(pair));
     const QString heading = QString::fromStdString(withFacts ? PairHeadingWithFacts(pair) : PairHeading(pair));
+    const PictureRequest picture = ShownPictureRequest(pair, caption, Format::kPdf);
     auto printOn = [&](QPaintDevice& printer, const PrintTarget& target) {
-        if (target.intoPdfFile) return PrintIntoPdfFile(target, pair, heading, name);
+        if (target.intoPdfFile) return PrintIntoPdfFile(target, picture, heading, name);
         try {
-            DrawPrintedPage(&printer, PictureOf(ShownPictureRequest(pair, Format::kPdf)), heading);
+            DrawPrintedPage(&printer, PictureOf(picture), heading);
         } catch (const Error&) {
             TakesNoPage(target.fileName.isEmpty() ? WindowText(MessageId::kThePrinter, {target.printerName})
                                                   : WindowText(MessageId::kTheFile, {target.fileName}));

@@ -18,7 +18,7 @@ namespace molvana {
 // std::runtime_error with a German message naming the printer or file when
 // it takes no page, for a file the reason, and when the printing module
 // (print_module.h) cannot be loaded.
-void PrintPicture(const ShownPair& pair, bool withFacts, QWidget* dialogParent,
+void PrintPicture(const ShownPair& pair, bool withFacts, CaptionStyle caption, QWidget* dialogParent,
                   const std::function<bool(QPrinter&)>& askPrinter);
 
 }  // namespace molvana

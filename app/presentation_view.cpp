@@ -1,10 +1,13 @@
 #include "app/presentation_view.h"
 
 #include <QGuiApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/accessibility.h"
 #include "app/caption_switch.h"
@@ -34,6 +37,10 @@ PresentationView::PresentationView(TForm1& form, Application& application)
     setPalette(palette);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    controls_ = new PresentationControls(
+        *this, [this](Half half, int steps) { application_.RunHandler([this, half, steps] { Step(half, steps); }); },
+        [this] { ReturnToWindow(); });
 }
 
 void PresentationView::Open() {
@@ -42,7 +49,9 @@ void PresentationView::Open() {
         setScreen(screen);
         setGeometry(screen->geometry());
     }
+    pointerAtOpen_ = QCursor::pos();
     showFullScreen();
+    application_.RunHandler([this] { controls_->Place(Layout()); });
     Describe();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
@@ -57,6 +66,47 @@ void PresentationView::paintEvent(QPaintEvent*) {
     });
 }
 
+PresentationLayout PresentationView::Layout() const {
+    return LayOutPresentation(form_.ShownCompounds(), form_.FactSheetSwitch()->Shown(), width(), height());
+}
+
+int PresentationView::SwipeDistance(int width) { return std::max(40, width / 16); }
+
+void PresentationView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    application_.RunHandler([this] { controls_->Place(Layout()); });
+}
+
+void PresentationView::mousePressEvent(QMouseEvent* event) {
+    controls_->Show();
+    if (event->button() == Qt::LeftButton) pressedAt_ = event->position().toPoint();
+}
+
+void PresentationView::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton) {
+        controls_->Show();
+        return;
+    }
+    // A finger is over the screen only while it touches; the move Qt makes
+    // to where it lands is no wish to see the controls, so that a first
+    // tap on a hidden arrow's place shows them and steps nothing.
+    if (event->source() != Qt::MouseEventNotSynthesized) return;
+    if (event->globalPosition().toPoint() != pointerAtOpen_) controls_->Show();
+}
+
+// A press, a horizontal move of at least SwipeDistance and a release, by
+// the mouse or a finger (Qt makes a finger's touch a mouse's press here):
+// leftwards the next compound of the half where it began, rightwards the
+// previous one, as a page is turned.
+void PresentationView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressedAt_) return;
+    const QPoint start = *pressedAt_;
+    pressedAt_.reset();
+    const QPoint travel = event->position().toPoint() - start;
+    if (std::abs(travel.x()) < SwipeDistance(width()) || std::abs(travel.x()) < 2 * std::abs(travel.y())) return;
+    application_.RunHandler([this, start, travel] { Step(HalfAt(Layout(), start), travel.x() < 0 ? 1 : -1); });
+}
+
 void PresentationView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool shift = modifiers == Qt::ShiftModifier;
@@ -65,8 +115,10 @@ void PresentationView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Up:
         case Qt::Key_Down:
             if (!shift && !plain) break;
+            // Keys keep the projected picture clean of the pointer's controls.
+            controls_->Hide();
             application_.RunHandler([this, event, shift] {
-                Step(shift ? *form_.LowerList() : *form_.UpperList(), event->key() == Qt::Key_Up ? -1 : 1);
+                Step(shift ? Half::kLower : Half::kUpper, event->key() == Qt::Key_Up ? -1 : 1);
             });
             return;
         case Qt::Key_Escape:
@@ -80,12 +132,17 @@ void PresentationView::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void PresentationView::Step(Half half, int steps) {
+    Step(half == Half::kUpper ? *form_.UpperList() : *form_.LowerList(), steps);
+}
+
 void PresentationView::Step(ListBox& list, int steps) {
     if (list.Count() == 0) return;
     const int current = list.ItemIndex();
     const int next = current < 0 ? 0 : std::clamp(current + steps, 0, list.Count() - 1);
     if (next == current) return;
     list.SelectAsClicked(next);
+    controls_->Place(Layout());
     Describe();
     update();
 }

@@ -9,9 +9,10 @@ namespace molvana {
 using ShownPair = CompoundPair;
 
 // A request for the drawing area's picture as the window draws it, in
-// `format` at `scale`; a PDF is titled by both names. The Steckbrief is the
-// window's view, so the pictures it copies, saves and prints are drawn
-// without it (the texts and the printed heading carry the facts instead).
-PictureRequest ShownPictureRequest(const ShownPair& pair, Format format, double scale = 1);
+// `format` at `scale`, its captions in the window's `caption` style; a PDF
+// is titled by both names. The Steckbrief is the window's view, so the
+// pictures it copies, saves and prints are drawn without it (the texts and
+// the printed heading carry the facts instead).
+PictureRequest ShownPictureRequest(const ShownPair& pair, CaptionStyle caption, Format format, double scale = 1);
 
 }  // namespace molvana

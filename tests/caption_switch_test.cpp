@@ -3,6 +3,7 @@
 // C₆H₅–COOH, and off again the window is as it was.
 #include <QAction>
 #include <QMenu>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "core/scene/pane.h"
 #include "core/scene/scene.h"
 #include "ink.h"
+#include "picture_test_support.h"
+#include "picture_window.h"
 #include "qt/qt_canvas.h"
 #include "window_fixture.h"
 
@@ -68,6 +71,52 @@ TEST(CaptionSwitch, OnlyTheCaptionsChangeToTheSchoolBooksForm) {
 
     entry->trigger();
     EXPECT_TRUE(fixture.PaintBoxPicture() == off);
+    EXPECT_TRUE(fixture.errors.empty());
+}
+
+// Copied, saved and printed, the pictures write the captions as the window
+// shows them at the time.
+using CaptionPictures = PictureWindow;
+
+TEST_F(CaptionPictures, CopySaveAndPrintWriteTheCaptionsAsTheWindowShowsThem) {
+    Select(*form().UpperList(), "Benzoes\u00e4ure");
+    Select(*form().LowerList(), "2-Butins\u00e4ure");
+    struct Style {
+        bool schoolBook;
+        const char* upper;
+        const char* lower;
+    };
+    const Style styles[] = {
+        {false, "(C6H6)-COOH", "CH3-C#C-COOH"},
+        {true, "C\u2086H\u2085\u2013COOH", "CH\u2083\u2013C\u2261C\u2013COOH"},
+        {false, "(C6H6)-COOH", "CH3-C#C-COOH"},
+    };
+    for (const Style& style : styles) {
+        SCOPED_TRACE(style.schoolBook);
+        form().CaptionStyleSwitch()->SetSchoolBook(style.schoolBook);
+        const QString name = style.schoolBook ? QStringLiteral("schulbuch") : QStringLiteral("formel");
+        const auto holdsBoth = [&style](const QString& text) {
+            return text.contains(QString::fromUtf8(style.upper)) && text.contains(QString::fromUtf8(style.lower));
+        };
+
+        answerFileName = dir.filePath(name + QStringLiteral(".svg"));
+        menu().SaveAction()->trigger();
+        QFile saved(answerFileName);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(holdsBoth(QString::fromUtf8(saved.readAll())));
+
+        menu().CopyAction()->trigger();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_TRUE(holdsBoth(QString::fromUtf8(copied->data(QStringLiteral("image/svg+xml")))));
+
+        printTo = dir.filePath(name + QStringLiteral(".pdf"));
+        menu().PrintAction()->trigger();
+        // pdftotext gives the subscript digits as the plain ones they are drawn from.
+        const QString printed = PdfText(printTo).remove(QLatin1Char(' '));
+        EXPECT_TRUE(printed.contains(style.schoolBook ? QStringLiteral("\u2013COOH") : QStringLiteral("(C6H6)-COOH")))
+            << printed.toStdString();
+    }
     EXPECT_TRUE(fixture.errors.empty());
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/platform/list_box.h"
+#include "app/presentation_view.h"
 #include "app/search_popup.h"
 #include "child_process.h"
 #include "temp_folder.h"
@@ -184,6 +185,21 @@ TEST(Screen, EveryWayOfChoosingPutsTheChosenPairOnTheScreenAtOnce) {
              QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
              QTest::keyClick(view, Qt::Key_Escape);
              QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         },
+         "", ""},
+        {"an arrow and the cross in the Pr\xc3\xa4sentation",
+         [](ScreenWindow& s) {
+             s.Press(Qt::Key_F11);
+             auto* view = dynamic_cast<PresentationView*>(s.Presentation());
+             ASSERT_NE(view, nullptr);
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+             QTest::mouseMove(view->windowHandle(), QPoint(300, 300));
+             const QPoint next = view->Controls().StepButton(Half::kLower, 1)->geometry().center();
+             QTest::mouseClick(view->windowHandle(), Qt::LeftButton, {}, next);
+             QTest::mouseClick(view->windowHandle(), Qt::LeftButton, {},
+                               view->Controls().CloseButton()->geometry().center());
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             ASSERT_EQ(s.Presentation(), nullptr);
          },
          "", ""},
     };
