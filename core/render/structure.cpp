@@ -10,10 +10,6 @@ namespace molvana {
 
 namespace {
 
-// Pixel coordinates are 32-bit; larger values wrap around rather than
-// overflow, so that any start position is safe.
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-
 bool Contains(const unsigned char* first, const unsigned char* last, unsigned char byte) {
     return std::find(first, last, byte) != last;
 }
@@ -22,19 +18,6 @@ bool Contains(const unsigned char* first, const unsigned char* last, unsigned ch
 
 bool IsHalogenLetter(unsigned char byte) {
     return Contains(std::begin(HalogenLetters), std::end(HalogenLetters), byte);
-}
-
-void PutLabel(Canvas& canvas, int64_t x, int64_t y, std::string_view text) {
-    canvas.TextOut(Wrap(x), Wrap(y + 28), text);
-}
-
-void PutLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-    canvas.MoveTo(Wrap(x1), Wrap(y1 + 20));
-    canvas.LineTo(Wrap(x2), Wrap(y2 + 20));
-}
-
-void PutCircle(Canvas& canvas, int64_t x, int64_t y, int64_t r) {
-    canvas.Ellipse(Wrap(x - r), Wrap(y + 20 - r), Wrap(x + r), Wrap(y + 20 + r));
 }
 
 void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
@@ -51,10 +34,8 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
         const unsigned char byte = s.at(s.p);
         if (byte == 'C') {
             if (s.at(s.p + 1) == 'H') {
-                if (s.at(s.p + 2) == '(')
-                    BranchRules(s);
-                else
-                    ChainGroupRules(s);
+                if (s.at(s.p + 2) == '(') BranchRules(s);
+                else ChainGroupRules(s);
             }
             if (s.at(s.p + 1) == '(') MethylatedCarbonRules(s);
             CarbonRules(s);
