@@ -36,7 +36,7 @@ std::vector<const Compound*> NamesContaining(std::string_view name, std::span<co
     const CompoundQuery query(name);
     std::vector<std::pair<MatchRank, const Compound*>> ranked;
     for (const Compound& compound : compounds)
-        if (const std::optional<MatchRank> rank = query.NameRank(compound.name)) ranked.emplace_back(*rank, &compound);
+        if (const std::optional<MatchRank> rank = query.NameRank(compound)) ranked.emplace_back(*rank, &compound);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<const Compound*> found;
     for (const auto& [rank, compound] : ranked) {
