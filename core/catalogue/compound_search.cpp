@@ -45,6 +45,18 @@ std::vector<std::optional<MatchRank>> CatalogueNameRanks(const std::string& key)
     return ranks;
 }
 
+// The catalogue rows whose formula strings hold `part`, from one search
+// through all of them.
+std::vector<bool> CatalogueRowsWithFormulaPart(const std::string& part) {
+    const JoinedFormulas& formulas = CatalogueFormulas();
+    std::vector<bool> rows(formulas.rowAt.empty() ? 0 : formulas.rowAt.back() + 1);
+    if (part.empty() || part.find('\0') != std::string::npos) return rows;
+    const std::string_view bytes = formulas.bytes;
+    for (size_t at = bytes.find(part); at != std::string_view::npos; at = bytes.find(part, at + 1))
+        rows[formulas.rowAt[at]] = true;
+    return rows;
+}
+
 }  // namespace
 
 std::string NameSearchKey(std::string_view text) { return KeyWithPartStarts(text).key; }
@@ -55,6 +67,7 @@ CompoundQuery::CompoundQuery(std::string_view query)
       moleculeForm_(MoleculeFormOfName(query)),
       catalogueNameRanks_(CatalogueNameRanks(nameKey_)) {
     std::erase_if(formulaPart_, [](char c) { return IsBlankCp1252(static_cast<unsigned char>(c)); });
+    catalogueFormulaHits_ = CatalogueRowsWithFormulaPart(formulaPart_);
 }
 
 std::optional<MatchRank> CompoundQuery::RankInName(const PartedKey& parted) const {
@@ -81,15 +94,20 @@ std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound) const {
 }
 
 std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound, std::optional<size_t> row) const {
-    const std::optional<MatchRank> rank = NameRank(compound, row);
+    const std::optional<MatchRank> rank =
+        row && !nameKey_.empty() ? catalogueNameRanks_[*row] : NameRank(compound, row);
     if (rank == MatchRank::WholeName) return rank;
+    if (moleculeForm_.empty() && rank) return rank;
+    // Only a row's own formula string has the row's molecule and formula hits.
+    const bool rowFormula = row && HasRowFormula(compound, *row);
     if (!moleculeForm_.empty()) {
-        const bool rowFormula = row && Compounds()[*row].formula == compound.formula;
         const std::string& form = rowFormula ? CatalogueMoleculeForm(*row) : MoleculeFormOfFormula(compound.formula);
         if (form == moleculeForm_) return MatchRank::SameMolecule;
     }
     if (rank) return rank;
-    if (!formulaPart_.empty() && compound.formula.find(formulaPart_) != std::string::npos) return MatchRank::InFormula;
+    if (formulaPart_.empty()) return std::nullopt;
+    if (rowFormula ? catalogueFormulaHits_[*row] : compound.formula.find(formulaPart_) != std::string::npos)
+        return MatchRank::InFormula;
     return std::nullopt;
 }
 

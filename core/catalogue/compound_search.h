@@ -60,6 +60,7 @@ private:
     std::string formulaPart_;   // blanks dropped, "#" as the triple-bond byte
     std::string moleculeForm_;  // the canonical form of the molecule the query names; empty if none
     std::vector<std::optional<MatchRank>> catalogueNameRanks_;  // by catalogue row
+    std::vector<bool> catalogueFormulaHits_;                    // by catalogue row: its formula holds formulaPart_
 };
 
 // The positions in `compounds` of every compound the query matches, the best

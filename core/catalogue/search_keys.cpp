@@ -68,6 +68,8 @@ public:
     size_t Offset(const Compound* compound) const { return static_cast<size_t>(compound - rows_.data()); }
 
     const JoinedKeys& Keys() const { return keys_; }
+    const JoinedFormulas& Formulas() const { return formulas_; }
+    const Compound& Row(size_t row) const { return rows_[row]; }
 
     const std::string& MoleculeForm(size_t row) const {
         std::call_once(formsMade_, [this] {
@@ -92,12 +94,16 @@ private:
                 keys_.partStartAt.insert(keys_.partStartAt.end(), name.partStarts.begin(), name.partStarts.end());
                 keys_.partStartAt.push_back(false);
             }
+            formulas_.bytes += rows_[row].formula;
+            formulas_.bytes += '\0';
+            formulas_.rowAt.insert(formulas_.rowAt.end(), rows_[row].formula.size() + 1, static_cast<uint32_t>(row));
         }
     }
 
     std::span<const Compound> rows_;
     std::unordered_map<std::string_view, size_t, NameHash> rowsByName_;
     JoinedKeys keys_;
+    JoinedFormulas formulas_;
     // Reading every row is needed only by queries that name a molecule.
     mutable std::once_flag formsMade_;
     mutable std::vector<std::string> forms_;
@@ -144,6 +150,13 @@ std::vector<PartedKey> NameKeysOf(std::string_view name) {
 }
 
 const JoinedKeys& CatalogueKeys() { return SearchRows::Get().Keys(); }
+
+const JoinedFormulas& CatalogueFormulas() { return SearchRows::Get().Formulas(); }
+
+bool HasRowFormula(const Compound& compound, size_t row) {
+    const Compound& built = SearchRows::Get().Row(row);
+    return &built == &compound || built.formula == compound.formula;
+}
 
 std::optional<size_t> CatalogueRowOf(const Compound& compound) { return SearchRows::Get().RowOf(compound); }
 

@@ -41,6 +41,18 @@ struct JoinedKeys {
 
 const JoinedKeys& CatalogueKeys();
 
+// Every catalogue row's formula string, each followed by a 0 byte, and for
+// each byte its row.
+struct JoinedFormulas {
+    std::string bytes;
+    std::vector<uint32_t> rowAt;
+};
+
+const JoinedFormulas& CatalogueFormulas();
+
+// Whether the compound has the formula string of catalogue row `row`.
+bool HasRowFormula(const Compound& compound, size_t row);
+
 // The catalogue row the compound is: the built-in row itself or a copy of
 // it (a compound of the same name); nullopt for any other compound.
 std::optional<size_t> CatalogueRowOf(const Compound& compound);
