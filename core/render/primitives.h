@@ -12,7 +12,11 @@ namespace molvana {
 // Letters that end a halogen written in parentheses: "(Br)", "(Cl)", "(F)", "(I)".
 inline constexpr unsigned char HalogenLetters[] = {'B', 'F', 'I', 'l', 'r'};
 
-bool IsHalogenLetter(unsigned char byte);
+inline bool IsHalogenLetter(unsigned char byte) {
+    for (unsigned char letter : HalogenLetters)
+        if (byte == letter) return true;
+    return false;
+}
 
 // Pixel coordinates are 32-bit; larger values wrap around rather than
 // overflow, so that any start position is safe.

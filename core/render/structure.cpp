@@ -1,53 +1,50 @@
 #include "core/render/structure.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/render/primitives.h"
 #include "core/render/scan.h"
 
 namespace molvana {
-
-namespace {
-
-bool Contains(const unsigned char* first, const unsigned char* last, unsigned char byte) {
-    return std::find(first, last, byte) != last;
-}
-
-}  // namespace
-
-bool IsHalogenLetter(unsigned char byte) {
-    return Contains(std::begin(HalogenLetters), std::end(HalogenLetters), byte);
-}
 
 void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
     if (S.empty()) return;
     Scan s(canvas, S, X, Y);
     for (s.p = 1; s.p <= s.n; ++s.p) {
         // Every rule group draws only at its own bytes: the carbon rules at
-        // 'C', the terminal hydrogen at 'H', the leading groups at an 'H' or
-        // '(' in position 1, the bond rules at a bond character, the chain
-        // atoms at an 'O' or 'N' after a bond. So the byte at p picks the
-        // groups worth trying, which keep their usual order; the other bytes
-        // (digits, ')', ...) draw nothing themselves.
-        // 'C', 'H' and '-' are the most frequent bytes, so they come first.
-        const unsigned char byte = s.at(s.p);
-        if (byte == 'C') {
-            if (s.at(s.p + 1) == 'H') {
-                if (s.at(s.p + 2) == '(') BranchRules(s);
-                else ChainGroupRules(s);
+        // 'C' (the chain groups and branches at "CH", the methylated carbons
+        // at "C(", the other carbon rules at any other 'C'), the terminal
+        // hydrogen at an 'H' that ends the string, the leading groups at an
+        // 'H' or '(' in position 1, the bond rules at a bond character, the
+        // chain atoms at an 'O' or 'N' after a bond. So the bytes at p pick
+        // the groups worth trying, which keep their usual order; the other
+        // bytes (digits, ')', ...) draw nothing themselves.
+        const int64_t p = s.p;
+        switch (s.at(p)) {
+            case 'C': {
+                const unsigned char next = s.at(p + 1);
+                if (next == 'H') {
+                    if (s.at(p + 2) == '(') BranchRules(s);
+                    else ChainGroupRules(s);
+                    break;
+                }
+                // A methylated carbon may move p past its group; the carbon
+                // rules then look at the byte there.
+                if (next == '(') MethylatedCarbonRules(s);
+                CarbonRules(s);
+                break;
             }
-            if (s.at(s.p + 1) == '(') MethylatedCarbonRules(s);
-            CarbonRules(s);
-        } else if (byte == 'H') {
-            TerminalHydrogenRule(s);
-            LeadingGroupRules(s);
-        } else if (byte == '-' || byte == '=' || byte == TripleBond) {
-            BondCharRules(s);
-        } else if (byte == '(') {
-            LeadingGroupRules(s);
-        } else if (byte == 'O' || byte == 'N') {
-            ChainAtomRules(s);
+            case 'H':
+                if (p == s.n) TerminalHydrogenRule(s);
+                if (p == 1) LeadingGroupRules(s);
+                break;
+            case '-':
+            case '=':
+            case TripleBond: BondCharRules(s); break;
+            case '(':
+                if (p == 1) LeadingGroupRules(s);
+                break;
+            case 'O':
+            case 'N': ChainAtomRules(s); break;
+            default: break;
         }
     }
 }
