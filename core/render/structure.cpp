@@ -22,8 +22,15 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
             case 'C': {
                 const unsigned char next = s.at(p + 1);
                 if (next == 'H') {
-                    if (s.at(p + 2) == '(') BranchRules(s);
+                    const unsigned char third = s.at(p + 2);
+                    if (third == '(') BranchRules(s);
                     else ChainGroupRules(s);
+                    // The group's 'H' cannot end the string here, nor begin
+                    // it, so it draws nothing; neither does the '(' of a
+                    // branch, a hydrogen count or the 'O' of "CHO" (no bond
+                    // before it). The scan steps over them.
+                    if (third == '(' || third == 'O' || (third >= '2' && third <= '4')) s.p += 2;
+                    else if (p + 1 < s.n) s.p += 1;
                     break;
                 }
                 // A methylated carbon may move p past its group; the carbon
