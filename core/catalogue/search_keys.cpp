@@ -70,6 +70,7 @@ public:
     const JoinedKeys& Keys() const { return keys_; }
     const JoinedFormulas& Formulas() const { return formulas_; }
     const Compound& Row(size_t row) const { return rows_[row]; }
+    const std::vector<std::string>& CaseFoldedNames(size_t row) const { return caseFolded_[row]; }
 
     const std::string& MoleculeForm(size_t row) const {
         std::call_once(formsMade_, [this] {
@@ -87,6 +88,8 @@ private:
         rowsByName_.reserve(rows_.size());
         for (size_t row = 0; row < rows_.size(); ++row) {
             rowsByName_.emplace(rows_[row].name, row);
+            std::vector<std::string>& folded = caseFolded_.emplace_back(1, CaseFolded(rows_[row].name));
+            for (std::string_view former : FormerNamesOf(rows_[row].name)) folded.push_back(CaseFolded(former));
             for (const PartedKey& name : NameKeysOf(rows_[row].name)) {
                 keys_.bytes += name.key;
                 keys_.bytes += '\0';
@@ -104,6 +107,7 @@ private:
     std::unordered_map<std::string_view, size_t, NameHash> rowsByName_;
     JoinedKeys keys_;
     JoinedFormulas formulas_;
+    std::vector<std::vector<std::string>> caseFolded_;
     // Reading every row is needed only by queries that name a molecule.
     mutable std::once_flag formsMade_;
     mutable std::vector<std::string> forms_;
@@ -171,6 +175,8 @@ std::vector<std::optional<size_t>> CatalogueRowsOf(std::span<const Compound> com
     for (size_t i = 0; i < compounds.size(); ++i) found[i] = rows.RowOf(compounds[i]);
     return found;
 }
+
+const std::vector<std::string>& CatalogueCaseFoldedNames(size_t row) { return SearchRows::Get().CaseFoldedNames(row); }
 
 const std::string& CatalogueMoleculeForm(size_t row) { return SearchRows::Get().MoleculeForm(row); }
 const std::string& MoleculeFormOfFormula(const std::string& formula) {

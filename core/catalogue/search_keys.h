@@ -61,6 +61,10 @@ std::optional<size_t> CatalogueRowOf(const Compound& compound);
 // catalogue.
 std::vector<std::optional<size_t>> CatalogueRowsOf(std::span<const Compound> compounds);
 
+// A catalogue row's name and former names in lower case (CaseFolded), made
+// once.
+const std::vector<std::string>& CatalogueCaseFoldedNames(size_t row);
+
 // The canonical form of a catalogue row's molecule, empty when its formula
 // string does not read; every row's made at the first call.
 const std::string& CatalogueMoleculeForm(size_t row);
