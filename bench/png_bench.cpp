@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     using namespace molvana::bench;
     const std::vector<Figure> figures = {
         Ratio("BM_PngCatalogue", "BM_PngCatalogueRowsOnly", "times its floor (the rows alone)"),
-        Ratio("BM_PngCatalogueLibdeflateLevel6", "BM_PngCatalogue", "times faster than libdeflate at level 6"),
+        Ratio("BM_PngCatalogueLibdeflateLevel6", "BM_PngCatalogue", "times the encoder's CPU time"),
     };
     return molvana::bench::RunBenchmarksWithFigures(argc, argv, figures);
 }
