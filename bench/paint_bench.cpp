@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/figures_summary.h"
+
 #include <memory>
 
 #include "app/catalogue_list.h"
@@ -112,9 +114,15 @@ int main(int argc, char** argv) {
     // start without the Steckbrief and leave the user's settings alone.
     const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    using namespace molvana::bench;
+    const std::vector<Figure> figures = {
+        Ratio("BM_WholePaint/Tyrosin", "BM_WholePaintFloor", "times its floor", 1.5),
+        Ratio("BM_WholePaint/D_Allose_longest", "BM_WholePaintFloor", "times its floor", 1.5),
+        Ratio("BM_WholePaint/Methan_shortest", "BM_WholePaintFloor", "times its floor", 1.5),
+        Ratio("BM_WholePaintWithSteckbrief/Tyrosin", "BM_WholePaintFloor", "times its floor", 1.5),
+        Ratio("BM_WholePaintWithSteckbrief/D_Allose_longest", "BM_WholePaintFloor", "times its floor", 1.5),
+    };
+    const int status = molvana::bench::RunBenchmarksWithFigures(argc, argv, figures);
     shownWindow.reset();  // before the application goes
-    return 0;
+    return status;
 }

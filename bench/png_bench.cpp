@@ -5,6 +5,8 @@
 // encodes every catalogue picture; items are pictures.
 //   QT_QPA_PLATFORM=offscreen build/molvana-png-bench
 #include <benchmark/benchmark.h>
+
+#include "bench/figures_summary.h"
 #include <libdeflate.h>
 
 #include <QGuiApplication>
@@ -71,8 +73,10 @@ BENCHMARK(BM_PngCatalogueLibdeflateLevel6)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     CataloguePictures();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    using namespace molvana::bench;
+    const std::vector<Figure> figures = {
+        Ratio("BM_PngCatalogue", "BM_PngCatalogueRowsOnly", "times its floor (the rows alone)"),
+        Ratio("BM_PngCatalogueLibdeflateLevel6", "BM_PngCatalogue", "times the encoder's CPU time"),
+    };
+    return molvana::bench::RunBenchmarksWithFigures(argc, argv, figures);
 }

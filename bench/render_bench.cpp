@@ -98,4 +98,3 @@ BENCHMARK(BM_CataloguePaneSvg);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,6 +120,30 @@ TEST(CompoundSearch, RanksTheWholeNameThenItsStartThenAPartThenAnywhereThenTheFo
     const CompoundQuery query("2-Dianilin");
     EXPECT_EQ(query.Rank(compounds[6]), MatchRank::PartStart);
     EXPECT_EQ(query.Rank(compounds[0]), std::nullopt);
+}
+
+// The catalogue's names are folded once and searched as one text; a
+// compound the catalogue does not hold is folded when asked. Both must rank
+// every row alike, and a copy of the catalogue in another order (as the
+// window's list hands it over) must find the same rows.
+TEST(CompoundSearch, FoldedOnceRanksAsFoldingEachNameDoes) {
+    const std::string queries[] = {Cp("e"), Cp("Essigsäure"), Cp("essigsaeure"), Cp("ESSIG SÄURE"), Cp("2-but"),
+                                   Cp("14dibrom"), Cp("säure"), Cp("Terephtalsäure"), Cp("ß"), Cp("-,"),
+                                   Cp("2-Methylpropan"), Cp("CH3"), std::string("e\0e", 3), Cp("Tyrosinx")};
+    const std::span<const Compound> catalogue = Compounds();
+    std::vector<Compound> reversed(catalogue.rbegin(), catalogue.rend());
+    for (const std::string& text : queries) {
+        const CompoundQuery query(text);
+        for (size_t row = 0; row < catalogue.size(); ++row)
+            ASSERT_EQ(query.Rank(catalogue[row], row), query.Rank(catalogue[row], std::nullopt))
+                << Cp1252ToUtf8(text) << " in " << Cp1252ToUtf8(catalogue[row].name);
+        std::vector<size_t> fromCopy;
+        for (size_t i : MatchingCompounds(text, reversed)) fromCopy.push_back(catalogue.size() - 1 - i);
+        std::vector<size_t> fromCatalogue = MatchingCompounds(text, catalogue);
+        std::sort(fromCopy.begin(), fromCopy.end());
+        std::sort(fromCatalogue.begin(), fromCatalogue.end());
+        EXPECT_EQ(fromCopy, fromCatalogue) << Cp1252ToUtf8(text);
+    }
 }
 
 // The first match in the catalogue's order for what a user types.

@@ -1,12 +1,9 @@
 #include "core/catalogue/compound_search.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 
-#include "core/catalogue/former_names.h"
+#include "core/catalogue/search_keys.h"
 #include "core/chem/canonical_form.h"
-#include "core/chem/reader.h"
 #include "core/names/name_parser.h"
 #include "core/text/cp1252.h"
 #include "core/text/notation.h"
@@ -15,71 +12,49 @@ namespace molvana {
 
 namespace {
 
-bool IsIgnoredInNames(unsigned char byte) {
-    return byte == '-' || byte == ',' || IsBlankCp1252(byte);
-}
-
-// Letters (Latin-1 ones included) and digits; anything else between them,
-// "-", ",", "(", ")", "'", "+" or a blank, ends a word or a locant.
-bool IsWordByte(unsigned char byte) {
-    return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-           (byte >= 0xC0 && byte != 0xD7 && byte != 0xF7);
-}
-
-// A name's search key, and at which of its positions a word or a locant of
-// the name begins.
-struct PartedKey {
-    std::string key;
-    std::vector<bool> partStarts;  // one for each byte of key
-};
-
-PartedKey KeyWithPartStarts(std::string_view text) {
-    PartedKey out;
-    out.key.reserve(text.size());
-    bool partStarts = false;  // the next byte written begins a part
-    unsigned char before = 0;
-    for (unsigned char byte : text) {
-        if (IsWordByte(byte) && !IsWordByte(before)) partStarts = true;
-        before = byte;
-        if (IsIgnoredInNames(byte)) continue;
-        byte = LowerCaseCp1252(byte);
-        const size_t size = out.key.size();
-        switch (byte) {
-            case 0xE4: out.key += 'a'; break;  // ä
-            case 0xF6: out.key += 'o'; break;  // ö
-            case 0xFC: out.key += 'u'; break;  // ü
-            case 0xDF: out.key += "ss"; break;  // ß
-            case 'e': {
-                // "ae", "oe" and "ue" are the umlauts spelt out.
-                const char last = out.key.empty() ? 0 : out.key.back();
-                if (last != 'a' && last != 'o' && last != 'u') out.key += 'e';
-                break;
-            }
-            default: out.key += static_cast<char>(byte);
-        }
-        if (out.key.size() == size) continue;  // a dropped "e": the part begins at the next byte
-        out.partStarts.resize(out.key.size(), false);
-        if (partStarts) out.partStarts[size] = true;
-        partStarts = false;
-    }
-    return out;
-}
-
-// The canonical form of a formula string's molecule, kept once made: a query
-// compares it with every row.
-const std::string& MoleculeForm(const std::string& formula) {
-    static std::map<std::string, std::string, std::less<>> forms;
-    static std::mutex guard;
-    const std::lock_guard lock(guard);
-    auto found = forms.find(formula);
-    if (found != forms.end()) return found->second;
-    const chem::Reading reading = chem::ReadFormula(formula);
-    return forms.emplace(formula, reading.fault ? std::string() : chem::CanonicalForm(reading.molecule)).first->second;
-}
-
 std::string MoleculeFormOfName(std::string_view query) {
     const names::NameReading reading = names::ParseName(query);
     return reading.fault ? std::string() : chem::CanonicalForm(reading.molecule);
+}
+
+std::optional<MatchRank> Better(std::optional<MatchRank> a, std::optional<MatchRank> b) {
+    return !a || (b && *b < *a) ? b : a;
+}
+
+// How the folded query matches a key where it is found: the whole key, its
+// start, the start of a word or a locant, or anywhere.
+MatchRank RankAt(bool atKeyStart, bool keyEndsAfter, bool partStart) {
+    if (atKeyStart) return keyEndsAfter ? MatchRank::WholeName : MatchRank::NameStart;
+    return partStart ? MatchRank::PartStart : MatchRank::InName;
+}
+
+// The rank of every catalogue row by its names, from one search through
+// all the catalogue's keys.
+std::vector<std::optional<MatchRank>> CatalogueNameRanks(const std::string& key) {
+    const JoinedKeys& keys = CatalogueKeys();
+    std::vector<std::optional<MatchRank>> ranks(keys.rowAt.empty() ? 0 : keys.rowAt.back() + 1);
+    // A key holds no 0 byte, so a query with one matches no name.
+    if (key.empty() || key.find('\0') != std::string::npos) return ranks;
+    const std::string_view bytes = keys.bytes;
+    for (size_t at = bytes.find(key); at != std::string_view::npos; at = bytes.find(key, at + 1)) {
+        const MatchRank rank =
+            RankAt(at == 0 || bytes[at - 1] == '\0', bytes[at + key.size()] == '\0', keys.partStartAt[at]);
+        std::optional<MatchRank>& best = ranks[keys.rowAt[at]];
+        best = Better(best, rank);
+    }
+    return ranks;
+}
+
+// The catalogue rows whose formula strings hold `part`, from one search
+// through all of them.
+std::vector<bool> CatalogueRowsWithFormulaPart(const std::string& part) {
+    const JoinedFormulas& formulas = CatalogueFormulas();
+    std::vector<bool> rows(formulas.rowAt.empty() ? 0 : formulas.rowAt.back() + 1);
+    if (part.empty() || part.find('\0') != std::string::npos) return rows;
+    const std::string_view bytes = formulas.bytes;
+    for (size_t at = bytes.find(part); at != std::string_view::npos; at = bytes.find(part, at + 1))
+        rows[formulas.rowAt[at]] = true;
+    return rows;
 }
 
 }  // namespace
@@ -87,35 +62,52 @@ std::string MoleculeFormOfName(std::string_view query) {
 std::string NameSearchKey(std::string_view text) { return KeyWithPartStarts(text).key; }
 
 CompoundQuery::CompoundQuery(std::string_view query)
-    : nameKey_(NameSearchKey(query)), formulaPart_(HashAsTripleBonds(query)), moleculeForm_(MoleculeFormOfName(query)) {
+    : nameKey_(NameSearchKey(query)),
+      formulaPart_(HashAsTripleBonds(query)),
+      moleculeForm_(MoleculeFormOfName(query)),
+      catalogueNameRanks_(CatalogueNameRanks(nameKey_)) {
     std::erase_if(formulaPart_, [](char c) { return IsBlankCp1252(static_cast<unsigned char>(c)); });
+    catalogueFormulaHits_ = CatalogueRowsWithFormulaPart(formulaPart_);
 }
 
-std::optional<MatchRank> CompoundQuery::RankInName(std::string_view name) const {
-    const PartedKey parted = KeyWithPartStarts(name);
-    if (parted.key == nameKey_) return MatchRank::WholeName;
+std::optional<MatchRank> CompoundQuery::RankInName(const PartedKey& parted) const {
     std::optional<MatchRank> best;
-    for (size_t at = parted.key.find(nameKey_); at != std::string::npos; at = parted.key.find(nameKey_, at + 1)) {
-        if (at == 0) return MatchRank::NameStart;
-        best = std::min(best.value_or(MatchRank::InName), parted.partStarts[at] ? MatchRank::PartStart : MatchRank::InName);
-    }
+    for (size_t at = parted.key.find(nameKey_); at != std::string::npos; at = parted.key.find(nameKey_, at + 1))
+        best = Better(best, RankAt(at == 0, at + nameKey_.size() == parted.key.size(), parted.partStarts[at]));
     return best;
 }
 
-std::optional<MatchRank> CompoundQuery::NameRank(std::string_view name) const {
+std::optional<MatchRank> CompoundQuery::NameRank(const Compound& compound, std::optional<size_t> row) const {
     if (nameKey_.empty()) return std::nullopt;
-    std::optional<MatchRank> best = RankInName(name);
-    for (std::string_view former : FormerNamesOf(name))
-        if (const std::optional<MatchRank> rank = RankInName(former); rank && (!best || *rank < *best)) best = rank;
+    if (row) return catalogueNameRanks_[*row];
+    std::optional<MatchRank> best;
+    for (const PartedKey& name : NameKeysOf(compound.name)) best = Better(best, RankInName(name));
     return best;
+}
+
+std::optional<MatchRank> CompoundQuery::NameRank(const Compound& compound) const {
+    return NameRank(compound, CatalogueRowOf(compound));
 }
 
 std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound) const {
-    const std::optional<MatchRank> rank = NameRank(compound.name);
+    return Rank(compound, CatalogueRowOf(compound));
+}
+
+std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound, std::optional<size_t> row) const {
+    const std::optional<MatchRank> rank =
+        row && !nameKey_.empty() ? catalogueNameRanks_[*row] : NameRank(compound, row);
     if (rank == MatchRank::WholeName) return rank;
-    if (!moleculeForm_.empty() && MoleculeForm(compound.formula) == moleculeForm_) return MatchRank::SameMolecule;
+    if (moleculeForm_.empty() && rank) return rank;
+    // Only a row's own formula string has the row's molecule and formula hits.
+    const bool rowFormula = row && HasRowFormula(compound, *row);
+    if (!moleculeForm_.empty()) {
+        const std::string& form = rowFormula ? CatalogueMoleculeForm(*row) : MoleculeFormOfFormula(compound.formula);
+        if (form == moleculeForm_) return MatchRank::SameMolecule;
+    }
     if (rank) return rank;
-    if (!formulaPart_.empty() && compound.formula.find(formulaPart_) != std::string::npos) return MatchRank::InFormula;
+    if (formulaPart_.empty()) return std::nullopt;
+    if (rowFormula ? catalogueFormulaHits_[*row] : compound.formula.find(formulaPart_) != std::string::npos)
+        return MatchRank::InFormula;
     return std::nullopt;
 }
 
@@ -123,8 +115,9 @@ std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Co
     const CompoundQuery compiled(query);
     std::vector<std::pair<MatchRank, size_t>> ranked;
     if (compiled.Empty()) return {};
+    const std::vector<std::optional<size_t>> rows = CatalogueRowsOf(compounds);
     for (size_t i = 0; i < compounds.size(); ++i)
-        if (const std::optional<MatchRank> rank = compiled.Rank(compounds[i])) ranked.emplace_back(*rank, i);
+        if (const std::optional<MatchRank> rank = compiled.Rank(compounds[i], rows[i])) ranked.emplace_back(*rank, i);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<size_t> matches;
     matches.reserve(ranked.size());

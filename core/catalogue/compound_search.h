@@ -18,6 +18,8 @@
 
 namespace molvana {
 
+struct PartedKey;  // search_keys.h
+
 // A name or query folded for comparison (Windows-1252 bytes in):
 // "1,4-Benzoldisäure" and "14 benzoldisaeure" both become "14benzoldisaure".
 std::string NameSearchKey(std::string_view text);
@@ -45,14 +47,20 @@ public:
     // parser reads as the compound's molecule.
     std::optional<MatchRank> Rank(const Compound& compound) const;
     // The rank by the compound's name (and former names) alone.
-    std::optional<MatchRank> NameRank(std::string_view name) const;
+    std::optional<MatchRank> NameRank(const Compound& compound) const;
+    // The same for a compound that is the catalogue row `row` (see
+    // CatalogueRowOf in search_keys.h) or, for nullopt, none.
+    std::optional<MatchRank> Rank(const Compound& compound, std::optional<size_t> row) const;
+    std::optional<MatchRank> NameRank(const Compound& compound, std::optional<size_t> row) const;
 
 private:
-    std::optional<MatchRank> RankInName(std::string_view name) const;
+    std::optional<MatchRank> RankInName(const PartedKey& name) const;
 
     std::string nameKey_;
     std::string formulaPart_;   // blanks dropped, "#" as the triple-bond byte
     std::string moleculeForm_;  // the canonical form of the molecule the query names; empty if none
+    std::vector<std::optional<MatchRank>> catalogueNameRanks_;  // by catalogue row
+    std::vector<bool> catalogueFormulaHits_;                    // by catalogue row: its formula holds formulaPart_
 };
 
 // The positions in `compounds` of every compound the query matches, the best

@@ -7,6 +7,7 @@
 
 #include "core/catalogue/compound_search.h"
 #include "core/catalogue/former_names.h"
+#include "core/catalogue/search_keys.h"
 #include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/canonical_form.h"
 #include "core/chem/reader.h"
@@ -24,10 +25,13 @@ std::string_view WithoutBlanksAround(std::string_view text) {
 }
 
 bool NamedSoButForCase(const Compound& compound, const std::string& foldedName) {
+    if (const std::optional<size_t> row = CatalogueRowOf(compound)) {
+        const std::vector<std::string>& folded = CatalogueCaseFoldedNames(*row);
+        return std::find(folded.begin(), folded.end(), foldedName) != folded.end();
+    }
     if (CaseFolded(compound.name) == foldedName) return true;
     const std::vector<std::string_view> former = FormerNamesOf(compound.name);
-    return std::any_of(former.begin(), former.end(),
-                       [&](std::string_view f) { return CaseFolded(f) == foldedName; });
+    return std::any_of(former.begin(), former.end(), [&](std::string_view f) { return CaseFolded(f) == foldedName; });
 }
 
 // The compounds whose names the search finds for `name`, best first; only
@@ -36,7 +40,7 @@ std::vector<const Compound*> NamesContaining(std::string_view name, std::span<co
     const CompoundQuery query(name);
     std::vector<std::pair<MatchRank, const Compound*>> ranked;
     for (const Compound& compound : compounds)
-        if (const std::optional<MatchRank> rank = query.NameRank(compound.name)) ranked.emplace_back(*rank, &compound);
+        if (const std::optional<MatchRank> rank = query.NameRank(compound)) ranked.emplace_back(*rank, &compound);
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<const Compound*> found;
     for (const auto& [rank, compound] : ranked) {

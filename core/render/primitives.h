@@ -12,13 +12,30 @@ namespace molvana {
 // Letters that end a halogen written in parentheses: "(Br)", "(Cl)", "(F)", "(I)".
 inline constexpr unsigned char HalogenLetters[] = {'B', 'F', 'I', 'l', 'r'};
 
-bool IsHalogenLetter(unsigned char byte);
+inline bool IsHalogenLetter(unsigned char byte) {
+    for (unsigned char letter : HalogenLetters)
+        if (byte == letter) return true;
+    return false;
+}
+
+// Pixel coordinates are 32-bit; larger values wrap around rather than
+// overflow, so that any start position is safe.
+inline int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
 // The primitives add their own vertical offsets: 28 for a label, 20 for
-// every y of a line or circle. Arithmetic wraps at 32 bits, so no start
-// position can overflow.
-void PutLabel(Canvas& canvas, int64_t x, int64_t y, std::string_view text);
-void PutLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2);
-void PutCircle(Canvas& canvas, int64_t x, int64_t y, int64_t r);
+// every y of a line or circle. Defined here so that each rule calls the
+// canvas directly: they run for every stroke and label drawn.
+inline void PutLabel(Canvas& canvas, int64_t x, int64_t y, std::string_view text) {
+    canvas.TextOut(Wrap(x), Wrap(y + 28), text);
+}
+
+inline void PutLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    canvas.MoveTo(Wrap(x1), Wrap(y1 + 20));
+    canvas.LineTo(Wrap(x2), Wrap(y2 + 20));
+}
+
+inline void PutCircle(Canvas& canvas, int64_t x, int64_t y, int64_t r) {
+    canvas.Ellipse(Wrap(x - r), Wrap(y + 20 - r), Wrap(x + r), Wrap(y + 20 + r));
+}
 
 }  // namespace molvana

@@ -36,7 +36,9 @@ public:
 
     // The byte at position k; 0 outside 1..n.
     unsigned char at(int64_t k) const {
-        return (k >= 1 && k <= n) ? static_cast<unsigned char>(S_[static_cast<size_t>(k - 1)]) : 0;
+        // One unsigned comparison: k - 1 wraps to a huge value for k < 1.
+        const auto index = static_cast<uint64_t>(k - 1);
+        return index < static_cast<uint64_t>(n) ? static_cast<unsigned char>(S_[index]) : 0;
     }
     // The one-character label text made of the byte at position k.
     LabelText text(int64_t k) const { return LabelText(at(k)); }
@@ -54,9 +56,7 @@ public:
     int64_t row(int64_t k) const { return int64_t{Y} + k; }
 
     // Moves the cursor; wraps at 32 bits like the rest of the arithmetic.
-    void moveX(int32_t delta) {
-        X = static_cast<int32_t>(static_cast<uint32_t>(X) + static_cast<uint32_t>(delta));
-    }
+    void moveX(int32_t delta) { X = static_cast<int32_t>(static_cast<uint32_t>(X) + static_cast<uint32_t>(delta)); }
 
     void label(int64_t x, int64_t y, std::string_view t) { PutLabel(canvas_, x, y, t); }
     void line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) { PutLine(canvas_, x1, y1, x2, y2); }
@@ -68,14 +68,14 @@ private:
 };
 
 // The rule groups, in the order DrawStructure tries them at a position.
-void BranchRules(Scan& s);           // CH followed by '('
-void MethylatedCarbonRules(Scan& s); // C followed by '(': "C(CH3)", "C(CH3)2", "C(Cl)2", "C(OH)(COOH)"
-void ChainGroupRules(Scan& s);       // CH followed by a bond, digit, 'O' or 0xF0
-void CarbonRules(Scan& s);           // ring, nitrile, carbonyl and bonded carbons
-void TerminalHydrogenRule(Scan& s);  // a final 'H' after '-'
-void LeadingGroupRules(Scan& s);     // 'H' or '(' at position 1
-void BondCharRules(Scan& s);         // '-', '=', 0xF0
-void ChainAtomRules(Scan& s);        // 'O' or 'N' after a bond character
+void BranchRules(Scan& s);            // CH followed by '('
+void MethylatedCarbonRules(Scan& s);  // C followed by '(': "C(CH3)", "C(CH3)2", "C(Cl)2", "C(OH)(COOH)"
+void ChainGroupRules(Scan& s);        // CH followed by a bond, digit, 'O' or 0xF0
+void CarbonRules(Scan& s);            // ring, nitrile, carbonyl and bonded carbons
+void TerminalHydrogenRule(Scan& s);   // a final 'H' after '-'
+void LeadingGroupRules(Scan& s);      // 'H' or '(' at position 1
+void BondCharRules(Scan& s);          // '-', '=', 0xF0
+void ChainAtomRules(Scan& s);         // 'O' or 'N' after a bond character
 
 // A ring's corner groups, drawn from the ring's column before its hexagon;
 // then the scan skips their bytes, the cursor moved back by their columns,

@@ -1,72 +1,57 @@
 #include "core/render/structure.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/render/primitives.h"
 #include "core/render/scan.h"
 
 namespace molvana {
-
-namespace {
-
-// Pixel coordinates are 32-bit; larger values wrap around rather than
-// overflow, so that any start position is safe.
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-
-bool Contains(const unsigned char* first, const unsigned char* last, unsigned char byte) {
-    return std::find(first, last, byte) != last;
-}
-
-}  // namespace
-
-bool IsHalogenLetter(unsigned char byte) {
-    return Contains(std::begin(HalogenLetters), std::end(HalogenLetters), byte);
-}
-
-void PutLabel(Canvas& canvas, int64_t x, int64_t y, std::string_view text) {
-    canvas.TextOut(Wrap(x), Wrap(y + 28), text);
-}
-
-void PutLine(Canvas& canvas, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-    canvas.MoveTo(Wrap(x1), Wrap(y1 + 20));
-    canvas.LineTo(Wrap(x2), Wrap(y2 + 20));
-}
-
-void PutCircle(Canvas& canvas, int64_t x, int64_t y, int64_t r) {
-    canvas.Ellipse(Wrap(x - r), Wrap(y + 20 - r), Wrap(x + r), Wrap(y + 20 + r));
-}
 
 void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
     if (S.empty()) return;
     Scan s(canvas, S, X, Y);
     for (s.p = 1; s.p <= s.n; ++s.p) {
         // Every rule group draws only at its own bytes: the carbon rules at
-        // 'C', the terminal hydrogen at 'H', the leading groups at an 'H' or
-        // '(' in position 1, the bond rules at a bond character, the chain
-        // atoms at an 'O' or 'N' after a bond. So the byte at p picks the
-        // groups worth trying, which keep their usual order; the other bytes
-        // (digits, ')', ...) draw nothing themselves.
-        // 'C', 'H' and '-' are the most frequent bytes, so they come first.
-        const unsigned char byte = s.at(s.p);
-        if (byte == 'C') {
-            if (s.at(s.p + 1) == 'H') {
-                if (s.at(s.p + 2) == '(')
-                    BranchRules(s);
-                else
-                    ChainGroupRules(s);
+        // 'C' (the chain groups and branches at "CH", the methylated carbons
+        // at "C(", the other carbon rules at any other 'C'), the terminal
+        // hydrogen at an 'H' that ends the string, the leading groups at an
+        // 'H' or '(' in position 1, the bond rules at a bond character, the
+        // chain atoms at an 'O' or 'N' after a bond. So the bytes at p pick
+        // the groups worth trying, which keep their usual order; the other
+        // bytes (digits, ')', ...) draw nothing themselves.
+        const int64_t p = s.p;
+        switch (s.at(p)) {
+            case 'C': {
+                const unsigned char next = s.at(p + 1);
+                if (next == 'H') {
+                    const unsigned char third = s.at(p + 2);
+                    if (third == '(') BranchRules(s);
+                    else ChainGroupRules(s);
+                    // The group's 'H' cannot end the string here, nor begin
+                    // it, so it draws nothing; neither does the '(' of a
+                    // branch, a hydrogen count or the 'O' of "CHO" (no bond
+                    // before it). The scan steps over them.
+                    if (third == '(' || third == 'O' || (third >= '2' && third <= '4')) s.p += 2;
+                    else if (p + 1 < s.n) s.p += 1;
+                    break;
+                }
+                // A methylated carbon may move p past its group; the carbon
+                // rules then look at the byte there.
+                if (next == '(') MethylatedCarbonRules(s);
+                CarbonRules(s);
+                break;
             }
-            if (s.at(s.p + 1) == '(') MethylatedCarbonRules(s);
-            CarbonRules(s);
-        } else if (byte == 'H') {
-            TerminalHydrogenRule(s);
-            LeadingGroupRules(s);
-        } else if (byte == '-' || byte == '=' || byte == TripleBond) {
-            BondCharRules(s);
-        } else if (byte == '(') {
-            LeadingGroupRules(s);
-        } else if (byte == 'O' || byte == 'N') {
-            ChainAtomRules(s);
+            case 'H':
+                if (p == s.n) TerminalHydrogenRule(s);
+                if (p == 1) LeadingGroupRules(s);
+                break;
+            case '-':
+            case '=':
+            case TripleBond: BondCharRules(s); break;
+            case '(':
+                if (p == 1) LeadingGroupRules(s);
+                break;
+            case 'O':
+            case 'N': ChainAtomRules(s); break;
+            default: break;
         }
     }
 }
