@@ -103,6 +103,7 @@ enum class MessageId {
     kNameRingEsterAlkylMissing,
     kNameRingPrefixLocantMissing,
     kNameRingLocantCountMismatch,
+    kNameNitrogenLocantWithoutAmide,
     kFormulaMoleculeEmpty,
     kFormulaRingsBeyondBenzene,
     kFormulaRingsOrParts,
