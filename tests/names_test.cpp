@@ -262,12 +262,15 @@ INSTANTIATE_TEST_SUITE_P(
                     WritingCase{"2-Acetoxybenzoesäure", "CH3-COO-(C6H6/6COOH)"},
                     WritingCase{"2-Acetoxy-4-methylbenzoesäure", "COOH-(C6H6/2OCOCH3)-CH3"},
                     WritingCase{"Cystein", "(SH)-CH2-CH(NH2)-COOH"},
+                    WritingCase{"3-Ethyl-2-methylhexan", "CH3-CH(CH3)-CH(C2H5)-CH2-CH2-CH3"},
+                    WritingCase{"3-Ethylpentan", "CH3-CH2-CH(C2H5)-CH2-CH3"},
+                    WritingCase{"2-Ethylbutan-1-ol", "CH3-CH2-CH(C2H5)-CH2-(OH)"},
                     WritingCase{"4-Sulfanylphenol", "(OH)-(C6H6)-(SH)"}));
 
 TEST(FormulaWriter, RefusesInGermanNamingWhatTheNotationLacks) {
-    // Carbon 3 carries an ethyl and an isopropyl branch: no chain through it
-    // leaves only the notation's one-atom side groups.
-    const names::FormulaWriting branched = names::WriteFormula(names::ParseName("3-Ethyl-2-methylhexan").molecule);
+    // Carbon 4 carries three propyl groups: every chain through it leaves
+    // one as a side chain, longer than the notation's methyl and ethyl.
+    const names::FormulaWriting branched = names::WriteFormula(names::ParseName("4-Propylheptan").molecule);
     EXPECT_TRUE(branched.formula.empty());
     EXPECT_NE(branched.refusal.find("Seitenkette aus mehreren Atomen"), std::string::npos);
     const names::FormulaWriting ring = names::WriteFormula(names::ParseName("Prolin").molecule);
@@ -284,7 +287,7 @@ TEST(NameParser, WordsItsFaultInTheLanguageAskedFor) {
 }
 
 TEST(FormulaWriter, RefusesInTheLanguageAskedFor) {
-    const chem::Molecule branched = names::ParseName("3-Ethyl-2-methylhexan").molecule;
+    const chem::Molecule branched = names::ParseName("4-Propylheptan").molecule;
     EXPECT_EQ(names::WriteFormula(branched, Language::kEnglish).refusal,
               "The formula notation cannot write this molecule: it lacks a side chain of several atoms on a chain "
               "atom.");
