@@ -47,6 +47,19 @@ TEST(NamesRoundTrip, EveryCatalogueMoleculeTheNamerNamesReadsBackWithItsStereode
     EXPECT_GT(named, 400u);
 }
 
+// Names the namer gives read as molecules it names alike: the current
+// forms, such as all carboxyl groups as -carbonsäure where a chain carries
+// more than two.
+TEST(NamesRoundTrip, CurrentNamesAreTheNamersOwn) {
+    for (const char* name : {"2-Hydroxypropan-1,2,3-tricarbonsäure", "Propan-1,2,3-tricarbonsäure",
+                             "Pentan-1,3,5-tricarbonsäure", "Butan-1,1,4-tricarbonsäure", "Butandisäure",
+                             "3-Ethyl-2-methylhexan", "4-(Hydroxymethyl)phenol", "N-(4-Hydroxyphenyl)ethanamid"}) {
+        const NameReading reading = ParseName(Utf8ToCp1252(name).value());
+        ASSERT_FALSE(reading.fault) << name << ": " << Cp1252ToUtf8(reading.fault->message);
+        EXPECT_EQ(Cp1252ToUtf8(IupacName(reading.molecule).value_or("(none)")), name);
+    }
+}
+
 // The generator makes each constitution once: as many hydrocarbons as
 // there are acyclic isomers of C1 to C7 (alkanes 1+1+1+2+3+5+9, alkenes
 // 1+1+3+5+13+27, alkynes 1+1+2+3+7+14).
