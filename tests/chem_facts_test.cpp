@@ -34,6 +34,7 @@ TEST(Facts, HillFormulaAndMolarMass) {
         {"(NH2)-CH2-CH2-CH2-CH2-CH(NH2)-COOH", "C6H14N2O2", 14619},
         {"(Cl)-COO-CH2-(C6H6)", "C8H7ClO2", 17059},
         {"(C6H6)", "C6H6", 7811},
+        {"CH3-CH(CH3)-CH(C2H5)-CH2-CH2-CH3", "C9H20", 12826},  // the ethyl branch
         {"H-C\xF0" "C-H", "C2H2", 2604},
         // without carbon every element goes alphabetically, hydrogen too
         {"H-H", "H2", 202},

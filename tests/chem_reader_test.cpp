@@ -170,6 +170,7 @@ TEST(ReadFormula, ReadsHeteroatomsInTheChainAndQuaternaryCarbons) {
         {"COOH-CH2-C(OH)(COOH)-CH2-COOH", "C(=O)(O)CC(O)(C(=O)O)CC(=O)O"},  // hydroxyl and carboxyl
         {"CH3-(C6H6)-(NO2)", "Cc1ccc([N+](=O)[O-])cc1"},       // nitro group
         {"COOH-CH(NH2)-CH2-(SH)", "C(=O)(O)C(N)CS"},            // thiol group
+        {"CH3-CH(CH3)-CH(C2H5)-CH2-CH3", "CC(C)C(CC)CC"},       // ethyl branch
         {"CH3-(C6H6/2SH)", "Cc1c(S)cccc1"},                     // the same at a ring's corner
     };
     for (const auto& [formula, smiles] : cases) {
@@ -178,7 +179,7 @@ TEST(ReadFormula, ReadsHeteroatomsInTheChainAndQuaternaryCarbons) {
         EXPECT_EQ(WriteSmiles(reading.molecule), smiles) << formula;
     }
     // Their bonds must add up like any group's.
-    for (const char* faulty : {"CH3-O=CH2", "CH3-C(CH3)-CH3", "CH3-C(CH3)2=CH2", "CH3-C(Cl)2=CH2", "CH3-C(OH)(COOH)=CH2", "CH3-N-CH3", "OOC-CH3", "CH3-NO2"})
+    for (const char* faulty : {"CH3-O=CH2", "CH3-C(CH3)-CH3", "CH3-C(CH3)2=CH2", "CH3-C(Cl)2=CH2", "CH3-C(OH)(COOH)=CH2", "CH3-CH(C2H5)=CH2", "CH3-N-CH3", "OOC-CH3", "CH3-NO2"})
         EXPECT_TRUE(ReadFormula(faulty).fault) << faulty;
 }
 
@@ -204,7 +205,7 @@ TEST(ReadFormula, NeverFailsOnArbitraryBytesAndFillsEveryValence) {
     const std::string groups[] = {"CH3", "CH2", "CH", "C", "CH4", "CHO", "CO", "COO", "COOH", "CN", "(OH)",
                                   "(NH2)", "(NH)", "(NN)", "(Br)", "(Cl)", "(F)", "(I)", "H", "CH(OH)",
                                   "CH(CH3)", "(C6H6)", "((C6H6)", "(CH2", "CH2)", "OH", "X", "\xFF", "",
-                                  "O", "OOC", "NH", "N", "C(CH3)", "C(CH3)2", "(NO2)", "C(Cl)2", "C(OH)(COOH)", "(SH)",
+                                  "O", "OOC", "NH", "N", "C(CH3)", "C(CH3)2", "(NO2)", "C(Cl)2", "C(OH)(COOH)", "(SH)", "CH(C2H5)",
                                   "(C6H6/2OH)", "(C6H6/3OCOCH3/5NH2)"};
     const std::string bonds[] = {"-", "-", "-", "=", "\xF0", "#"};
     uint32_t state = 2024;

@@ -189,6 +189,10 @@ TEST(Exporter, TakesAnyReadableNameForTheRowOfItsMoleculeOrDrawsTheWritersString
     const Result outside = Export({"--name", "3-Methylhexan"});
     ASSERT_EQ(outside.status, kExitOk) << outside.err;
     EXPECT_EQ(outside.out, Export({"--formula", "CH3-CH2-CH(CH3)-CH2-CH2-CH3"}).out);
+    // An ethyl branch is a side group of the notation.
+    const Result ethyl = Export({"--name", "3-Ethyl-2-methylhexan"});
+    ASSERT_EQ(ethyl.status, kExitOk) << ethyl.err;
+    EXPECT_EQ(ethyl.out, Export({"--formula", "CH3-CH(CH3)-CH(C2H5)-CH2-CH2-CH3"}).out);
     const Result facts = Export({"--facts", "2-Methylpropan-2-ol", "--format", "json"});
     ASSERT_EQ(facts.status, kExitOk) << facts.err;
     EXPECT_NE(facts.out.find("\"molecular_formula\": \"C4H10O\""), std::string::npos) << facts.out;
@@ -206,7 +210,7 @@ TEST(Exporter, RefusesAnUnreadableNameWithTheParsersReasonAndAnUnwritableMolecul
                                   "carbon atoms"),
               std::string::npos)
         << impossible.err;
-    const Result unwritable = Export({"--name", "3-Ethyl-2-methylhexan"});
+    const Result unwritable = Export({"--name", "4-Propylheptan"});
     EXPECT_EQ(unwritable.status, kExitUsage);
     EXPECT_NE(unwritable.err.find("side chain of several atoms"), std::string::npos) << unwritable.err;
 }

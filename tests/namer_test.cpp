@@ -89,6 +89,9 @@ const Case kCases[] = {
     {"CH3-CO-NH-(C6H6)-(OH)", "N-(4-Hydroxyphenyl)ethanamid"},
     {"(Cl)-CH2-CO-NH-CH3", "2-Chlor-N-methylethanamid"},
     // Suffix priority: the senior group is the suffix, the others prefixes.
+    // More than two carboxyl groups on a chain: all as -carbonsäure.
+    {"COOH-CH2-C(OH)(COOH)-CH2-COOH", "2-Hydroxypropan-1,2,3-tricarbons\u00e4ure"},
+    {"COOH-CH2-CH2-COOH", "Butandis\u00e4ure"},  // two stay -dis\u00e4ure
     {"CH3-CH(OH)-COOH", "2-Hydroxypropans\u00e4ure"},
     {"CH3-CH(NH2)-COOH", "2-Aminopropans\u00e4ure"},
     {"(Cl)-CH2-COOH", "Chlorethans\u00e4ure"},

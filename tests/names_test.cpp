@@ -49,7 +49,6 @@ const Unread kUnread[] = {
     {"Propan-1,3-diol-2-on", "two suffixes; the current name is 1,3-Dihydroxypropan-2-on"},
     {"Propeandiol-(1,3)-on-(2)", "misspelt stem and bracketed locants of a pre-1979 style"},
     {"L-2-Aminobutandisäuremonamid", "the mono-amide of a diacid"},
-    {"N-(4-Hydroxyphenyl)ethanamid", "N-substituted amides"},
     {"3-Brompropanol", "the place of -ol left open"},
     {"Butanamin", "the place of -amin left open"},
 };
@@ -134,6 +133,24 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"2-Amino-3-sulfanylpropansäure", "COOH-CH(NH2)-CH2-(SH)"},
                     NameCase{"Cystein", "COOH-CH(NH2)-CH2-(SH)"}));
 
+// Prefixes that are substituted groups, in parentheses, and prefixes on an
+// amide's nitrogen, as the namer writes them.
+INSTANTIATE_TEST_SUITE_P(
+    CompoundAndNitrogenPrefixes, NameReadsAs,
+    testing::Values(NameCase{"4-(Hydroxymethyl)phenol", "(OH)-(C6H6)-CH2-(OH)"},
+                    NameCase{"(1-Methylethyl)benzol", "(C6H6)-CH(CH3)-CH3"},
+                    NameCase{"(Phenylmethyl)benzol", "(C6H6)-CH2-(C6H6)"},
+                    NameCase{"1-(4-Bromphenyl)ethan-1-on", "CH3-CO-(C6H6)-(Br)"},
+                    NameCase{"1-(2-Chlorphenyl)ethan-1-on", "CH3-CO-(C6H6/2Cl)"},
+                    NameCase{"(2-Chlorethyl)benzol", "(C6H6)-CH2-CH2-(Cl)"},
+                    NameCase{"Bis(4-hydroxyphenyl)methanon", "(OH)-(C6H6)-CO-(C6H6)-(OH)"},
+                    NameCase{"Propansäure(2-methylpropyl)ester", "CH3-CH2-COO-CH2-CH(CH3)-CH3"},
+                    NameCase{"2-Amino-3-carbamoylpropansäure", "COOH-CH(NH2)-CH2-CO-(NH2)"},
+                    NameCase{"N-Methylethanamid", "CH3-CO-NH-CH3"},
+                    NameCase{"N-(4-Hydroxyphenyl)ethanamid", "CH3-CO-NH-(C6H6)-(OH)"},
+                    NameCase{"2-Chlor-N-methylethanamid", "(Cl)-CH2-CO-NH-CH3"},
+                    NameCase{"Nitrobenzol", "(C6H6)-(NO2)"}, NameCase{"Nonan-1-ol", "CH3-CH2-CH2-CH2-CH2-CH2-CH2-CH2-CH2-(OH)"}));
+
 TEST(NameParser, KeepsTheStereodescriptorAsWritten) {
     EXPECT_EQ(names::ParseName("(Z)-But-2-en").stereo, "(Z)");
     EXPECT_EQ(names::ParseName("D-(+)-Glucose").stereo, "D-(+)");
@@ -172,7 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"Pentan-2-en", 10, "en", "nach der Stellenangabe fehlt die Endung"},
                     FaultCase{"2,2,2-Trimethylpropan", 1, "2", "mehr Bindungen"},
                     FaultCase{"Schwefel", 1, "Schwefel", "unbekannter Namensteil"},
-                    FaultCase{"Butanol", 6, "ol", "die Stelle der Endung -ol fehlt"}));
+                    FaultCase{"Butanol", 6, "ol", "die Stelle der Endung -ol fehlt"},
+                    FaultCase{"N-Methylpropan", 1, "N", "die Stelle N- braucht ein Amid"},
+                    FaultCase{"(2-Chlor)benzol", 9, ")benzol", "unbekannter Namensteil"},
+                    FaultCase{"(Chlorethyl)benzol", 2, "Chlorethyl)benzol", "die Stelle von chlor- fehlt"},
+                    FaultCase{"4-(5-Chlorpropyl)phenol", 4, "5", "die Stelle 5 gibt es in einer Kette aus 3"}));
 
 TEST(NameParser, RefusesAnEmptyNameAndEndsOfNamesWithoutThrowing) {
     for (std::string_view name : {"", "   ", "-", "2-", "Butan-2-", "Di", "(", "\xff\xfe", "1,,2-Dibrombenzol"}) {
@@ -241,12 +262,15 @@ INSTANTIATE_TEST_SUITE_P(
                     WritingCase{"2-Acetoxybenzoesäure", "CH3-COO-(C6H6/6COOH)"},
                     WritingCase{"2-Acetoxy-4-methylbenzoesäure", "COOH-(C6H6/2OCOCH3)-CH3"},
                     WritingCase{"Cystein", "(SH)-CH2-CH(NH2)-COOH"},
+                    WritingCase{"3-Ethyl-2-methylhexan", "CH3-CH(CH3)-CH(C2H5)-CH2-CH2-CH3"},
+                    WritingCase{"3-Ethylpentan", "CH3-CH2-CH(C2H5)-CH2-CH3"},
+                    WritingCase{"2-Ethylbutan-1-ol", "CH3-CH2-CH(C2H5)-CH2-(OH)"},
                     WritingCase{"4-Sulfanylphenol", "(OH)-(C6H6)-(SH)"}));
 
 TEST(FormulaWriter, RefusesInGermanNamingWhatTheNotationLacks) {
-    // Carbon 3 carries an ethyl and an isopropyl branch: no chain through it
-    // leaves only the notation's one-atom side groups.
-    const names::FormulaWriting branched = names::WriteFormula(names::ParseName("3-Ethyl-2-methylhexan").molecule);
+    // Carbon 4 carries three propyl groups: every chain through it leaves
+    // one as a side chain, longer than the notation's methyl and ethyl.
+    const names::FormulaWriting branched = names::WriteFormula(names::ParseName("4-Propylheptan").molecule);
     EXPECT_TRUE(branched.formula.empty());
     EXPECT_NE(branched.refusal.find("Seitenkette aus mehreren Atomen"), std::string::npos);
     const names::FormulaWriting ring = names::WriteFormula(names::ParseName("Prolin").molecule);
@@ -263,7 +287,7 @@ TEST(NameParser, WordsItsFaultInTheLanguageAskedFor) {
 }
 
 TEST(FormulaWriter, RefusesInTheLanguageAskedFor) {
-    const chem::Molecule branched = names::ParseName("3-Ethyl-2-methylhexan").molecule;
+    const chem::Molecule branched = names::ParseName("4-Propylheptan").molecule;
     EXPECT_EQ(names::WriteFormula(branched, Language::kEnglish).refusal,
               "The formula notation cannot write this molecule: it lacks a side chain of several atoms on a chain "
               "atom.");

@@ -11,6 +11,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/scene/pane.h"
 #include "core/scene/scene.h"
+#include "core/scene/sheet_geometry.h"
 #include "core/scene/structure_extent.h"
 #include "core/scene/svg_canvas.h"
 #include "core/scene/svg_pictures.h"
@@ -81,6 +82,21 @@ TEST(PaneFit, ALongChainIsScaledAboutItsStartToEndAtTheCaptionsEnd) {
         EXPECT_NEAR(kPaneStartX + (right - kPaneStartX) * factor, c.width - kCaptionRightMargin, 1e-9);
     }
     EXPECT_LT(FitFactor(FattyAcid(30), kPaneWidth), FitFactor(FattyAcid(18), kPaneWidth));
+}
+
+// With the Steckbrief, a structure that would reach down into its block (an
+// ethyl branch hangs below every catalogue structure) is drawn smaller, to
+// end at the block's top; without it, and for every catalogue structure, at
+// its own size.
+TEST(PaneFit, WithTheSteckbriefADeepStructureEndsAboveTheBlock) {
+    const std::string ethyl = "CH3-CH2-CH(C2H5)-CH2-CH3";
+    EXPECT_EQ(PaneSvg(ethyl).find("<g"), std::string::npos);
+    const Matrix m = GroupMatrix(PaneSvg(ethyl, true));
+    EXPECT_NEAR(kPaneBaseLine + StructureInk(ethyl).bottom * m.scale, kFactsTop, 1e-3);
+    EXPECT_NEAR(m.dy, kPaneBaseLine * (1 - m.scale), 1e-4);
+    for (const Compound& compound : Compounds())
+        if (FitFactor(compound.formula, kPaneWidth) == 1)
+            EXPECT_EQ(PaneSvg(compound.formula, true).find("<g"), std::string::npos) << compound.formula;
 }
 
 // In the picture, every stroke and letter of the structure lies in one group

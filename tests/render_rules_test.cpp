@@ -43,6 +43,19 @@ const Example kBranchRules[] = {
     // X = -84 after the branch; the inner "CH3" draws nothing, the last is trailing.
     {"methyl branch moves X by -95", "(C6H6)-CH(CH3)-CH3", "L(187,164,202,164) L(147,164,162,164) L(175,178,175,193)"
                                                            " L(188,104,228,104) C(236,90)"},
+    // An ethyl branch hangs below as two carbons, each with its hydrogens;
+    // X moves by -115, so that the next group stands as after "CH(CH3)".
+    {"ethyl branch", "CH3-CH2-CH(C2H5)-CH2-CH3",
+     "C(192,90) H(192,50) L(196,76,196,91) C(192,150) H(232,150) H(152,150) L(208,164,223,164) L(168,164,183,164)"
+     " L(196,116,196,153) C(192,210) H(232,210) H(152,210) L(208,224,223,224) L(168,224,183,224) L(196,178,196,213)"
+     " H(192,250) L(196,238,196,253)"},
+    {"ethyl branch moves X by -115", "CH3-CH2-CH(C2H5)-CH2-CH3", "L(196,238,196,253) L(209,104,249,104) C(257,90)"},
+    // A methyl branch before or after it turns upwards, as after a methyl branch.
+    {"methyl branch before an ethyl branch", "CH3-CH(CH3)-CH(C2H5)-CH2-CH3",
+     "C(130,90) H(130,130) L(134,116,134,131) C(130,30) H(170,30) H(90,30) H(130,-10) L(134,91,134,55)"
+     " L(146,44,161,44) L(106,44,121,44) L(134,30,134,15) L(147,104,187,104) C(195,90) H(195,50)"},
+    {"methyl branch after an ethyl branch", "CH3-CH2-CH(C2H5)-CH(CH3)-CH3",
+     "C(257,90) H(257,130) L(261,116,261,131) C(257,30)"},
     {"halogen branch, bromine", "CH3-CH(Br)-CH3",
      "C(130,90) H(130,130) B(130,47) r(145,47) L(134,116,134,131) L(134,74,134,93)"},
     {"halogen branch, chlorine", "CH3-CH2-CH(Cl)-CH3",

@@ -23,6 +23,7 @@ const Case kCases[] = {
     {"CH2=CH-CH2-(Br)", "CH\u2082=CH\u2013CH\u2082\u2013Br"},                // a whole group's brackets go
     {"CH3-CH(OH)-COOH", "CH\u2083\u2013CH(OH)\u2013COOH"},                   // a side group's stay
     {"(C6H6)-CH(CH3)-CH3", "C\u2086H\u2085\u2013CH(CH\u2083)\u2013CH\u2083"},
+    {"CH3-CH(C2H5)-CH3", "CH\u2083\u2013CH(C\u2082H\u2085)\u2013CH\u2083"},  // the ethyl branch
     {"(OH)-CH2-CH3", "HO\u2013CH\u2082\u2013CH\u2083"},                      // written from its bond
     {"(NH2)-CH2-COOH", "H\u2082N\u2013CH\u2082\u2013COOH"},
     {"(OH)-((C6H6)-(OH)", "HO\u2013C\u2086H\u2084\u2013OH"},                 // unbalanced: an extra "("

@@ -73,6 +73,8 @@ constexpr Group kGroups[] = {
     Chain("CH(OH)", {A(kC, 1), A(kO, 1)}, {B(0, 1, kSingle)}),
     Chain("CH(NH2)", {A(kC, 1), A(kN, 2)}, {B(0, 1, kSingle)}),
     Chain("CH(CH3)", {A(kC, 1), A(kC, 3)}, {B(0, 1, kSingle)}),
+    // An ethyl branch, written as school books condense it.
+    Chain("CH(C2H5)", {A(kC, 1), A(kC, 2), A(kC, 3)}, {B(0, 1, kSingle), B(1, 2, kSingle)}),
     Chain("CH(Br)", {A(kC, 1), A(kBr)}, {B(0, 1, kSingle)}),
     Chain("CH(Cl)", {A(kC, 1), A(kCl)}, {B(0, 1, kSingle)}),
     Chain("C(CH3)", {A(kC), A(kC, 3)}, {B(0, 1, kSingle)}),

@@ -6,6 +6,7 @@
 // "(Cl)", "(F)", "(I)" and the benzene ring "(C6H6)" are written with an
 // opening parenthesis. Inside the chain stand the carbon groups, the ether
 // oxygen "O", the ester "COO" and, written from the alcohol's side, "OOC",
+// a CH with an ethyl branch "CH(C2H5)",
 // the amide or amine nitrogen "NH" (also written "(NH)") and the azo
 // nitrogen "N" of "-N=N-"; a carbon without hydrogen carries one or two
 // methyl groups as "C(CH3)" and "C(CH3)2", two chlorine atoms as "C(Cl)2",

@@ -30,15 +30,31 @@ bool GroupWriter::IsCarbonylWith(uint32_t atom, uint32_t from, Element element, 
 
 bool GroupWriter::IsCarboxyl(uint32_t atom, uint32_t from) const { return IsCarbonylWith(atom, from, Element::kO, 1); }
 
+bool GroupWriter::IsEthyl(uint32_t atom, uint32_t from) const {
+    const chem::Atom& a = molecule_.atoms[atom];
+    if (a.element != Element::kC || a.aromatic || a.hydrogens != 2 || neighbours_.Count(atom) != 2) return false;
+    for (const Link& link : neighbours_.Of(atom)) {
+        if (link.order != BondOrder::kSingle) return false;
+        if (link.atom == from) continue;
+        const chem::Atom& b = molecule_.atoms[link.atom];
+        if (b.element != Element::kC || b.aromatic || b.hydrogens != 3 || !Terminal(link.atom, atom)) return false;
+    }
+    return true;
+}
+
 bool GroupWriter::IsAcetyl(uint32_t atom, uint32_t from) const { return IsCarbonylWith(atom, from, Element::kC, 3); }
 
 std::optional<std::string> GroupWriter::Carbon(uint32_t atom, int hydrogens, const std::vector<uint32_t>& side) {
-    int oxo = 0, hydroxy = 0, nitrile = 0, amino = 0, methyl = 0, bromo = 0, chloro = 0, carboxyl = 0;
+    int oxo = 0, hydroxy = 0, nitrile = 0, amino = 0, methyl = 0, bromo = 0, chloro = 0, carboxyl = 0, ethyl = 0;
     for (uint32_t s : side) {
         const chem::Atom& a = molecule_.atoms[s];
         const BondOrder order = *BondBetween(atom, s);
         if (IsCarboxyl(s, atom)) {
             ++carboxyl;
+            continue;
+        }
+        if (IsEthyl(s, atom)) {
+            ++ethyl;
             continue;
         }
         if (!Terminal(s, atom) || a.aromatic || a.charge != 0) {
@@ -75,6 +91,7 @@ std::optional<std::string> GroupWriter::Carbon(uint32_t atom, int hydrogens, con
         if (hydroxy) return "CH(OH)";
         if (amino) return "CH(NH2)";
         if (methyl) return "CH(CH3)";
+        if (ethyl) return "CH(C2H5)";
         if (bromo) return "CH(Br)";
         if (chloro) return "CH(Cl)";
     }

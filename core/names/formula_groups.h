@@ -1,5 +1,5 @@
 // The groups of the notation around one atom of the written chain: a chain
-// carbon with its side groups ("CH(OH)", "C(Cl)2", "C(OH)(COOH)") and a
+// carbon with its side groups ("CH(OH)", "CH(C2H5)", "C(Cl)2", "C(OH)(COOH)") and a
 // group at a benzene ring's corner ("OH", "COOH", "OCOCH3").
 #pragma once
 
@@ -37,6 +37,8 @@ public:
 private:
     // `atom`, bonded to `from`, a carbon with a C=O and an OH beyond it.
     bool IsCarboxyl(uint32_t atom, uint32_t from) const;
+    // `atom`, bonded to `from` by a single bond, a CH2 with a CH3 beyond it.
+    bool IsEthyl(uint32_t atom, uint32_t from) const;
     // `atom`, bonded to `from`, a carbon with a C=O and a CH3 beyond it.
     bool IsAcetyl(uint32_t atom, uint32_t from) const;
     bool IsCarbonylWith(uint32_t atom, uint32_t from, chem::Element element, int hydrogens) const;

@@ -287,6 +287,10 @@ std::optional<Molecule> Grammar::Chain(const Stem& stem, size_t at, size_t to, s
     for (int k : suffixCarbons) AddSuffixGroup(molecule, static_cast<uint32_t>(k - 1), suffix);
 
     for (const Prefix& prefix : prefixes) {
+        if (!prefix.locants.empty() && prefix.locants.front() == kAmideNitrogenLocant) {
+            if (!AttachToAmideNitrogen(molecule, prefix)) return std::nullopt;
+            continue;
+        }
         std::vector<int> carbons = prefix.locants;
         if (prefix.mark) {
             Fail(prefix.at, MessageId::kNameMarkOnlyOnRing, true);

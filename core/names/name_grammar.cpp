@@ -83,19 +83,34 @@ std::vector<Prefix> Grammar::Prefixes(size_t& at, size_t to) {
         prefix.at = start;
         if (text_[at] == 'O' || text_[at] == 'M' || text_[at] == 'P') prefix.mark = text_[at++];
         else if (auto locants = Locants(at, to)) prefix.locants = std::move(*locants);
+        else NitrogenLocants(at, to, prefix.locants);
         const size_t beforeMultiplier = at;
         prefix.count = Multiplier(at, to, false);
-        auto word = SubstituentAt(Text(at, to));
+        for (const auto& [word, count] : {std::pair<std::string_view, int>{"bis(", 2}, {"tris(", 3}})
+            if (prefix.count == 1 && Text(at, to).starts_with(word)) {
+                at += word.size() - 1;
+                prefix.count = count;
+            }
+        bool compound = at < to && text_[at] == '(';
+        std::optional<SubstituentWord> word;
+        if (compound) {
+            const size_t open = at;
+            word = CompoundPrefix(at, to);
+            if (!word) at = open;
+        } else {
+            word = SubstituentAt(Text(at, to));
+        }
         if (!word && prefix.count > 1) {
             at = beforeMultiplier;
             prefix.count = 1;
+            compound = false;
             word = SubstituentAt(Text(at, to));
         }
         if (!word) {
             at = start;
             break;
         }
-        at += word->word.size();
+        if (!compound) at += word->word.size();
         prefix.word = std::move(*word);
         prefixes.push_back(std::move(prefix));
     }

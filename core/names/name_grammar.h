@@ -25,8 +25,11 @@ struct GrammarFault {
     bool sense = false;
 };
 
+// The locant "N": a prefix on an amide's nitrogen.
+inline constexpr int kAmideNitrogenLocant = 0;
+
 struct Prefix {
-    std::vector<int> locants;  // empty when not given
+    std::vector<int> locants;  // empty when not given; kAmideNitrogenLocant for "N-"
     char mark = 0;             // 'O', 'M' or 'P' when given as o-, m-, p-
     int count = 1;             // di-, tri-, ...
     SubstituentWord word;
@@ -50,6 +53,13 @@ public:
     std::vector<Prefix> Prefixes(size_t& at, size_t to);
     std::optional<std::vector<int>> Locants(size_t& at, size_t to);
     int Multiplier(size_t& at, size_t to, bool beforeSuffix);
+    // At "(": a substituted group in parentheses, read as one prefix word;
+    // `at` ends after ")".
+    std::optional<SubstituentWord> CompoundPrefix(size_t& at, size_t to);
+    // "N-" or "N,N-" before a prefix: its locants kAmideNitrogenLocant.
+    bool NitrogenLocants(size_t& at, size_t to, std::vector<int>& locants);
+    // A prefix at locant N, bonded to the molecule's amide nitrogen.
+    bool AttachToAmideNitrogen(chem::Molecule& molecule, const Prefix& prefix);
     void Fail(size_t at, MessageId reason, std::vector<std::string> args, bool sense = false);
     void Fail(size_t at, MessageId reason, bool sense = false) { Fail(at, reason, {}, sense); }
     std::string_view Text(size_t from, size_t to) const { return text_.substr(from, to - from); }

@@ -71,6 +71,7 @@ constexpr FixedSubstituent kSubstituents[] = {
     {"propanoyl", "C(=O)CC", false, false},
     {"benzoyl", "C(=O)c1ccccc1", false, false},
     {"acetamido", "NC(C)=O", false, false},
+    {"carbamoyl", "C(N)=O", false, false},
     {"acetoxy", "OC(C)=O", false, false},
     {"acetyloxy", "OC(C)=O", false, false},
     {"hydroxymethyl", "CO", false, false},

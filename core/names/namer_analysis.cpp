@@ -59,6 +59,7 @@ bool Analysis::IsSuffixHeteroatom(uint32_t a) const {
         case GroupClass::kAlcohol: return IsHydroxy(a);
         case GroupClass::kThiol: return IsSulfanyl(a);
         case GroupClass::kAmine: return IsAmino(a);
+        case GroupClass::kAcid: return carboxylicSuffix_ && IsCarbon(a) && role(a) == CarbonRole::kAcid;
         default: return false;
     }
 }
@@ -222,6 +223,8 @@ bool Analysis::Classify() {
     for (const auto& [role, group] : kSeniority)
         if (roleSeen[static_cast<size_t>(role)]) {
             principal_ = group;
+            carboxylicSuffix_ = group == GroupClass::kAcid && rings_.empty() &&
+                                std::count(roles_.begin(), roles_.end(), CarbonRole::kAcid) > 2;
             return true;
         }
     // Alcohols rank above thiols, thiols above amines.
@@ -235,7 +238,13 @@ bool Analysis::Classify() {
 int Analysis::PrincipalCount(uint32_t carbon) const {
     if (!IsCarbon(carbon)) return 0;
     switch (principal_) {
-        case GroupClass::kAcid: return role(carbon) == CarbonRole::kAcid;
+        case GroupClass::kAcid: {
+            if (!carboxylicSuffix_) return role(carbon) == CarbonRole::kAcid;
+            if (role(carbon) == CarbonRole::kAcid) return 0;
+            int count = 0;
+            for (const auto& link : links_.Of(carbon)) count += IsSuffixHeteroatom(link.atom);
+            return count;
+        }
         case GroupClass::kEster: return role(carbon) == CarbonRole::kEster;
         case GroupClass::kAmide: return role(carbon) == CarbonRole::kAmide;
         case GroupClass::kNitrile: return role(carbon) == CarbonRole::kNitrile;
@@ -266,7 +275,7 @@ void Analysis::RememberBranch(uint32_t atom, uint32_t from, BranchName name) con
 bool Analysis::ChainCarbon(uint32_t a) const {
     if (!IsCarbon(a) || atom(a).aromatic) return false;
     switch (role(a)) {
-        case CarbonRole::kAcid: return principal_ == GroupClass::kAcid;
+        case CarbonRole::kAcid: return principal_ == GroupClass::kAcid && !carboxylicSuffix_;
         case CarbonRole::kAmide: return principal_ == GroupClass::kAmide;
         case CarbonRole::kNitrile: return principal_ == GroupClass::kNitrile;
         case CarbonRole::kEster: return false;

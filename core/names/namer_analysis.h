@@ -46,6 +46,11 @@ public:
     const chem::Atom& atom(uint32_t a) const { return molecule_->atoms[a]; }
     CarbonRole role(uint32_t a) const { return roles_[a]; }
     GroupClass principal() const { return principal_; }
+    // More than two carboxyl groups on an acyclic molecule: all of them are
+    // cited as "-carbons\xE4ure" on a parent chain without their carbons
+    // ("Propan-1,2,3-tricarbons\xE4ure"), not two as "-dis\xE4ure" and the
+    // others as carboxy prefixes (IUPAC 2013, P-65.1.2.2).
+    bool carboxylicSuffix() const { return carboxylicSuffix_; }
     // The ring an aromatic carbon lies in, or -1.
     int ringOf(uint32_t a) const { return ringOf_[a]; }
     const std::vector<std::array<uint32_t, 6>>& rings() const { return rings_; }
@@ -58,7 +63,8 @@ public:
     bool IsSulfanyl(uint32_t s) const;
     bool IsAmino(uint32_t n) const;
     // The OH, SH or NH2 on a carbon that the principal group (alcohol,
-    // thiol or amine) cites as its suffix.
+    // thiol or amine) cites as its suffix; with carboxylicSuffix() the
+    // carboxyl carbon on a chain carbon.
     bool IsSuffixHeteroatom(uint32_t a) const;
     // The NH of an N-substituted amide: bonded to one carbonyl carbon and
     // to one other carbon. The other carbon, or kNone for any other atom.
@@ -88,6 +94,7 @@ private:
     std::vector<int> ringOf_;
     std::vector<std::array<uint32_t, 6>> rings_;
     GroupClass principal_ = GroupClass::kNone;
+    bool carboxylicSuffix_ = false;
     mutable std::map<std::pair<uint32_t, uint32_t>, BranchName> branches_;
 };
 

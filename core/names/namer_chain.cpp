@@ -91,8 +91,8 @@ ChainReading ReadChain(const Analysis& analysis, std::vector<uint32_t> atoms, ui
             if (order == static_cast<int>(BondOrder::kDouble)) reading.doubles.push_back(locant);
             if (order == static_cast<int>(BondOrder::kTriple)) reading.triples.push_back(locant);
         }
-        const bool groupCarbon =
-            principal != GroupClass::kAlcohol && principal != GroupClass::kThiol && principal != GroupClass::kAmine;
+        const bool groupCarbon = principal != GroupClass::kAlcohol && principal != GroupClass::kThiol &&
+                                 principal != GroupClass::kAmine && !analysis.carboxylicSuffix();
         const bool suffixCarbon = parent && groupCarbon && analysis.PrincipalCount(c) > 0;
         if (suffixCarbon) reading.principal.push_back(locant);
         for (const auto& link : analysis.links().Of(c)) {
@@ -206,8 +206,9 @@ std::optional<std::string> ParentChainName(const Analysis& analysis, const Chain
     const auto stem = ChainStem(n);
     if (!stem) return std::nullopt;
     const GroupClass principal = analysis.principal();
-    const bool terminal = principal == GroupClass::kAcid || principal == GroupClass::kAldehyde ||
-                          principal == GroupClass::kNitrile || principal == GroupClass::kAmide;
+    const bool terminal = (principal == GroupClass::kAcid && !analysis.carboxylicSuffix()) ||
+                          principal == GroupClass::kAldehyde || principal == GroupClass::kNitrile ||
+                          principal == GroupClass::kAmide;
     const bool suffix = !r.principal.empty();
     const size_t placed = r.prefixes.size() + (terminal ? 0 : r.principal.size());
     // Locants are left out where no other place is possible: one or two
@@ -220,7 +221,7 @@ std::optional<std::string> ParentChainName(const Analysis& analysis, const Chain
     if (suffix) {
         if (!noLocants && !terminal) name += "-" + LocantList(r.principal) + "-";
         name += Multiplier(static_cast<int>(r.principal.size()));
-        name += SuffixWord(principal);
+        name += analysis.carboxylicSuffix() ? "carbons\xE4ure" : SuffixWord(principal);
     }
     return name;
 }

@@ -1,9 +1,10 @@
 // A CH group followed by a side group in parentheses: "CH(OH)", "CH(NH2)",
-// "CH(CH3)", "CH(Br)", "CH(Cl)". The carbon, its hydrogen and the side group
-// stand in one column; afterwards the cursor moves left. The four rules are
-// all tried, each with the cursor the earlier ones left. Right after a
-// methyl branch, whose methyl group hangs below, an amino or methyl branch
-// turns upwards, so that the two side groups' hydrogens stay apart.
+// "CH(CH3)", "CH(C2H5)", "CH(Br)", "CH(Cl)". The carbon, its hydrogen and
+// the side group stand in one column; afterwards the cursor moves left. The
+// five rules are all tried, each with the cursor the earlier ones left.
+// Right after a methyl or ethyl branch, whose group hangs below, and right
+// before an ethyl branch, an amino or methyl branch turns upwards, so that
+// the two side groups' hydrogens stay apart.
 //
 // A carbon without hydrogen carrying methyl groups, "C(CH3)" and
 // "C(CH3)2": the first methyl group below, the second above; or two
@@ -33,11 +34,20 @@ void HydroxyBranch(Scan& s) {
     s.moveX(-75);
 }
 
-// Whether the group at p follows "CH(CH3)-".
+// Whether the group at p follows "CH(CH3)-" or "CH(C2H5)-".
 bool AfterMethylBranch(const Scan& s) {
     const int64_t p = s.p;
-    return s.at(p - 1) == '-' && s.at(p - 2) == ')' && s.at(p - 3) == '3' && s.at(p - 4) == 'H' &&
-           s.at(p - 5) == 'C' && s.at(p - 6) == '(' && s.at(p - 7) == 'H';
+    if (s.at(p - 1) != '-' || s.at(p - 2) != ')') return false;
+    const bool methyl =
+        s.at(p - 3) == '3' && s.at(p - 4) == 'H' && s.at(p - 5) == 'C' && s.at(p - 6) == '(' && s.at(p - 7) == 'H';
+    return methyl || (p > 8 && s.run(p - 8, p - 3) == "H(C2H5");
+}
+
+// Whether the seven-byte group at p ("CH(CH3)", "CH(NH2)") is followed by
+// "-CH(C2H5)", whose ethyl group hangs below.
+bool BeforeEthylBranch(const Scan& s) {
+    const int64_t p = s.p;
+    return p + 15 <= s.n && s.at(p + 7) == '-' && s.run(p + 8, p + 15) == "CH(C2H5)";
 }
 
 // The hydrogen below the carbon at p, as the hydroxy branch draws it.
@@ -100,7 +110,7 @@ void MethylBranchAbove(Scan& s) {
 void NitrogenBranch(Scan& s) {
     const int64_t p = s.p;
     if (s.at(p + 3) != 'N') return;
-    if (AfterMethylBranch(s)) {
+    if (AfterMethylBranch(s) || BeforeEthylBranch(s)) {
         NitrogenBranchAbove(s);
         return;
     }
@@ -121,7 +131,7 @@ void NitrogenBranch(Scan& s) {
 void MethylBranch(Scan& s) {
     const int64_t p = s.p;
     if (!(s.at(p + 3) == 'C' && s.at(p + 4) == 'H')) return;
-    if (AfterMethylBranch(s)) {
+    if (AfterMethylBranch(s) || BeforeEthylBranch(s)) {
         MethylBranchAbove(s);
         return;
     }
@@ -137,6 +147,37 @@ void MethylBranch(Scan& s) {
     s.line(s.col(-24), s.row(114), s.col(-9), s.row(114));
     s.line(s.col(4), s.row(128), s.col(4), s.row(143));
     s.moveX(-95);
+}
+
+// A carbon of an ethyl branch at `row` below or above the chain: its C
+// with hydrogens right and left (text S[h]).
+void BranchCarbon(Scan& s, int64_t row, int64_t c, int64_t h) {
+    s.label(s.col(0), s.row(row), s.text(c));
+    s.label(s.col(40), s.row(row), s.text(h));
+    s.label(s.col(-40), s.row(row), s.text(h));
+    s.line(s.col(16), s.row(row + 14), s.col(31), s.row(row + 14));
+    s.line(s.col(-24), s.row(row + 14), s.col(-9), s.row(row + 14));
+}
+
+// CH(C2H5): hydrogen above, the ethyl group hanging below as two carbons
+// one under the other, spaced as the methyl branch's, the last with a
+// third hydrogen at the end (all hydrogens from S[p+5]). A methyl or amino
+// branch beside it turns upwards instead. X moves by -115, so that the next
+// bond starts as after "CH(CH3)".
+void EthylBranch(Scan& s) {
+    const int64_t p = s.p;
+    if (p + 6 > s.n || s.run(p + 3, p + 6) != "C2H5") return;
+    const int64_t c = p + 3, h = p + 5;
+    s.label(s.col(0), s.row(40), s.text(p));     // C
+    s.label(s.col(0), s.row(0), s.text(p + 1));  // H above
+    s.line(s.col(4), s.row(26), s.col(4), s.row(41));
+    BranchCarbon(s, 100, c, h);
+    s.line(s.col(4), s.row(66), s.col(4), s.row(103));
+    BranchCarbon(s, 160, c, h);
+    s.line(s.col(4), s.row(128), s.col(4), s.row(163));
+    s.label(s.col(0), s.row(200), s.text(h));
+    s.line(s.col(4), s.row(188), s.col(4), s.row(203));
+    s.moveX(-115);
 }
 
 // CH(Br), CH(Cl): hydrogen below, the two halogen letters above.
@@ -235,6 +276,7 @@ void BranchRules(Scan& s) {
     HydroxyBranch(s);
     NitrogenBranch(s);
     MethylBranch(s);
+    EthylBranch(s);
     HalogenBranch(s);
 }
 

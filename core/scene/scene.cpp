@@ -1,5 +1,7 @@
 #include "core/scene/scene.h"
 
+#include <algorithm>
+
 #include "core/catalogue/pair_facts.h"
 #include "core/catalogue/stereo_descriptor.h"
 #include "core/scene/pane.h"
@@ -29,10 +31,21 @@ double FitFactor(std::string_view formula, int32_t width) {
     return static_cast<double>(limit - kPaneStartX) / static_cast<double>(right - kPaneStartX);
 }
 
-void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width, CaptionStyle caption) {
+// The scale at which `formula`'s structure ends above the Steckbrief's
+// block: 1 for every catalogue structure; less for one that hangs deeper,
+// such as an ethyl branch.
+double FactsFitFactor(std::string_view formula) {
+    const int64_t room = kFactsTop - kPaneBaseLine;
+    const int64_t bottom = StructureInk(formula).bottom;
+    return bottom <= room ? 1 : static_cast<double>(room) / static_cast<double>(bottom);
+}
+
+void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width, CaptionStyle caption,
+              bool roomForFacts) {
     canvas.UseStructurePen();
     const int32_t baseLine = paneTop + kPaneBaseLine;
-    const double factor = FitFactor(formula, width);
+    double factor = FitFactor(formula, width);
+    if (roomForFacts) factor = std::min(factor, FactsFitFactor(formula));
     if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, factor);
     DrawStructure(canvas, formula, kPaneStartX, baseLine);
     if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, 1);
@@ -47,7 +60,7 @@ void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, in
 void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFacts, std::string_view name,
                     CaptionStyle caption) {
     canvas.UseLabelFont();
-    DrawPane(canvas, formula, 0, kPaneWidth, caption);
+    DrawPane(canvas, formula, 0, kPaneWidth, caption, withFacts);
     if (withFacts) DrawBlock(canvas, formula, name, 0);
 }
 
@@ -55,8 +68,8 @@ void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_vi
                      bool withFacts, std::string_view upperName, std::string_view lowerName, CaptionStyle caption) {
     canvas.UseLabelFont();
     const int32_t lowerTop = PaneOffset(height);
-    DrawPane(canvas, upper, 0, width, caption);
-    DrawPane(canvas, lower, lowerTop, width, caption);
+    DrawPane(canvas, upper, 0, width, caption, withFacts);
+    DrawPane(canvas, lower, lowerTop, width, caption, withFacts);
     if (!withFacts) return;
     DrawBlock(canvas, upper, upperName, 0);
     DrawBlock(canvas, lower, lowerName, lowerTop);

@@ -25,10 +25,11 @@ double FitFactor(std::string_view formula, int32_t width);
 // One pane whose top is paneTop on a canvas `width` pixels wide: the
 // structure pen, the structure of `formula` from the start cursor on the
 // pane's base line (scaled about the cursor by FitFactor when it would run
-// past the caption's right margin), then the caption ending
+// past the caption's right margin and, with roomForFacts, further when it
+// would reach down into the Steckbrief's block), then the caption ending
 // kCaptionRightMargin pixels from the right edge, written in `caption`'s style.
 void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width,
-              CaptionStyle caption = CaptionStyle::kFormulaString);
+              CaptionStyle caption = CaptionStyle::kFormulaString, bool roomForFacts = false);
 
 // One pane alone, as the upper pane of a kPaneWidth-wide picture; with the
 // Steckbrief, the compound's block at its lower left. The name (Windows-1252,

@@ -104,6 +104,7 @@ enum class MessageId {
     kNameRingEsterAlkylMissing,
     kNameRingPrefixLocantMissing,
     kNameRingLocantCountMismatch,
+    kNameNitrogenLocantWithoutAmide,
     kFormulaMoleculeEmpty,
     kFormulaRingsBeyondBenzene,
     kFormulaRingsOrParts,

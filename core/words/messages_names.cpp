@@ -80,6 +80,7 @@ constexpr MessageEntry kEntries[] = {
      "die Stelle von %1- am Ring fehlt (etwa 2-, 3-, 4- oder o-, m-, p-)"},
     {kNameRingLocantCountMismatch, "the number of locants does not match the multiplier",
      "die Zahl der Stellen passt nicht zum Zahlwort"},
+    {kNameNitrogenLocantWithoutAmide, "the locant N- needs an amide (-amid)", "die Stelle N- braucht ein Amid (-amid)"},
     {kFormulaMoleculeEmpty, "The molecule is empty.", "Das Molek\u00FCl ist leer."},
     {kFormulaRingsBeyondBenzene, "The formula notation knows no rings but the benzene ring.",
      "Die Formelschreibweise kennt au\u00DFer dem Benzolring keine Ringe."},
