@@ -19,7 +19,8 @@ OwnCompound Fault(std::string message, size_t position = 0, size_t length = 0) {
 }
 
 OwnCompound FormulaFault(const chem::ReadFault& fault, Language language) {
-    const MessageId id = chem::IsUnreadable(fault) ? MessageId::kOwnFormulaUnreadable : MessageId::kOwnFormulaNoMolecule;
+    const MessageId id =
+        chem::IsUnreadable(fault) ? MessageId::kOwnFormulaUnreadable : MessageId::kOwnFormulaNoMolecule;
     return Fault(Message(id, language, {chem::FaultText(fault, language)}), fault.position,
                  std::max<size_t>(1, fault.text.size()));
 }
@@ -42,7 +43,8 @@ OwnCompound ReadOwnCompound(std::string_view text, Language language, std::span<
     while (!text.empty() && IsBlankCp1252(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     if (text.empty()) return Fault(Message(MessageId::kOwnCompoundEmpty, language));
 
-    if (const NameLookup lookup = LookUpName(text, compounds); lookup.compound != nullptr) return {*lookup.compound, {}};
+    if (const NameLookup lookup = LookUpName(text, compounds); lookup.compound != nullptr)
+        return {*lookup.compound, {}};
 
     const std::string formula = HashAsTripleBonds(text);
     const chem::Reading reading = chem::ReadFormula(formula);

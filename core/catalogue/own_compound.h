@@ -30,6 +30,7 @@ struct OwnCompound {
 // `text` in Windows-1252, '#' or the triple-bond byte for a triple bond.
 // A name keeps the text as the compound's name; a formula string is its own
 // name. Never throws for any input other than running out of memory.
-OwnCompound ReadOwnCompound(std::string_view text, Language language, std::span<const Compound> compounds = Compounds());
+OwnCompound ReadOwnCompound(std::string_view text, Language language,
+                            std::span<const Compound> compounds = Compounds());
 
 }  // namespace molvana
