@@ -15,15 +15,13 @@
 #include "app/platform/application.h"
 #include "app/platform/list_box.h"
 #include "app/window_text.h"
-#include "core/catalogue/own_compound.h"
-#include "core/text/cp1252.h"
+#include "core/catalogue/typed_compound.h"
 #include "qt/fonts.h"
 
 namespace molvana {
 
 namespace {
 
-constexpr int kMaxTextLength = 1000;
 const QColor kFaultColour{160, 0, 0};
 
 // The window's catalogue, the pairs of its hidden list.
@@ -33,6 +31,15 @@ std::vector<Compound> CatalogueOf(const TForm1& form) {
     compounds.reserve(items.size() / 2);
     for (size_t line = 0; line + 1 < items.size(); line += 2) compounds.push_back({items[line], items[line + 1]});
     return compounds;
+}
+
+// The place in `text` (UTF-16, as the field counts) of the character
+// `characters` counts from its start (the core counts whole characters).
+qsizetype Utf16Index(const QString& text, size_t characters) {
+    qsizetype index = 0;
+    for (size_t counted = 0; counted < characters && index < text.size(); ++counted)
+        index += text[index].isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+    return index;
 }
 
 const QKeySequence kUpperFieldKey(Qt::CTRL | Qt::Key_E);
@@ -59,7 +66,7 @@ OwnCompoundField::OwnCompoundField(TForm1& form, ListBox& list, MessageId access
     field_ = new QLineEdit(this);
     field_->setPlaceholderText(WindowText(MessageId::kOwnCompoundPlaceholder));
     field_->setAccessibleName(WindowText(accessibleName));
-    field_->setMaxLength(kMaxTextLength);
+    field_->setMaxLength(static_cast<int>(kMaxTypedChars));
     title->setBuddy(field_);
     fault_ = new QLabel(this);
     fault_->setWordWrap(true);
@@ -90,23 +97,12 @@ void OwnCompoundField::Open() {
 }
 
 void OwnCompoundField::Draw() {
-    // The text without blanks around it, so that the positions a fault
-    // names count in the field as the user sees it.
+    // The text without blanks around it, as the pane will name it.
     const QString text = field_->text().trimmed();
     if (text != field_->text()) field_->setText(text);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!CodePointToCp1252(text[i].unicode()) || text[i].isSurrogate()) {
-            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            ShowFault(WindowText(MessageId::kOwnCharacterNotAllowed, {text.mid(i, length), QString::number(i + 1)}),
-                      static_cast<int>(i + 1), static_cast<int>(length));
-            return;
-        }
-    }
-    const std::optional<std::string> bytes = Utf8ToCp1252(text.toStdString());
-    const OwnCompound read = ReadOwnCompound(bytes.value_or(std::string()), Language::kGerman, CatalogueOf(form_));
-    if (read.fault) {
-        ShowFault(QString::fromStdString(read.fault->message), static_cast<int>(read.fault->position),
-                  static_cast<int>(read.fault->length));
+    const TypedCompound read = ReadTypedCompound(text.toStdString(), Language::kGerman, CatalogueOf(form_));
+    if (!read.Drawn()) {
+        ShowFault(QString::fromStdString(read.fault), text, read.faultStart, read.faultLength);
         return;
     }
     HideFault();
@@ -128,12 +124,14 @@ void OwnCompoundField::GiveWayToList() {
     DescribeDrawing(form_);
 }
 
-void OwnCompoundField::ShowFault(const QString& message, int position, int length) {
+void OwnCompoundField::ShowFault(const QString& message, const QString& text, size_t start, size_t length) {
     fault_->setText(message);
     fault_->show();
     field_->setAccessibleDescription(message);  // what a screen reader says of the field
     FitHeight();
-    if (position > 0) field_->setSelection(position - 1, length);
+    if (length == 0) return;
+    const qsizetype from = Utf16Index(text, start);
+    field_->setSelection(static_cast<int>(from), static_cast<int>(Utf16Index(text, start + length) - from));
 }
 
 void OwnCompoundField::HideFault() {

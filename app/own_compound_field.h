@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QObject>
 
+#include <cstddef>
 #include <optional>
 
 #include "core/catalogue/catalogue.h"
@@ -55,7 +56,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowFault(const QString& message, int position, int length);
+    // Shows `message` and selects the part it names: `length` characters of
+    // `text` from `start`.
+    void ShowFault(const QString& message, const QString& text, size_t start, size_t length);
     void HideFault();
     void FitHeight();
     void Redraw();

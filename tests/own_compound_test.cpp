@@ -159,7 +159,8 @@ TEST(OwnCompound, AFaultShowsUnderTheFieldWithItsPositionAndChangesNothingElse) 
         {"Butan-5-ol", "\u201e5\u201c an Stelle 7", 7, 1},
         {"CH3-CQ-CH3", "Die Formel ist nicht lesbar", 5, 2},
         {"CH3-CH2=CH3", "Die Formel ergibt kein Molek\u00fcl", 0, 0},
-        {"Ethan\u2192ol", "Das Zeichen \u201e\u2192\u201c an Position 6", 6, 1},
+        {"Ethan\u2192ol", "\u201e\u2192\u201c an Stelle 6 kommt in keinem Namen", 6, 1},
+        {"Ethan\U0001F600ol", "an Stelle 6 kommt in keinem Namen", 6, 2},  // one character, two UTF-16 units
         {"   ", "Geben Sie einen Namen oder eine Formel ein", 0, 0},
     };
     w.Enter(Qt::CTRL | Qt::Key_E, "Propan-1-ol");

@@ -20,7 +20,7 @@ std::string RowName(const TypedCompound& typed) {
     return typed.row >= 0 ? Cp1252ToUtf8(Compounds()[static_cast<size_t>(typed.row)].name) : "";
 }
 
-TEST(TypedCompound, FindsTheRowOfTheMoleculeHoweverItIsWritten) {
+TEST(TypedCompound, FindsTheRowOfAnyNameOfItsMoleculeOrOfItsOwnString) {
     const std::pair<const char*, const char*> cases[] = {
         {"Ethanol", "Ethanol"},
         {"  ethanol\t", "Ethanol"},    // blanks and letter case
@@ -30,8 +30,9 @@ TEST(TypedCompound, FindsTheRowOfTheMoleculeHoweverItIsWritten) {
         {"2-Methylpropan", "Isobutan"},       // another name of the molecule
         {"CH3-CH2-(OH)", "Ethanol"},          // the row's own string
         {"CH3-CH2-OH", "Ethanol"},            // the side group put in parentheses as the reader asks
-        {"CH3-CH(OH)-CH2-CH3", "2-Butanol"},  // the molecule written otherwise
+        {"CH3-CH2-CH(OH)-CH3", "2-Butanol"},  // the first row of that string
         {"CH3-C#C-CH3", "2-Butin"},           // "#" for the triple bond
+        {"Ethan-1,2-diol", "1,2-Ethandiol"},
     };
     for (const auto& [typed, row] : cases) {
         const TypedCompound found = ReadTypedCompound(typed);
@@ -58,6 +59,23 @@ TEST(TypedCompound, DrawsAMoleculeOutsideTheCatalogueNamedAsTyped) {
     EXPECT_EQ(ReadTypedCompound("CH3-CH2-CH2-CH(OH)-CH2-OH").compound.formula, "CH3-CH2-CH2-CH(OH)-CH2-(OH)");
 }
 
+// The string says how the structure is laid out: a catalogue molecule
+// written otherwise than its rows is drawn as written, not as a row.
+TEST(TypedCompound, DrawsAFormulaOfACatalogueMoleculeAsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CH3-CH(OH)-CH2-CH3", "CH3-CH(OH)-CH2-CH3"},  // 2-Butanol the other way round
+        {"CH#C-CH2-CH2-CH3", "CHðC-CH2-CH2-CH3"},      // 1-Pentin
+        {"OH-CH2-CH3", "(OH)-CH2-CH3"},                // Ethanol, with the parentheses the reader asks for
+    };
+    for (const auto& [typed, formula] : cases) {
+        const TypedCompound found = ReadTypedCompound(typed);
+        ASSERT_TRUE(found.Drawn()) << typed << ": " << found.fault;
+        EXPECT_EQ(found.row, -1) << typed;
+        EXPECT_EQ(found.compound.formula, Cp(formula)) << typed;
+        EXPECT_EQ(found.compound.name, typed);
+    }
+}
+
 TEST(TypedCompound, SaysInGermanWhatCannotBeReadAndWhere) {
     struct Case {
         const char* typed;
@@ -72,6 +90,12 @@ TEST(TypedCompound, SaysInGermanWhatCannotBeReadAndWhere) {
          6, 1},
         {"  Butan-5-ol", "", 8, 1},  // the place counts the blanks before the name
         {"CH3-CX2-CH3", "Die Formel ist nicht lesbar: ", 4, 3},
+        {"CH3-CH2=CH3", "Die Formel ergibt kein Molek\u00FCl: die Gruppe \u201ECH2\u201C an Position 5", 4, 3},
+        // Read both ways, the one that gets further tells: a formula string
+        // with a name's two lower-case letters late in it, a name that
+        // begins with an element's symbol.
+        {"CH3-CH2-Xyz", "Die Formel ist nicht lesbar: unbekannte Gruppe \u201EXyz\u201C", 8, 3},
+        {"Chlorethn", "Der Name ist nicht lesbar: \u201En\u201C an Stelle 9", 8, 1},
         {"3-Ethyl-2,2-dimethylpentan",
          "\u201E3-Ethyl-2,2-dimethylpentan\u201C bezeichnet ein Molek\u00FCl au\u00DFerhalb des Katalogs", 0, 26},
         {"Ethan\u263A", "\u201E\u263A\u201C an Stelle 6 kommt in keinem Namen und keiner Formel vor.", 5, 1},

@@ -136,25 +136,45 @@ chem::Reading ReadWithParentheses(std::string& formula) {
     return first;
 }
 
-// A formula string: the catalogue's row of its molecule, else the string as
-// typed. A string that is no molecule (its bonds do not add up) is a fault
-// here, where the lists hold only molecules.
-TypedCompound FromFormula(const std::string& text, size_t lead, Language language,
-                          std::span<const Compound> compounds) {
-    std::string formula = HashAsTripleBonds(text);
+// A reading of the text as a formula string or as a name. `reach` says how
+// far it got: the place (from 1) of the part its fault names, or kWhole for
+// one that read the whole text, drawn or not.
+struct Attempt {
+    TypedCompound typed;
+    size_t reach = kWhole;
+
+    static constexpr size_t kWhole = static_cast<size_t>(-1);
+};
+
+// The first row drawn from `formula` byte for byte, or -1.
+int RowOfFormula(const std::string& formula, std::span<const Compound> compounds) {
     for (size_t row = 0; row < compounds.size(); ++row)
-        if (compounds[row].formula == formula) return Found(static_cast<int>(row), compounds);
+        if (compounds[row].formula == formula) return static_cast<int>(row);
+    return -1;
+}
+
+// A formula string: the catalogue's row drawn from it, else the string as
+// typed (with the parentheses the reader asks for), named as typed. The same
+// molecule written otherwise is drawn as written: the string says how the
+// structure is laid out, and the catalogue keeps such layouts apart too. A
+// string that is no molecule (its bonds do not add up) is a fault here,
+// where the lists hold only molecules.
+Attempt FromFormula(const std::string& text, size_t lead, Language language, std::span<const Compound> compounds) {
+    std::string formula = HashAsTripleBonds(text);
+    if (const int row = RowOfFormula(formula, compounds); row >= 0) return {Found(row, compounds)};
     const chem::Reading reading = ReadWithParentheses(formula);
     if (reading.fault) {
+        const bool unreadable = chem::IsUnreadable(*reading.fault);
         const size_t position = reading.fault->position;
         const size_t start = position > 0 ? position - 1 : 0;
         const size_t length = std::min(std::max<size_t>(reading.fault->text.size(), 1), text.size() - start);
-        return Fault(Message(MessageId::kTypedFormulaUnreadable, language, {chem::FaultText(*reading.fault, language)}),
-                     position > 0 ? lead + start : 0, position > 0 ? length : 0);
+        const MessageId id = unreadable ? MessageId::kTypedFormulaUnreadable : MessageId::kTypedFormulaNoMolecule;
+        return {Fault(Message(id, language, {chem::FaultText(*reading.fault, language)}),
+                      position > 0 ? lead + start : 0, position > 0 ? length : 0),
+                unreadable ? position : Attempt::kWhole};
     }
-    const int row = RowOfMolecule(chem::CanonicalForm(reading.molecule), "", compounds);
-    if (row >= 0) return Found(row, compounds);
-    return Outside(std::move(formula), text);
+    if (const int row = RowOfFormula(formula, compounds); row >= 0) return {Found(row, compounds)};
+    return {Outside(std::move(formula), text)};
 }
 
 // The row named `name` byte for byte, else the first named so but for
@@ -173,23 +193,24 @@ int RowNamed(const std::string& name, std::span<const Compound> compounds) {
 
 // A name: the compound of that name or of its molecule, else the formula
 // string the writer makes of the molecule.
-TypedCompound FromName(const std::string& name, size_t lead, Language language, std::span<const Compound> compounds) {
-    if (const int row = RowNamed(name, compounds); row >= 0) return Found(row, compounds);
+Attempt FromName(const std::string& name, size_t lead, Language language, std::span<const Compound> compounds) {
+    if (const int row = RowNamed(name, compounds); row >= 0) return {Found(row, compounds)};
     const names::NameReading reading = names::ParseName(name, language);
     if (reading.fault) {
         const size_t start = reading.fault->position > 0 ? reading.fault->position - 1 : 0;
-        return Fault(Cp1252ToUtf8(reading.fault->message), lead + start,
-                     std::min(reading.fault->part.size(), name.size() - start));
+        return {Fault(Cp1252ToUtf8(reading.fault->message), lead + start,
+                      std::min(reading.fault->part.size(), name.size() - start)),
+                reading.fault->position};
     }
     const int row = RowOfMolecule(chem::CanonicalForm(reading.molecule), reading.stereo, compounds);
-    if (row >= 0) return Found(row, compounds);
+    if (row >= 0) return {Found(row, compounds)};
     names::FormulaWriting writing = names::WriteFormula(reading.molecule, language);
     if (writing.formula.empty()) {
         const std::string quoted = Message(MessageId::kQuoted, language, {Printable(Cp1252ToUtf8(name), kQuotedChars)});
-        return Fault(Message(MessageId::kNameOutsideNotation, language, {quoted, Cp1252ToUtf8(writing.refusal)}), lead,
-                     name.size());
+        return {Fault(Message(MessageId::kNameOutsideNotation, language, {quoted, Cp1252ToUtf8(writing.refusal)}), lead,
+                      name.size())};
     }
-    return Outside(std::move(writing.formula), name);
+    return {Outside(std::move(writing.formula), name)};
 }
 
 }  // namespace
@@ -208,8 +229,18 @@ TypedCompound ReadTypedCompound(std::string_view typed, Language language, std::
                              {std::to_string(text.size()), std::to_string(kMaxTypedChars)}));
     }
     const std::string trimmed(text);
-    return LooksLikeFormula(trimmed) ? FromFormula(trimmed, lead, language, compounds)
-                                     : FromName(trimmed, lead, language, compounds);
+    // Read as what it looks like; should that fail, as the other. When both
+    // fail, the reading that got further says what is wrong: "CH3-CH2-Xyz"
+    // is a formula string with a mistake late in it, "Chlorethn" a name.
+    const bool formulaFirst = LooksLikeFormula(trimmed);
+    const auto read = [&](bool asFormula) {
+        return asFormula ? FromFormula(trimmed, lead, language, compounds)
+                         : FromName(trimmed, lead, language, compounds);
+    };
+    Attempt first = read(formulaFirst);
+    if (first.typed.Drawn() || first.reach == Attempt::kWhole) return std::move(first.typed);
+    Attempt second = read(!formulaFirst);
+    return second.typed.Drawn() || second.reach > first.reach ? std::move(second.typed) : std::move(first.typed);
 }
 
 }  // namespace molvana

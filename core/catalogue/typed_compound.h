@@ -1,7 +1,9 @@
-// A compound a user types where a list would offer one: any name the
-// catalogue or the name parser knows, or a formula string. A molecule of the
-// catalogue gives its row; any other is drawn from the formula string the
-// writer makes of the name (or the string as typed), named as typed.
+// A compound a user types where a list would offer one (the window's and the
+// page's "Eigene Verbindung", a link): any name the catalogue or the name
+// parser knows, or a formula string. A name of a catalogue molecule gives its
+// row, any other name is drawn from the formula string the writer makes of
+// it; a formula string gives the row drawn from that very string, else it is
+// drawn as typed. Either is named as typed.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +32,9 @@ struct TypedCompound {
 
 // `typed` in UTF-8 (composed, NFC); the blanks around it do not count. Text
 // with no run of two lower-case letters ("CH3-CH2-OH", "C6H5-Cl") is read as
-// a formula string, anything else as a name. A fault is worded in `language`.
+// a formula string, anything else as a name; what fails so is read as the
+// other, and when both fail the fault of the reading that got further is
+// given. A fault is worded in `language`.
 // Never throws for any input other than running out of memory.
 TypedCompound ReadTypedCompound(std::string_view typed, Language language = Language::kGerman,
                                 std::span<const Compound> compounds = Compounds());

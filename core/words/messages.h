@@ -122,6 +122,7 @@ enum class MessageId {
     kTypedTextTooLong,
     kTypedCharacterUnknown,
     kTypedFormulaUnreadable,
+    kTypedFormulaNoMolecule,
     // The pair's headings, file name and spoken descriptions
     // (messages_pair.cpp).
     kPairHeading,
@@ -217,11 +218,6 @@ enum class MessageId {
     kOwnCompoundPlaceholder,
     kOwnCompoundUpperName,
     kOwnCompoundLowerName,
-    kOwnCompoundEmpty,
-    kOwnFormulaUnreadable,
-    kOwnFormulaNoMolecule,
-    kOwnNameOutsideNotation,
-    kOwnCharacterNotAllowed,
     kCompoundHeading,
     kUpperListName,
     kLowerListName,

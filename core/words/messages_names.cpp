@@ -112,6 +112,8 @@ constexpr MessageEntry kEntries[] = {
      "%1 an Stelle %2 kommt in keinem Namen und keiner Formel vor."},
     // %1: the reader's fault, with its position.
     {kTypedFormulaUnreadable, "The formula cannot be read: %1", "Die Formel ist nicht lesbar: %1"},
+    // %1: the reader's fault: the string reads as groups whose bonds do not add up.
+    {kTypedFormulaNoMolecule, "The formula makes no molecule: %1", "Die Formel ergibt kein Molek\u00FCl: %1"},
 };
 
 }  // namespace
