@@ -220,7 +220,15 @@ EMSCRIPTEN_BINDINGS(molvana) {
         .value("kFileNotMade", MessageId::kFileNotMade)
         .value("kLinkCopied", MessageId::kLinkCopied)
         .value("kLinkInAddressBar", MessageId::kLinkInAddressBar)
-        .value("kInsecureContext", MessageId::kInsecureContext);
+        .value("kInsecureContext", MessageId::kInsecureContext)
+        .value("kPracticeQuestionOf", MessageId::kPracticeQuestionOf)
+        .value("kPracticeRight", MessageId::kPracticeRight)
+        .value("kPracticeWrong", MessageId::kPracticeWrong)
+        .value("kPracticeScore", MessageId::kPracticeScore)
+        .value("kPracticeResultCode", MessageId::kPracticeResultCode)
+        .value("kPracticeLinkCopied", MessageId::kPracticeLinkCopied)
+        .value("kPracticeLinkNotCopied", MessageId::kPracticeLinkNotCopied)
+        .value("kPracticeStructureChoice", MessageId::kPracticeStructureChoice);
 }
 
 }  // namespace molvana::web
