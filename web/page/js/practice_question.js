@@ -15,6 +15,25 @@ function questionPicture(catalogue, rows) {
   return null;
 }
 
+// The picture cut to what is drawn on it (structure and caption) with a
+// margin, so that a structure fills its room rather than a pane's blank
+// lower part; the browser measures, the drawing stays the core's.
+const FIT_MARGIN = 12;
+function fitToDrawing(svg) {
+  let [left, top, right, bottom] = [Infinity, Infinity, -Infinity, -Infinity];
+  for (const part of svg.children) {
+    if (part.tagName === 'rect') continue;  // the white background
+    const box = part.getBBox();
+    [left, top] = [Math.min(left, box.x), Math.min(top, box.y)];
+    [right, bottom] = [Math.max(right, box.x + box.width), Math.max(bottom, box.y + box.height)];
+  }
+  if (!(right > left && bottom > top)) return;
+  svg.setAttribute('viewBox', [left - FIT_MARGIN, top - FIT_MARGIN, right - left + 2 * FIT_MARGIN,
+    bottom - top + 2 * FIT_MARGIN].join(' '));
+  svg.removeAttribute('width');
+  svg.removeAttribute('height');
+}
+
 function choiceButton(catalogue, choice, index) {
   const button = document.createElement('button');
   button.type = 'button';
@@ -78,6 +97,7 @@ export class QuestionView {
     this.choices.classList.toggle('practice-structures', question.kind === 'structure');
     this.choices.replaceChildren(...question.choices.map((choice, index) => choiceButton(this.catalogue, choice, index)));
     this.feedback.hidden = true;
+    for (const svg of document.querySelectorAll('#practice-picture > svg, #practice-choices svg')) fitToDrawing(svg);
   }
 
   choose(index) {
@@ -115,5 +135,6 @@ export class QuestionView {
     this.answer.textContent = question.answerText;
     this.why.textContent = question.why;
     this.feedback.hidden = false;
+    this.feedback.scrollIntoView({ block: 'nearest' });
   }
 }
