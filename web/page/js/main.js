@@ -70,6 +70,7 @@ class Page {
         this.practice.open(location.hash);
         return;
       }
+      if (this.practice.isOn) this.practice.leave();
       this.openLink();
       this.draw();
       this.writeLink();
