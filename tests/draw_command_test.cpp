@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "option --formula given twice"},
         Refusal{"FormulaAndName", {"--formula", "CH4", "--name", "Methan", "-o", kKeep}, kExitUsage,
                 "give only one of --formula, --name, --pair, --pair-formula, --facts, --facts-formula, --compare, "
-                "--list and --all"},
+                "--list, --all and --quiz"},
         Refusal{"PairAndFormula", {"--pair", "Ethanol", "Propan", "--formula", "CH4"}, kExitUsage, "give only one of"},
         Refusal{"PairWithOneValue", {"--pair", "Ethanol"}, kExitUsage, "option --pair needs two values"},
         Refusal{"PairFormulaWithOneValue", {"--pair-formula", "CH4"}, kExitUsage,
@@ -400,6 +400,25 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FactsOfAnUnreadableFormula", {"--facts-formula", "CH3-S-CH3", "-o", kKeep}, kExitUsage,
                 "the formula cannot be read: unknown group \"S\" at position 5"},
         Refusal{"NameTooLong", {"--name", std::string(1001, 'x')}, kExitUsage, "the name is 1001 bytes long"},
+        Refusal{"QuizWithoutSeed", {"--quiz"}, kExitUsage, "option --quiz needs a value"},
+        Refusal{"QuizSeedNotANumber", {"--quiz", "x1", "-o", kKeep}, kExitUsage,
+                "the seed must be a whole number from 0 to 18446744073709551615, not \"x1\""},
+        Refusal{"QuizSeedTooLarge", {"--quiz", "18446744073709551616", "-o", kKeep}, kExitUsage,
+                "the seed must be a whole number from 0 to 18446744073709551615"},
+        Refusal{"QuizUnknownKind", {"--quiz", "1", "--kinds", "name,names", "-o", kKeep}, kExitUsage,
+                "unknown kind of question \"names\"; give name, name4, structure, class, relation or formula"},
+        Refusal{"QuizUnknownClass", {"--quiz", "1", "--topic", "klasse:Gem\xC3\xBCse", "-o", kKeep}, kExitUsage,
+                "no compound class is called \"Gem\xC3\xBCse\""},
+        Refusal{"QuizTopicWithoutCompounds", {"--quiz", "1", "--topic", "formel:C99H2", "-o", kKeep}, kExitUsage,
+                "the catalogue has no compound for the topic \"formel:C99H2\""},
+        Refusal{"QuizCountZero", {"--quiz", "1", "--count", "0", "-o", kKeep}, kExitUsage,
+                "the number of questions must be a whole number from 1 to 200, not \"0\""},
+        Refusal{"QuizAsSvg", {"--quiz", "1", "--format", "svg", "-o", kKeep}, kExitUsage,
+                "--quiz writes json or pdf, not \"svg\""},
+        Refusal{"QuizWithScale", {"--quiz", "1", "--scale", "2", "-o", kKeep}, kExitUsage, "--quiz takes no --scale"},
+        Refusal{"QuizAndAPicture", {"--quiz", "1", "--formula", "CH4", "-o", kKeep}, kExitUsage, "only one of"},
+        Refusal{"KindsWithoutQuiz", {"--formula", "CH4", "--kinds", "name", "-o", kKeep}, kExitUsage,
+                "--kinds is for --quiz"},
         // Output.
         Refusal{"MissingFolder", {"--formula", "CH4", "-o", "{dir}/no/such.svg"}, kExitOutputFailed,
                 "cannot write \"{dir}/no/such.svg\": No such file or directory"},
@@ -482,6 +501,17 @@ TEST(Exporter, PdfWithoutAGraphicalApplicationIsAnOutputFailure) {
     const Result toTerminal = ExportIn(terminal, {"--formula", "CH4", "--format", "pdf"});
     EXPECT_EQ(toTerminal.status, kExitUsage);
     EXPECT_NE(toTerminal.err.find("will not write a PDF file to a terminal"), std::string::npos) << toTerminal.err;
+}
+
+TEST(Exporter, QuizWritesItsJsonToATerminalButNoWorksheet) {
+    DrawEnvironment terminal;
+    terminal.stdoutIsTerminal = true;
+    const Result worksheet = ExportIn(terminal, {"--quiz", "1", "--format", "pdf"});
+    EXPECT_EQ(worksheet.status, kExitUsage);
+    EXPECT_NE(worksheet.err.find("will not write a PDF file to a terminal"), std::string::npos) << worksheet.err;
+    const Result json = ExportIn(terminal, {"--quiz", "1", "--count", "3"});
+    EXPECT_EQ(json.status, kExitOk) << json.err;
+    EXPECT_EQ(json.out.rfind("{\n  \"seed\": 1,", 0), 0u) << json.out;
 }
 
 TEST(Exporter, WritesPngToStandardOutputOnlyWhenItIsNoTerminal) {

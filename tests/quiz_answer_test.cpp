@@ -98,6 +98,7 @@ TEST(QuizSets, BadSetsAreRefusedWithTheirReason) {
         {"name/formel:C4X", MessageId::kQuizNotAFormula},
         {"name/formel:C99H2", MessageId::kQuizTopicEmpty},
         {"name/reihe:Unsinnium", MessageId::kQuizUnknownMember},
+        {"class,name/formel:C3H7BrO", MessageId::kQuizTopicTooSmall},  // its one compound's name is not read
         {"name//0", MessageId::kQuizCountOutOfRange},
         {"name//201", MessageId::kQuizCountOutOfRange},
         {"name//ten", MessageId::kQuizCountOutOfRange},
@@ -144,6 +145,25 @@ TEST(QuizResultCode, TheCodeShowsTheScoreAndBelongsToItsRoundAlone) {
     EXPECT_FALSE(CheckResultCode(code.substr(0, 6) + "9/10", 7, set));
     for (const char* bad : {"", "-", "ABCDE-", "ABCDE-11/10", "ABCDE-x/10", "ABCD-8/10"})
         EXPECT_FALSE(CheckResultCode(bad, 7, set)) << bad;
+}
+
+TEST(QuizAnswer, OddInputIsAnAnswerOrAnErrorAndNeverACrash) {
+    const std::string odd[] = {std::string("\0\0", 2), "\xFF\xFE", "\xC3", "%", "%%%", "#", "&seed=",
+                               std::string(5000, 'C'), "C" + std::string(30, '9'), "\xE2\x82\x89", "Cl0", "(Z)-",
+                               "ueben=name&seed=1&seed=2", std::string(300, '/')};
+    const Question typed = Showing(Kind::kNameTyped, "2-Butanol");
+    const Question formula = Showing(Kind::kFormula, "2-Butanol");
+    for (const std::string& text : odd) {
+        EXPECT_FALSE(CheckAnswer(typed, text));
+        EXPECT_FALSE(CheckAnswer(formula, text));
+        EXPECT_FALSE(CheckResultCode(text, 1, ParseSet("name")));
+        for (auto read : {+[](const std::string& t) { ParseSet(t); }, +[](const std::string& t) { ParseSetLink(t); }}) {
+            try {
+                read(text);
+            } catch (const Error&) {
+            }
+        }
+    }
 }
 
 TEST(QuizDeterminism, TheGeneratorIsSplitMix64) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "core/quiz/quiz.h"
 #include "core/quiz/quiz_rows.h"
@@ -14,6 +15,11 @@ namespace molvana::quiz {
 // into Rows().rows): a name question needs a name the parser reads, a
 // class question a class.
 bool CanAsk(Kind kind, const RowFacts& row);
+
+// For each of the set's kinds the topic's rows it can ask about (indices
+// into Rows().rows). Throws molvana::Error for a topic that fits no row or
+// has none for one of the kinds.
+std::vector<std::vector<size_t>> AskableRows(const QuizSet& set);
 
 // `target` is an index into Rows().rows.
 Question NameQuestion(Kind kind, size_t target, Random& random);

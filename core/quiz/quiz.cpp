@@ -44,25 +44,28 @@ bool CanAsk(Kind kind, const RowFacts& row) {
     }
 }
 
-std::vector<Question> Quiz(uint64_t seed, const QuizSet& set) {
-    if (set.kinds.empty()) throw UsageError(MessageId::kQuizNoKinds);
-    if (set.count < 1 || set.count > kMaxCount)
-        throw UsageError(MessageId::kQuizCountOutOfRange, {std::to_string(set.count), std::to_string(kMaxCount)});
+std::vector<std::vector<size_t>> AskableRows(const QuizSet& set) {
     const QuizRows& rows = Rows();
     const std::vector<size_t> topic = TopicRows(set.topic);
-
-    // For each kind the topic's rows it can ask about, and whether each has
-    // been asked since the kind last ran out of rows.
     std::vector<std::vector<size_t>> askable(set.kinds.size());
-    std::vector<std::vector<bool>> asked(set.kinds.size());
     for (size_t k = 0; k < set.kinds.size(); ++k) {
         for (const size_t i : topic)
             if (CanAsk(set.kinds[k], rows.rows[i])) askable[k].push_back(i);
         if (askable[k].empty())
             throw UsageError(MessageId::kQuizTopicTooSmall,
                              {Quoted(TopicText(set.topic), 40), std::string(KindKey(set.kinds[k]))});
-        asked[k].assign(askable[k].size(), false);
     }
+    return askable;
+}
+
+std::vector<Question> Quiz(uint64_t seed, const QuizSet& set) {
+    if (set.kinds.empty()) throw UsageError(MessageId::kQuizNoKinds);
+    if (set.count < 1 || set.count > kMaxCount)
+        throw UsageError(MessageId::kQuizCountOutOfRange, {std::to_string(set.count), std::to_string(kMaxCount)});
+    const std::vector<std::vector<size_t>> askable = AskableRows(set);
+    // Whether each row has been asked since its kind last ran out of rows.
+    std::vector<std::vector<bool>> asked(set.kinds.size());
+    for (size_t k = 0; k < set.kinds.size(); ++k) asked[k].assign(askable[k].size(), false);
 
     Random random(seed);
     std::vector<Question> questions;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/error/error.h"
+#include "core/quiz/question_makers.h"
 #include "core/quiz/topic_rows.h"
 #include "core/text/quoted.h"
 
@@ -128,7 +129,7 @@ QuizSet ParseSet(std::string_view text) {
             throw UsageError(MessageId::kQuizCountOutOfRange, {Quoted(parts[2], 40), std::to_string(kMaxCount)});
         set.count = static_cast<int>(*count);
     }
-    TopicRows(set.topic);  // a topic that fits no row is refused here, not at the first question
+    AskableRows(set);  // a topic without rows for its kinds is refused here, not at the first question
     return set;
 }
 

@@ -98,10 +98,10 @@ constexpr MessageEntry kEntries[] = {
      "es fehlt --formula FORMEL, --name NAME, --pair NAME1 NAME2, --pair-formula FORMEL1 FORMEL2, --facts NAME, "
      "--facts-formula FORMEL, --compare NAME1 NAME2, --list, --all ORDNER oder --quiz STARTWERT"},
     {kOnlyOneJob,
-     "give only one of --formula, --name, --pair, --pair-formula, --facts, --facts-formula, --compare, --list and "
-     "--all",
-     "nur eine Angabe von --formula, --name, --pair, --pair-formula, --facts, --facts-formula, --compare, --list und "
-     "--all ist möglich"},
+     "give only one of --formula, --name, --pair, --pair-formula, --facts, --facts-formula, --compare, --list, "
+     "--all and --quiz",
+     "nur eine Angabe von --formula, --name, --pair, --pair-formula, --facts, --facts-formula, --compare, --list, "
+     "--all und --quiz ist möglich"},
     {kCompareNameEmpty, "a name of --compare is empty", "ein Name von --compare ist leer"},
     {kFirstFormulaUnreadable, "the first formula of --pair-formula cannot be read: %1",
      "die erste Formel von --pair-formula ist nicht lesbar: %1"},
