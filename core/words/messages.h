@@ -333,6 +333,14 @@ enum class MessageId {
     kWorksheetAnswerLine,
     kWorksheetAnswers,
     kWorksheetSet,
+    kPracticeQuestionOf,
+    kPracticeRight,
+    kPracticeWrong,
+    kPracticeScore,
+    kPracticeResultCode,
+    kPracticeLinkCopied,
+    kPracticeLinkNotCopied,
+    kPracticeStructureChoice,
     // kCount is no message: the number of ids.
     kCount
 };

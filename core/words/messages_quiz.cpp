@@ -96,6 +96,16 @@ constexpr MessageEntry kEntries[] = {
     {kWorksheetAnswerLine, "Answer: ______________________________", "Antwort: ______________________________"},
     {kWorksheetAnswers, "Answers", "L\u00F6sungen"},
     {kWorksheetSet, "Set %1, seed %2", "Satz %1, Startwert %2"},
+    {kPracticeQuestionOf, "Question %1 of %2", "Frage %1 von %2"},
+    {kPracticeRight, "Right.", "Richtig."},
+    {kPracticeWrong, "Not right. The answer: %1", "Nicht richtig. Richtig ist: %1"},
+    {kPracticeScore, "%1 of %2 right", "%1 von %2 richtig"},
+    {kPracticeResultCode, "Result code: %1", "Ergebniscode: %1"},
+    {kPracticeLinkCopied, "Link copied: it gives every pupil the same questions in the same order.",
+     "Link kopiert: Er gibt allen Sch\u00FClerinnen und Sch\u00FClern dieselben Fragen in derselben Reihenfolge."},
+    {kPracticeLinkNotCopied, "The browser does not let the link onto the clipboard here; copy it from the field.",
+     "Der Browser l\u00E4sst den Link hier nicht in die Zwischenablage; kopieren Sie ihn aus dem Feld."},
+    {kPracticeStructureChoice, "Structure %1", "Struktur %1"},
 };
 
 }  // namespace

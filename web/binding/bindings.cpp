@@ -298,7 +298,15 @@ EMSCRIPTEN_BINDINGS(molvana) {
         .value("kPresentationUpperPrevious", MessageId::kPresentationUpperPrevious)
         .value("kPresentationUpperNext", MessageId::kPresentationUpperNext)
         .value("kPresentationLowerPrevious", MessageId::kPresentationLowerPrevious)
-        .value("kPresentationLowerNext", MessageId::kPresentationLowerNext);
+        .value("kPresentationLowerNext", MessageId::kPresentationLowerNext)
+        .value("kPracticeQuestionOf", MessageId::kPracticeQuestionOf)
+        .value("kPracticeRight", MessageId::kPracticeRight)
+        .value("kPracticeWrong", MessageId::kPracticeWrong)
+        .value("kPracticeScore", MessageId::kPracticeScore)
+        .value("kPracticeResultCode", MessageId::kPracticeResultCode)
+        .value("kPracticeLinkCopied", MessageId::kPracticeLinkCopied)
+        .value("kPracticeLinkNotCopied", MessageId::kPracticeLinkNotCopied)
+        .value("kPracticeStructureChoice", MessageId::kPracticeStructureChoice);
 }
 
 }  // namespace molvana::web

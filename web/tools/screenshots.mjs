@@ -1,7 +1,9 @@
 // The page's pictures for the README, taken in headless Chromium:
 //   node web/tools/screenshots.mjs WEB_BUILD_DIR DOCS_DIR
 // web.png at desktop size, web-ipad.png on an iPad held upright (with a
-// tap's selection), web-presentation.png in the Präsentation view.
+// tap's selection), web-presentation.png in the Präsentation view; and Üben:
+// web-practice.png a question at 1366 x 768, web-practice-ipad.png one on an
+// iPad held across, web-practice-class.png the class mode on a projector.
 import { join, resolve } from 'node:path';
 
 import { fileUrl, launchBrowser, openPage } from '../tests/browser.mjs';
@@ -24,6 +26,24 @@ try {
   await presentation.page.keyboard.press('F11');
   await presentation.page.waitForSelector('#presentation:not([hidden]) svg');
   await presentation.page.screenshot({ path: join(docs, 'web-presentation.png') });
+
+  const practice = await openPage(browser, page('#ueben=name,structure,class/formel:C4H10O&seed=11'),
+    { viewport: { width: 1366, height: 768 } });
+  await practice.page.waitForSelector('#practice-question:not([hidden])');
+  await practice.page.type('#practice-answer', 'Butan-2-ol');
+  await practice.page.click('#practice-check');
+  await practice.page.screenshot({ path: join(docs, 'web-practice.png') });
+
+  const practiceIpad = await openPage(browser, page('#ueben=structure/klasse:Alkohol&seed=3'),
+    { viewport: { width: 1080, height: 810, isMobile: true, hasTouch: true } });
+  await practiceIpad.page.waitForSelector('#practice-question:not([hidden])');
+  await practiceIpad.page.screenshot({ path: join(docs, 'web-practice-ipad.png') });
+
+  const practiceClass = await openPage(browser, page('#ueben=structure/klasse:Alkohol&seed=3'),
+    { viewport: { width: 1280, height: 720 } });
+  await practiceClass.page.click('#practice-class');
+  await practiceClass.page.keyboard.press('Space');
+  await practiceClass.page.screenshot({ path: join(docs, 'web-practice-class.png') });
 } finally {
   await browser.close();
 }

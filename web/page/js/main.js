@@ -11,6 +11,7 @@ import { showMessage } from './message.js';
 import { OwnCompoundField } from './own_compound.js';
 import { linkOfPair, pairFromLink } from './pair_link.js';
 import { copyToClipboard, download, pngBlob, svgBlob } from './picture.js';
+import { isPracticeLink, Practice } from './practice.js';
 import { Presentation } from './presentation.js';
 import { SearchPopup } from './search.js';
 import { say, useWordsOf } from './words.js';
@@ -44,6 +45,8 @@ class Page {
     this.search = new SearchPopup(catalogue);
     this.ownCompound = new OwnCompoundField(catalogue, (pane, row) => this.drawOwn(pane, row));
     this.presentation = new Presentation(catalogue, { upper: this.upper, lower: this.lower });
+    this.practice = new Practice(catalogue, () => this.writeLink());
+    const practiceLink = isPracticeLink(location.hash) ? location.hash : null;
     this.shownLink = '';
     this.factsShown = savedFactsShown();
     this.factsButton = document.getElementById('facts-button');
@@ -61,18 +64,24 @@ class Page {
     this.openLink();
     this.draw();
     this.writeLink();
+    if (practiceLink) this.practice.open(practiceLink);
 
     window.addEventListener('hashchange', () => {
       if (location.hash === this.shownLink) return;
+      if (isPracticeLink(location.hash)) {
+        this.practice.open(location.hash);
+        return;
+      }
+      if (this.practice.isOn) this.practice.leave();
       this.openLink();
       this.draw();
       this.writeLink();
     });
     // A bookmark or a reload takes the pair shown, even within the delay.
-    window.addEventListener('pagehide', () => this.writeLink());
+    window.addEventListener('pagehide', () => { if (!this.practice.isOn) this.writeLink(); });
     document.addEventListener('keydown', (event) => this.onKey(event));
     this.wireButtons();
-    this.upper.element.focus({ preventScroll: true });
+    if (!this.practice.isOn) this.upper.element.focus({ preventScroll: true });
   }
 
   // A compound typed in the field, drawn in its pane as a choice in that
@@ -161,7 +170,13 @@ class Page {
   }
 
   onKey(event) {
-    if (event.key === 'F11' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+    if (event.key === 'F9' && !event.ctrlKey && !event.altKey && !event.metaKey && !this.presentation.isOn) {
+      event.preventDefault();
+      if (this.practice.isOn) this.practice.leave();
+      else this.practice.open();
+    } else if (this.practice.isOn) {
+      // The practice view answers its own keys.
+    } else if (event.key === 'F11' && !event.ctrlKey && !event.altKey && !event.metaKey) {
       event.preventDefault();
       if (this.presentation.isOn) this.presentation.leave();
       else this.presentation.enter();
@@ -240,6 +255,7 @@ class Page {
     on('facts-button', () => this.toggleFacts());
     on('condensed-button', () => this.toggleCondensed());
     on('presentation-button', () => this.presentation.enter());
+    on('practice-button', () => this.practice.open());
   }
 }
 
