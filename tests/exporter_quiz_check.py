@@ -16,8 +16,8 @@ import tempfile
 
 KINDS = ["name", "name4", "structure", "class", "relation", "formula"]
 # The answers of the core's pinned questions (tests/quiz_answer_test.cpp).
-PINNED = ["Ethyl-2-methyl-3-oxo-3-phenylpropanoat", "Benzophenon", "C\u2084H\u2089I", "Ethylacetat", "CH3-(Cl)",
-          "Methyliodid", "Harnstoff", "Methoxyethan"]
+PINNED = ["(Z)-But-2-en", "Homologe", "Brompropanon (IUPAC-Name: 1-Brompropan-2-on)", "Keton", "COOH-(C6H6)-COOH",
+          "Ethyl-3-oxobutanoat", "C\u2085H\u2081\u2080O\u2082", "CH3-C#C-CH3"]
 failures = []
 
 

@@ -183,14 +183,14 @@ struct Pinned {
 // the page's test pins the same, so both front ends are seen to agree.
 TEST(QuizDeterminism, AFixedSeedGivesThesePinnedQuestions) {
     const Pinned pinned[] = {
-        {"name4", {169}, 1, "Ethyl-2-methyl-3-oxo-3-phenylpropanoat"},
-        {"name4", {344}, 0, "Benzophenon"},
-        {"formula", {316}, -1, "C\u2084H\u2089I"},
-        {"name4", {175}, 1, "Ethylacetat"},
-        {"structure", {313, 1, 314, 200}, 3, "CH3-(Cl)"},
-        {"name4", {298}, 1, "Methyliodid"},
-        {"name", {365}, -1, "Harnstoff"},
-        {"name", {398}, -1, "Methoxyethan"},
+        {"name4", {420}, 2, "(Z)-But-2-en"},
+        {"relation", {278, 179}, 2, "Homologe"},
+        {"name", {139}, -1, "Brompropanon (IUPAC-Name: 1-Brompropan-2-on)"},
+        {"class", {155}, 3, "Keton"},
+        {"structure", {449, 9, 428, 380}, 3, "COOH-(C6H6)-COOH"},
+        {"name4", {173}, 1, "Ethyl-3-oxobutanoat"},
+        {"formula", {233}, -1, "C\u2085H\u2081\u2080O\u2082"},
+        {"structure", {270, 388, 324, 256}, 2, "CH3-C#C-CH3"},
     };
     const std::vector<Question> questions = Quiz(20261218, ParseSet("name,name4,structure,class,relation,formula//8"));
     ASSERT_EQ(questions.size(), std::size(pinned));

@@ -96,8 +96,7 @@ TEST(TypedCompound, SaysInGermanWhatCannotBeReadAndWhere) {
         // begins with an element's symbol.
         {"CH3-CH2-Xyz", "Die Formel ist nicht lesbar: unbekannte Gruppe \u201EXyz\u201C", 8, 3},
         {"Chlorethn", "Der Name ist nicht lesbar: \u201En\u201C an Stelle 9", 8, 1},
-        {"3-Ethyl-2,2-dimethylpentan",
-         "\u201E3-Ethyl-2,2-dimethylpentan\u201C bezeichnet ein Molek\u00FCl au\u00DFerhalb des Katalogs", 0, 26},
+        {"4-Propylheptan", "\u201E4-Propylheptan\u201C bezeichnet ein Molek\u00FCl au\u00DFerhalb des Katalogs", 0, 14},
         {"Ethan\u263A", "\u201E\u263A\u201C an Stelle 6 kommt in keinem Namen und keiner Formel vor.", 5, 1},
         {"   ", "Geben Sie einen Namen oder eine Formel ein.", 0, 0},
     };
