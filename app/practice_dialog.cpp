@@ -22,8 +22,11 @@ namespace molvana {
 namespace {
 
 constexpr int kPromptPointSize = 16;
-const QSize kStructureChoiceIcon(300, 140);
-const QSize kQuestionPictureRoom(700, 420);
+// Room for a 1366 x 768 school screen: four structure choices of two rows,
+// or a pair of structures above five answers in three rows.
+const QSize kDialogSize(940, 700);
+const QSize kStructureChoiceIcon(430, 190);
+const QSize kQuestionPictureRoom(900, 320);
 
 quiz::QuizSet EveryKindOfTheWholeCatalogue() {
     quiz::QuizSet set;
@@ -61,7 +64,7 @@ PracticeDialog::PracticeDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(WindowText(MessageId::kPracticeTitle));
     setAccessibleName(WindowText(MessageId::kPracticeTitle));
     setModal(true);
-    resize(760, 720);
+    resize(kDialogSize);
 
     auto* layout = new QVBoxLayout(this);
     auto* setRow = new QHBoxLayout;
@@ -96,7 +99,7 @@ PracticeDialog::PracticeDialog(QWidget* parent) : QDialog(parent) {
     choices_ = new QWidget(this);
     choiceGroup_ = new QButtonGroup(this);
     choiceGroup_->setExclusive(true);
-    layout->addWidget(choices_, 1);
+    layout->addWidget(choices_);
     answer_ = new QLineEdit(this);
     answer_->setAccessibleName(WindowText(MessageId::kPracticeAnswerField));
     answer_->setPlaceholderText(WindowText(MessageId::kPracticeAnswerField));
@@ -220,12 +223,11 @@ void PracticeDialog::FillChoices(const quiz::Question& question) {
             button->setText(number);
             // The structure's number, never its name: that would give the answer away.
             button->setAccessibleName(WindowText(MessageId::kPracticeStructureChoice, {number}));
-            grid->addWidget(button, static_cast<int>(i / 2), static_cast<int>(i % 2));
         } else {
             button->setText(number + QStringLiteral("   ") + Utf8(choice.text));
             button->setStyleSheet(QStringLiteral("text-align: left; padding: 6px"));
-            grid->addWidget(button, static_cast<int>(i), 0);
         }
+        grid->addWidget(button, static_cast<int>(i / 2), static_cast<int>(i % 2));
         choiceGroup_->addButton(button, static_cast<int>(i));
     }
 }
