@@ -3,36 +3,25 @@
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "app/practice_pictures.h"
 #include "app/window_text.h"
 #include "core/catalogue/catalogue.h"
 #include "core/error/error.h"
-#include "qt/fonts.h"
 
 namespace molvana {
 
 namespace {
 
-constexpr int kPromptPointSize = 16;
-// Room for a 1366 x 768 school screen: four structure choices of two rows,
-// or a pair of structures above five answers in three rows.
-const QSize kDialogSize(940, 700);
+// Room in the dialog's size (practice_dialog_layout.cpp) for four structure
+// choices in two rows, or a pair of structures above five answers in three.
 const QSize kStructureChoiceIcon(430, 190);
 const QSize kQuestionPictureRoom(900, 320);
-
-quiz::QuizSet EveryKindOfTheWholeCatalogue() {
-    quiz::QuizSet set;
-    for (int kind = 0; kind < quiz::kKindCount; ++kind) set.kinds.push_back(static_cast<quiz::Kind>(kind));
-    return set;
-}
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -45,12 +34,7 @@ QPixmap FittedPixmap(const QImage& image, QSize room) {
     return QPixmap::fromImage(fitted);
 }
 
-QLabel* WrappingLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
+}  // namespace
 
 QPushButton* PlainButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -58,84 +42,17 @@ QPushButton* PlainButton(const QString& text, QWidget* parent) {
     return button;
 }
 
-}  // namespace
-
-PracticeDialog::PracticeDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(WindowText(MessageId::kPracticeTitle));
-    setAccessibleName(WindowText(MessageId::kPracticeTitle));
-    setModal(true);
-    resize(kDialogSize);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* setRow = new QHBoxLayout;
-    setField_ = new QLineEdit(this);
-    setField_->setPlaceholderText(QStringLiteral("name,class/klasse:Alkohol"));
-    seedField_ = new QLineEdit(this);
-    seedField_->setMaximumWidth(180);
-    newRound_ = PlainButton(WindowText(MessageId::kPracticeNewRound), this);
-    auto* setLabel = new QLabel(WindowText(MessageId::kPracticeSet), this);
-    setLabel->setBuddy(setField_);
-    auto* seedLabel = new QLabel(WindowText(MessageId::kPracticeSeed), this);
-    seedLabel->setBuddy(seedField_);
-    setRow->addWidget(setLabel);
-    setRow->addWidget(setField_, 1);
-    setRow->addWidget(seedLabel);
-    setRow->addWidget(seedField_);
-    setRow->addWidget(newRound_);
-    layout->addLayout(setRow);
-    setFault_ = WrappingLabel(this);
-    setFault_->setStyleSheet(QStringLiteral("color: #b00020"));
-    setFault_->hide();
-    layout->addWidget(setFault_);
-
-    progress_ = new QLabel(this);
-    layout->addWidget(progress_);
-    prompt_ = WrappingLabel(this);
-    prompt_->setFont(MakeFont(QStringLiteral("Verdana"), kPromptPointSize, /*bold=*/true));
-    layout->addWidget(prompt_);
-    picture_ = new QLabel(this);
-    picture_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(picture_, 1);
-    choices_ = new QWidget(this);
-    choiceGroup_ = new QButtonGroup(this);
-    choiceGroup_->setExclusive(true);
-    layout->addWidget(choices_);
-    answer_ = new QLineEdit(this);
-    answer_->setAccessibleName(WindowText(MessageId::kPracticeAnswerField));
-    answer_->setPlaceholderText(WindowText(MessageId::kPracticeAnswerField));
-    layout->addWidget(answer_);
-
-    auto* buttons = new QHBoxLayout;
-    check_ = PlainButton(WindowText(MessageId::kPracticeCheck), this);
-    next_ = PlainButton(WindowText(MessageId::kPracticeNext), this);
-    buttons->addWidget(check_);
-    buttons->addWidget(next_);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-    verdict_ = WrappingLabel(this);
-    QFont verdictFont = verdict_->font();
-    verdictFont.setBold(true);
-    verdict_->setFont(verdictFont);
-    layout->addWidget(verdict_);
-    why_ = WrappingLabel(this);
-    layout->addWidget(why_);
-    result_ = WrappingLabel(this);
-    result_->setFont(MakeFont(QStringLiteral("Verdana"), kPromptPointSize, /*bold=*/true));
-    layout->addWidget(result_);
-
-    connect(newRound_, &QPushButton::clicked, this, [this] { StartTypedRound(); });
-    connect(setField_, &QLineEdit::returnPressed, this, [this] { StartTypedRound(); });
-    connect(seedField_, &QLineEdit::returnPressed, this, [this] { StartTypedRound(); });
-    connect(check_, &QPushButton::clicked, this, [this] { Check(); });
-    connect(next_, &QPushButton::clicked, this, [this] { Next(); });
-
-    StartRound(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()), EveryKindOfTheWholeCatalogue());
+quiz::QuizSet EveryKindOfTheWholeCatalogue() {
+    quiz::QuizSet set;
+    for (int kind = 0; kind < quiz::kKindCount; ++kind) set.kinds.push_back(static_cast<quiz::Kind>(kind));
+    return set;
 }
 
 void PracticeDialog::StartTypedRound() {
     try {
         const QString setText = setField_->text().trimmed();
-        const quiz::QuizSet set = setText.isEmpty() ? EveryKindOfTheWholeCatalogue() : quiz::ParseSet(setText.toStdString());
+        const quiz::QuizSet set =
+            setText.isEmpty() ? EveryKindOfTheWholeCatalogue() : quiz::ParseSet(setText.toStdString());
         const QString seedText = seedField_->text().trimmed();
         uint64_t seed = static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
         if (!seedText.isEmpty()) {
@@ -271,8 +188,8 @@ void PracticeDialog::Next() {
 
 void PracticeDialog::ShowEnd() {
     progress_->clear();
-    prompt_->setText(WindowText(MessageId::kPracticeScore,
-                                {QString::number(score_.right), QString::number(score_.total)}));
+    prompt_->setText(
+        WindowText(MessageId::kPracticeScore, {QString::number(score_.right), QString::number(score_.total)}));
     picture_->hide();
     choices_->hide();
     answer_->hide();
@@ -283,6 +200,11 @@ void PracticeDialog::ShowEnd() {
 }
 
 void PracticeDialog::keyPressEvent(QKeyEvent* event) {
+    // F9 closes as it opened, as on the page.
+    if (event->key() == Qt::Key_F9 && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
     const quiz::Question* question = CurrentQuestion();
     const int digit = event->key() - Qt::Key_1;
     if (question != nullptr && !checked_ && !question->choices.empty() && digit >= 0 &&

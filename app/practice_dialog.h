@@ -5,11 +5,11 @@
 // right answer and why, "Weiter" for the next question, and at the end the
 // score and the result code. A round is ten questions of every kind over
 // the whole catalogue with a seed from the clock, unless a teacher types a
-// set ("name,class/klasse:Alkohol") and a seed. Escape closes the dialog.
+// set ("name,class/klasse:Alkohol") and a seed. Escape or F9 closes the
+// dialog.
 #pragma once
 
 #include <QDialog>
-
 #include <cstdint>
 #include <vector>
 
@@ -88,6 +88,13 @@ private:
     QPushButton* next_;
     QLabel* result_;
 };
+
+// The set of a round unless a teacher types one: every kind of question
+// over the whole catalogue, ten questions.
+quiz::QuizSet EveryKindOfTheWholeCatalogue();
+
+// A push button that Enter does not press: Enter checks and goes on.
+QPushButton* PlainButton(const QString& text, QWidget* parent);
 
 // Opens the practice dialog over `parent`, modal, deleted when closed.
 PracticeDialog* OpenPractice(QWidget& parent);

@@ -27,7 +27,8 @@ QImage CutToDrawing(const QImage& picture) {
         }
     }
     if (right < left) return image;
-    const QRect drawn = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-kFitMargin, -kFitMargin, kFitMargin, kFitMargin);
+    const QRect drawn =
+        QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-kFitMargin, -kFitMargin, kFitMargin, kFitMargin);
     return image.copy(drawn.intersected(image.rect()));
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <string_view>
 
 #include "core/quiz/quiz.h"

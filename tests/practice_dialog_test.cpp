@@ -3,19 +3,19 @@
 // core's result code; a typed name in any correct spelling counts; a wrong
 // answer shows the right one and why; a set the core refuses says why; and
 // closed, the dialog leaves the window's pixels as they were.
+#include "app/practice_dialog.h"
+
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "app/picture_menu.h"
-#include "app/practice_dialog.h"
 #include "core/catalogue/catalogue.h"
 #include "core/error/error.h"
 #include "core/quiz/result_code.h"
@@ -55,7 +55,8 @@ std::string ShownName(const quiz::Question& question) {
 // shown, the formula as the core writes it, or the right choice.
 void AnswerRight(PracticeDialog& dialog) {
     const quiz::Question& question = *dialog.CurrentQuestion();
-    Answer(dialog, question.kind == quiz::Kind::kNameTyped ? ShownName(question) : question.answerText, question.answer);
+    Answer(dialog, question.kind == quiz::Kind::kNameTyped ? ShownName(question) : question.answerText,
+           question.answer);
 }
 
 void GoOn(PracticeDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); }
@@ -66,7 +67,7 @@ protected:
     WindowFixture fixture;
 };
 
-TEST_F(PracticeDialogTest, F9AndTheMenuEntryOpenItAndEscapeClosesItLeavingTheWindowAsItWas) {
+TEST_F(PracticeDialogTest, F9AndTheMenuEntryOpenItEscapeAndF9CloseItLeavingTheWindowAsItWas) {
     TForm1& form = fixture.form();
     const QImage before = fixture.PaintBoxPicture();
     QAction* entry = form.PracticeEntry();
@@ -86,7 +87,8 @@ TEST_F(PracticeDialogTest, F9AndTheMenuEntryOpenItAndEscapeClosesItLeavingTheWin
 
     entry->trigger();
     ASSERT_NE(OpenDialog(form), nullptr);
-    OpenDialog(form)->reject();
+    QTest::keyClick(OpenDialog(form)->AnswerField(), Qt::Key_F9);
+    EXPECT_EQ(OpenDialog(form), nullptr);
 }
 
 TEST_F(PracticeDialogTest, ARoundAnsweredRightScoresFullAndShowsTheResultCode) {
@@ -144,11 +146,7 @@ struct WrongAnswer {
 
 TEST_F(PracticeDialogTest, AWrongAnswerShowsTheRightOneAndWhy) {
     const WrongAnswer cases[] = {
-        {"name", "Methan", 0},
-        {"formula", "C99H3", 0},
-        {"structure", "", 1},
-        {"relation", "", 2},
-        {"class", "", 3},
+        {"name", "Methan", 0}, {"formula", "C99H3", 0}, {"structure", "", 1}, {"relation", "", 2}, {"class", "", 3},
     };
     for (const WrongAnswer& wrong : cases) {
         SCOPED_TRACE(wrong.set);
