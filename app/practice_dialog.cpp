@@ -13,6 +13,7 @@
 #include "app/window_text.h"
 #include "core/catalogue/catalogue.h"
 #include "core/error/error.h"
+#include "core/scene/pane.h"
 
 namespace molvana {
 
@@ -108,6 +109,11 @@ void PracticeDialog::ShowQuestion() {
     const QImage picture = QuestionPicture(*question);
     picture_->setPixmap(picture.isNull() ? QPixmap() : FittedPixmap(picture, kQuestionPictureRoom));
     picture_->setVisible(!picture.isNull());
+    // The formula strings, never the names: a screen reader must not give the answer away.
+    QStringList captions;
+    for (const std::string& formula : question->shown)
+        captions << Utf8(PaneCaptionUtf8(formula, CaptionStyle::kFormulaString));
+    picture_->setAccessibleName(captions.join(QStringLiteral("; ")));
     FillChoices(*question);
     const bool typed = question->choices.empty();
     answer_->clear();

@@ -19,6 +19,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/error/error.h"
 #include "core/quiz/result_code.h"
+#include "core/scene/pane.h"
 #include "qt/qt_canvas.h"
 #include "window_fixture.h"
 
@@ -103,6 +104,9 @@ TEST_F(PracticeDialogTest, ARoundAnsweredRightScoresFullAndShowsTheResultCode) {
         const quiz::Question& question = *dialog->CurrentQuestion();
         kindsSeen |= 1 << static_cast<int>(question.kind);
         EXPECT_EQ(dialog->ChoiceButtons().size(), question.choices.size());
+        if (question.shown.size() == 1)
+            EXPECT_EQ(dialog->Picture()->accessibleName().toStdString(),
+                      PaneCaptionUtf8(question.shown[0], CaptionStyle::kFormulaString));
         AnswerRight(*dialog);
         EXPECT_EQ(Text(dialog->Verdict()), "Richtig.");
         EXPECT_EQ(Text(dialog->Why()), question.why);
