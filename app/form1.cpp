@@ -11,6 +11,7 @@
 #include "app/notes.h"
 #include "app/own_compound_field.h"
 #include "app/picture_menu.h"
+#include "app/practice_entry.h"
 #include "app/platform/memo.h"
 #include "qt/fonts.h"
 #include "app/star_icon.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(Application& application, const std::vector<std::string>& catalog
     factSheet_ = new FactSheet(*this, *pictureActions_->Menu(), application_);
     captionSwitch_ = new CaptionSwitch(*this, *pictureActions_->Menu(), application_);
     ownCompounds_ = new OwnCompounds(*this, *pictureActions_->Menu(), application_);
+    practiceEntry_ = AddPracticeEntry(*this, *pictureActions_->Menu(), application_);
 }
 
 void TForm1::CreateControls(const std::vector<std::string>& catalogueLines) {

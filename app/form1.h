@@ -13,6 +13,7 @@
 #include "app/platform/paint_box.h"
 #include "app/shown_pair.h"
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 
@@ -48,6 +49,8 @@ public:
     CaptionSwitch* CaptionStyleSwitch() const { return captionSwitch_; }
     // The "Eigene Verbindung" fields over the lists, their entries and keys.
     OwnCompounds* OwnCompoundFields() const { return ownCompounds_; }
+    // "Üben …": the practice dialog's menu entry and key.
+    QAction* PracticeEntry() const { return practiceEntry_; }
 
     // Draws both structure panes; the paint handler of PaintBox1 and the
     // click handler of both lists. Sender is not used.
@@ -94,6 +97,7 @@ private:
     FactSheet* factSheet_;
     CaptionSwitch* captionSwitch_;
     OwnCompounds* ownCompounds_ = nullptr;
+    QAction* practiceEntry_ = nullptr;
 
     Application& application_;
     bool centred_ = false;

@@ -103,7 +103,8 @@ TEST_F(PictureWindow, TheContextMenuOpensOnTheDrawingAreaAndByTheMenuKeyInAList)
                              {"Steckbrief anzeigen", QKeySequence(Qt::CTRL | Qt::Key_I)},
                              {"Halbstrukturformel", QKeySequence()},
                              {"Eigene Verbindung oben \u2026", QKeySequence(Qt::CTRL | Qt::Key_E)},
-                             {"Eigene Verbindung unten \u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}};
+                             {"Eigene Verbindung unten \u2026", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+                             {"\u00DCben \u2026", QKeySequence(Qt::Key_F9)}};
     QList<QAction*> shown = menu().Menu()->actions();
     shown.removeIf([](const QAction* action) { return action->isSeparator(); });
     ASSERT_EQ(shown.size(), std::size(entries));

@@ -64,6 +64,14 @@ constexpr MessageEntry kEntries[] = {
      "Das Bild konnte nicht in die Datei \u201E%1\u201C gedruckt werden: %2"},
     {kUnknownError, "Unknown error", "Unbekannter Fehler"},
     {kListIndexTooLarge, "List index exceeds the maximum (%1)", "Listenindex \u00FCberschreitet das Maximum (%1)"},
+    {kPracticeMenu, "Practise \u2026", "\u00DCben \u2026"},
+    {kPracticeTitle, "Practise", "\u00DCben"},
+    {kPracticeSet, "Set", "Satz"},
+    {kPracticeSeed, "Seed", "Startwert"},
+    {kPracticeNewRound, "New round", "Neue Runde"},
+    {kPracticeAnswerField, "Your answer", "Ihre Antwort"},
+    {kPracticeCheck, "Check", "Pr\u00FCfen"},
+    {kPracticeNext, "Next", "Weiter"},
 };
 
 }  // namespace
