@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "core/catalogue/former_names.h"
+#include "core/catalogue/search_keys.h"
 #include "core/catalogue/stereo_descriptor.h"
 #include "core/chem/canonical_form.h"
 #include "core/chem/fault_text.h"
@@ -74,25 +73,12 @@ bool LooksLikeFormula(std::string_view text) {
     return true;
 }
 
-// The canonical form of a compound's molecule, made once per formula string
-// (empty for one that is no molecule): each typed text compares its molecule
-// with every row.
-const std::string& FormOfRow(const std::string& formula) {
-    static std::map<std::string, std::string, std::less<>> forms;
-    static std::mutex guard;
-    const std::lock_guard lock(guard);
-    auto found = forms.find(formula);
-    if (found != forms.end()) return found->second;
-    const chem::Reading reading = chem::ReadFormula(formula);
-    return forms.emplace(formula, reading.fault ? std::string() : chem::CanonicalForm(reading.molecule)).first->second;
-}
-
 // The row whose molecule has the canonical form `form`: of several, the
 // first whose name gives `stereo`, else the first.
 int RowOfMolecule(const std::string& form, std::string_view stereo, std::span<const Compound> compounds) {
     int first = -1;
     for (size_t row = 0; row < compounds.size(); ++row) {
-        if (FormOfRow(compounds[row].formula) != form) continue;
+        if (MoleculeFormOfFormula(compounds[row].formula) != form) continue;
         if (StereoDescriptorOf(compounds[row].name) == stereo) return static_cast<int>(row);
         if (first < 0) first = static_cast<int>(row);
     }
