@@ -94,6 +94,7 @@ test('a name or string it cannot read is said in place, with its position, and n
     ['Butan-5-ol', 'Der Name ist nicht lesbar: „5“ an Stelle 7: die Stelle 5 gibt es in einer Kette aus 4 '
       + 'Kohlenstoffatomen nicht', '5'],
     ['CH3-CX2-CH3', /^Die Formel ist nicht lesbar: .*an Position 5/, 'CX2'],
+    ['Ethan\u{1F600}', /^\u201E\u{1F600}\u201C an Stelle 6 /u, '\u{1F600}'],
   ];
   for (const [typed, message, marked] of cases) {
     await typeOwn(page, typed, 'lower');

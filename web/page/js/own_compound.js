@@ -6,6 +6,19 @@
 // formula string. What cannot be read is said below the field, in German
 // and with its place, which the field marks; nothing else changes.
 
+// The core counts a fault's place in characters; the field counts UTF-16
+// units, two for a character beyond the first plane (an emoji).
+function unitsBefore(text, characters) {
+  let units = 0;
+  let counted = 0;
+  for (const character of text) {
+    if (counted === characters) break;
+    units += character.length;
+    counted += 1;
+  }
+  return units;
+}
+
 export class OwnCompoundField {
   // onDraw(pane, row): draws the row ('upper' or 'lower' pane).
   constructor(catalogue, onDraw) {
@@ -29,7 +42,11 @@ export class OwnCompoundField {
     const found = this.catalogue.typed(this.field.value);
     if (found.fault !== undefined) {
       this.showFault(found.fault);
-      if (found.faultLength > 0) this.field.setSelectionRange(found.faultStart, found.faultStart + found.faultLength);
+      if (found.faultLength > 0) {
+        const text = this.field.value;
+        this.field.setSelectionRange(unitsBefore(text, found.faultStart),
+          unitsBefore(text, found.faultStart + found.faultLength));
+      }
       return;
     }
     this.showFault('');
