@@ -195,14 +195,6 @@ test('the bundle puts each module after those it imports and refuses what it can
     assert.ok(joined.indexOf('function twice') < joined.indexOf('console.log'));
     assert.doesNotMatch(joined, /^(import|export)/m);
 
-    writeFileSync(join(folder, 'main.js'), [
-      "import { twice } from './twice.js';", '', '// a comment', 'const text = `a', '  // kept: inside a template',
-      '`;', '  console.log(twice(2), text)', "  // gone", '  + 1;', ''].join('\n'));
-    const compact = bundle(join(folder, 'main.js'), { compact: true });
-    assert.equal(compact.slice(compact.indexOf('const text')),
-      'const text = `a\n  // kept: inside a template\n`;\nconsole.log(twice(2), text)\n+ 1;\n');
-    assert.doesNotMatch(compact, /a comment|gone|\n\n/);
-
     writeFileSync(join(folder, 'main.js'), "import * as all from './twice.js';\n");
     assert.throws(() => bundle(join(folder, 'main.js')), /main\.js:1: an import the bundle cannot join/);
     writeFileSync(join(folder, 'main.js'), "import { twice } from './twice.js';\nfunction twice() {}\n");

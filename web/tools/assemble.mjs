@@ -13,6 +13,7 @@ import { deflateRawSync } from 'node:zlib';
 
 import { compoundsOf, germanListOrder } from '../page/js/catalogue.js';
 import { bundle } from './bundle.mjs';
+import { minified } from './minify.mjs';
 
 const { values: options } = parseArgs({
   options: Object.fromEntries(['page', 'fonts', 'font-licence', 'core', 'one-file', 'site', 'version']
@@ -70,6 +71,13 @@ async function listOrderMeta() {
 }
 
 const template = read(join(options.page, 'index.html'));
+// Emscripten's loader, minified once for both: nobody reads its generated
+// code, and the module tests load the one site/ carries.
+const coreScript = await minified(read(join(options.core, 'molvana-core.js')));
+// The page's modules joined and minified for the single file; site/ keeps
+// them as written, for whoever looks at what a school's server sends, and
+// a server's own compression and the worker's cache leave little to gain.
+const pageScript = await minified(bundle(join(options.page, 'js', 'main.js')), { module: true });
 const style = read(join(options.page, 'style.css'));
 const licence = escapeHtml(read(options['font-licence']).trimEnd());
 const commonParts = {
@@ -79,14 +87,12 @@ const commonParts = {
 function writeOneFile() {
   const fontData = (file) => `data:font/woff2;base64,${readFileSync(join(options.fonts, file)).toString('base64')}`;
   const css = style.replace('/*molvana:font-faces*/', fontFaces(fontData));
-  const core = read(join(options.core, 'molvana-core.js'));
   const wasm = deflateRawSync(readFileSync(join(options.core, 'molvana-core.wasm')), { level: 9 }).toString('base64');
-  const app = bundle(join(options.page, 'js', 'main.js'), { compact: true });
   const page = fill(template, {
     ...commonParts,
     csp: cspMeta([
       "default-src 'none'",
-      `script-src ${sha256(core)} ${sha256(app)} 'wasm-unsafe-eval'`,
+      `script-src ${sha256(coreScript)} ${sha256(pageScript)} 'wasm-unsafe-eval'`,
       `style-src ${sha256(css)}`,
       'font-src data:',
       'img-src data: blob:',
@@ -95,8 +101,8 @@ function writeOneFile() {
     ]),
     style: `<style>${css}</style>`,
     // A data block, never run: the module script reads it.
-    scripts: `${inlineScript(core)}\n<script type="application/octet-stream" id="molvana-core-wasm">${wasm}</script>\n`
-      + inlineScript(app, 'module'),
+    scripts: `${inlineScript(coreScript)}\n<script type="application/octet-stream" id="molvana-core-wasm">${wasm}</script>\n`
+      + inlineScript(pageScript, 'module'),
   });
   writeFileSync(options['one-file'], page);
 }
@@ -117,9 +123,8 @@ function writeSite() {
     files.push(`fonts/${file}`);
   }
   copyFileSync(options['font-licence'], join(site, 'fonts', 'DejaVu-Lizenz.txt'));
-  for (const file of ['molvana-core.js', 'molvana-core.wasm']) {
-    copyFileSync(join(options.core, file), join(site, file));
-  }
+  writeFileSync(join(site, 'molvana-core.js'), coreScript);
+  copyFileSync(join(options.core, 'molvana-core.wasm'), join(site, 'molvana-core.wasm'));
   writeFileSync(join(site, 'style.css'), style.replace('/*molvana:font-faces*/',
     fontFaces((file) => `"fonts/${file}"`)));
 

@@ -4,9 +4,7 @@
 // `import { a, b } from './name.js';` on one line, each export a top-level
 // declaration starting with `export `, and no two modules declare the same
 // top-level name. Anything else stops the build with the file and line.
-// Compacted, the joined script loses its comment lines, blank lines and
-// indentation (never inside a template string), and keeps its line breaks,
-// so that no statement runs into the next.
+// tools/minify.mjs makes the joined script small.
 import { readFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
 
@@ -39,20 +37,8 @@ function readModule(path) {
   return { imports, body: body.join('\n'), declared };
 }
 
-function compacted(script) {
-  const kept = [];
-  let inTemplate = false;
-  for (const line of script.split('\n')) {
-    const trimmed = line.trim();
-    if (inTemplate) kept.push(line);
-    else if (trimmed !== '' && !trimmed.startsWith('//')) kept.push(trimmed);
-    if ((line.match(/`/g)?.length ?? 0) % 2 === 1) inTemplate = !inTemplate;
-  }
-  return `${kept.join('\n')}\n`;
-}
-
 // The modules reachable from `entry`, each after those it imports.
-export function bundle(entry, { compact = false } = {}) {
+export function bundle(entry) {
   const folder = dirname(entry);
   const done = new Map();
   const owner = new Map();
@@ -71,6 +57,5 @@ export function bundle(entry, { compact = false } = {}) {
     visiting.delete(file);
   };
   visit(basename(entry));
-  const script = [...done].map(([file, body]) => `// ${file}\n${body.trim()}\n`).join('\n');
-  return compact ? compacted(script) : script;
+  return [...done].map(([file, body]) => `// ${file}\n${body.trim()}\n`).join('\n');
 }
