@@ -204,13 +204,18 @@ test('the bundle puts each module after those it imports and refuses what it can
   }
 });
 
-test('molvana.html carries the WebAssembly of the folder, and the page inflates it', async () => {
-  const carried = /<script type="application\/octet-stream" id="molvana-core-wasm">([^<]*)<\/script>/
+// The WebAssembly as molvana.html carries it: deflated (by zopfli), in base64.
+function carriedWasm() {
+  return /<script type="application\/octet-stream" id="molvana-core-wasm">([^<]*)<\/script>/
     .exec(readFileSync(oneFile, 'utf8'))[1];
-  assert.deepEqual(await inflateRaw(base64Bytes(carried)), new Uint8Array(readFileSync(coreWasm)));
+}
+
+test('molvana.html carries the WebAssembly of the folder, and the page inflates it', async () => {
+  assert.deepEqual(await inflateRaw(base64Bytes(carriedWasm())), new Uint8Array(readFileSync(coreWasm)));
 });
 
-test('the page\'s own inflater, for browsers without one, reads what zlib writes and refuses what it did not', () => {
+test('the page\'s own inflater, for browsers without one, reads what zlib and zopfli write and refuses what they did not', () => {
+  assert.deepEqual(inflateRawHere(base64Bytes(carriedWasm())), new Uint8Array(readFileSync(coreWasm)));
   const text = Buffer.from('CH3-CH2-(OH) '.repeat(5000) + 'Essigsäure');
   const inputs = [readFileSync(coreWasm), randomBytes(70_000), text, Buffer.alloc(0), Buffer.from('x')];
   for (const input of inputs) {

@@ -4,19 +4,19 @@
 // inflates), and site/, the same page as a folder of files for a web server,
 // with a service worker for offline use. Each carries a
 // Content-Security-Policy that lets the page load nothing but its own parts.
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { basename, join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { deflateRawSync } from 'node:zlib';
 
 import { compoundsOf, germanListOrder } from '../page/js/catalogue.js';
 import { bundle } from './bundle.mjs';
-import { minified } from './minify.mjs';
+import { minified, minifiedStyle } from './minify.mjs';
 
 const { values: options } = parseArgs({
-  options: Object.fromEntries(['page', 'fonts', 'font-licence', 'core', 'one-file', 'site', 'version']
+  options: Object.fromEntries(['page', 'fonts', 'font-licence', 'core', 'one-file', 'site', 'version', 'esbuild', 'zopfli']
     .map((name) => [name, { type: 'string' }])),
 });
 for (const [name, value] of Object.entries(options)) {
@@ -86,8 +86,10 @@ const commonParts = {
 
 function writeOneFile() {
   const fontData = (file) => `data:font/woff2;base64,${readFileSync(join(options.fonts, file)).toString('base64')}`;
-  const css = style.replace('/*molvana:font-faces*/', fontFaces(fontData));
-  const wasm = deflateRawSync(readFileSync(join(options.core, 'molvana-core.wasm')), { level: 9 }).toString('base64');
+  const css = minifiedStyle(style.replace('/*molvana:font-faces*/', fontFaces(fontData)), options.esbuild).trimEnd();
+  // zopfli's deflate: what zlib's level 9 makes, 5 % smaller, in a second.
+  const wasm = execFileSync(options.zopfli, ['--deflate', '-c', join(options.core, 'molvana-core.wasm')],
+    { maxBuffer: 64 << 20 }).toString('base64');
   const page = fill(template, {
     ...commonParts,
     csp: cspMeta([

@@ -1,8 +1,10 @@
-// The scripts of the single file made small with Debian's terser (found
-// through NODE_PATH=/usr/share/nodejs, which the build sets): local names
-// shortened, dead code and comments dropped. Property names stay as they
-// are, and nothing is compiled at run time, so the page's
-// Content-Security-Policy (no eval) holds for what comes out.
+// The single file's scripts and styles made small. Scripts with Debian's
+// terser (found through NODE_PATH=/usr/share/nodejs, which the build sets):
+// local names shortened, dead code and comments dropped; property names
+// stay as they are, and nothing is compiled at run time, so the page's
+// Content-Security-Policy (no eval) holds for what comes out. Styles with
+// esbuild: comments and spaces dropped, colours and numbers written short.
+import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 
 const { minify } = createRequire(import.meta.url)('terser');
@@ -21,4 +23,10 @@ export async function minified(code, { module = false } = {}) {
   } catch (error) {
     throw new Error(`minify: ${error.message} at line ${error.line}, column ${error.col}`, { cause: error });
   }
+}
+
+export function minifiedStyle(css, esbuild) {
+  return execFileSync(esbuild, ['--minify', '--loader=css', '--log-level=error'], {
+    input: css, encoding: 'utf8', maxBuffer: 64 << 20,
+  });
 }
