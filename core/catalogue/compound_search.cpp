@@ -1,8 +1,11 @@
 #include "core/catalogue/compound_search.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "core/catalogue/search_keys.h"
+#include "core/catalogue/text_hits.h"
 #include "core/chem/canonical_form.h"
 #include "core/names/name_parser.h"
 #include "core/text/cp1252.h"
@@ -12,9 +15,20 @@ namespace molvana {
 
 namespace {
 
-std::string MoleculeFormOfName(std::string_view query) {
+// The canonical form of the molecule a query names, empty when it names
+// none. The last query's form is kept: the window asks whether a query is
+// empty and then searches with it, and the page searches again when the
+// list changes.
+const std::string& MoleculeFormOfName(std::string_view query) {
+    thread_local std::string lastQuery;
+    thread_local std::string lastForm;
+    thread_local bool read = false;
+    if (read && query == lastQuery) return lastForm;
     const names::NameReading reading = names::ParseName(query);
-    return reading.fault ? std::string() : chem::CanonicalForm(reading.molecule);
+    lastForm = reading.fault ? std::string() : chem::CanonicalForm(reading.molecule);
+    lastQuery.assign(query);
+    read = true;
+    return lastForm;
 }
 
 std::optional<MatchRank> Better(std::optional<MatchRank> a, std::optional<MatchRank> b) {
@@ -36,7 +50,8 @@ std::vector<std::optional<MatchRank>> CatalogueNameRanks(const std::string& key)
     // A key holds no 0 byte, so a query with one matches no name.
     if (key.empty() || key.find('\0') != std::string::npos) return ranks;
     const std::string_view bytes = keys.bytes;
-    for (size_t at = bytes.find(key); at != std::string_view::npos; at = bytes.find(key, at + 1)) {
+    thread_local TextHits hits;
+    for (const uint32_t at : hits.Find(bytes, key)) {
         const MatchRank rank =
             RankAt(at == 0 || bytes[at - 1] == '\0', bytes[at + key.size()] == '\0', keys.partStartAt[at]);
         std::optional<MatchRank>& best = ranks[keys.rowAt[at]];
@@ -45,17 +60,25 @@ std::vector<std::optional<MatchRank>> CatalogueNameRanks(const std::string& key)
     return ranks;
 }
 
-// The catalogue rows whose formula strings hold `part`, from one search
+// Which catalogue rows' formula strings hold `part`, from one search
 // through all of them.
-std::vector<bool> CatalogueRowsWithFormulaPart(const std::string& part) {
+std::vector<char> CatalogueRowsWithFormulaPart(const std::string& part) {
     const JoinedFormulas& formulas = CatalogueFormulas();
-    std::vector<bool> rows(formulas.rowAt.empty() ? 0 : formulas.rowAt.back() + 1);
+    std::vector<char> rows(formulas.rowAt.empty() ? 0 : formulas.rowAt.back() + 1);
     if (part.empty() || part.find('\0') != std::string::npos) return rows;
-    const std::string_view bytes = formulas.bytes;
-    for (size_t at = bytes.find(part); at != std::string_view::npos; at = bytes.find(part, at + 1))
-        rows[formulas.rowAt[at]] = true;
+    thread_local TextHits hits;
+    for (const uint32_t at : hits.Find(formulas.bytes, part)) rows[formulas.rowAt[at]] = true;
     return rows;
 }
+
+// Which catalogue rows have the molecule of canonical form `form`.
+std::vector<char> CatalogueRowsWithMolecule(const std::string& form, size_t rowCount) {
+    std::vector<char> rows(rowCount);
+    for (const uint32_t row : CatalogueRowsOfMoleculeForm(form)) rows[row] = true;
+    return rows;
+}
+
+constexpr size_t kRankCount = static_cast<size_t>(MatchRank::InFormula) + 1;
 
 }  // namespace
 
@@ -65,7 +88,8 @@ CompoundQuery::CompoundQuery(std::string_view query)
     : nameKey_(NameSearchKey(query)),
       formulaPart_(HashAsTripleBonds(query)),
       moleculeForm_(MoleculeFormOfName(query)),
-      catalogueNameRanks_(CatalogueNameRanks(nameKey_)) {
+      catalogueNameRanks_(CatalogueNameRanks(nameKey_)),
+      catalogueSameMolecule_(CatalogueRowsWithMolecule(moleculeForm_, catalogueNameRanks_.size())) {
     std::erase_if(formulaPart_, [](char c) { return IsBlankCp1252(static_cast<unsigned char>(c)); });
     catalogueFormulaHits_ = CatalogueRowsWithFormulaPart(formulaPart_);
 }
@@ -98,13 +122,17 @@ std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound, std::opti
         row && !nameKey_.empty() ? catalogueNameRanks_[*row] : NameRank(compound, row);
     if (rank == MatchRank::WholeName) return rank;
     if (moleculeForm_.empty() && rank) return rank;
+    return RankBeyondName(rank, compound, row, row && HasRowFormula(compound, *row));
+}
+
+std::optional<MatchRank> CompoundQuery::RankBeyondName(std::optional<MatchRank> nameRank, const Compound& compound,
+                                                       std::optional<size_t> row, bool rowFormula) const {
     // Only a row's own formula string has the row's molecule and formula hits.
-    const bool rowFormula = row && HasRowFormula(compound, *row);
     if (!moleculeForm_.empty()) {
-        const std::string& form = rowFormula ? CatalogueMoleculeForm(*row) : MoleculeFormOfFormula(compound.formula);
-        if (form == moleculeForm_) return MatchRank::SameMolecule;
+        if (rowFormula ? catalogueSameMolecule_[*row] : MoleculeFormOfFormula(compound.formula) == moleculeForm_)
+            return MatchRank::SameMolecule;
     }
-    if (rank) return rank;
+    if (nameRank) return nameRank;
     if (formulaPart_.empty()) return std::nullopt;
     if (rowFormula ? catalogueFormulaHits_[*row] : compound.formula.find(formulaPart_) != std::string::npos)
         return MatchRank::InFormula;
@@ -113,15 +141,37 @@ std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound, std::opti
 
 std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds) {
     const CompoundQuery compiled(query);
-    std::vector<std::pair<MatchRank, size_t>> ranked;
     if (compiled.Empty()) return {};
-    const std::vector<std::optional<size_t>> rows = CatalogueRowsOf(compounds);
+    // The rank of every compound (kRankCount for none), then the positions
+    // ordered by rank, equal ranks in the order given.
+    std::vector<uint8_t> ranks(compounds.size(), kRankCount);
+    std::array<size_t, kRankCount + 1> counts{};
+    auto note = [&](size_t i, std::optional<MatchRank> rank) {
+        if (!rank) return;
+        ranks[i] = static_cast<uint8_t>(*rank);
+        ++counts[static_cast<size_t>(*rank)];
+    };
+    if (IsPartOfCatalogue(compounds)) {
+        // Built-in rows: every one has its row's formula string.
+        const size_t first = *CatalogueRowOf(compounds.front());
+        const bool byName = !compiled.nameKey_.empty();
+        for (size_t i = 0; i < compounds.size(); ++i) {
+            const size_t row = first + i;
+            const std::optional<MatchRank> rank = byName ? compiled.catalogueNameRanks_[row] : std::nullopt;
+            if (rank == MatchRank::WholeName || (compiled.moleculeForm_.empty() && rank))
+                note(i, rank);
+            else
+                note(i, compiled.RankBeyondName(rank, compounds[i], row, true));
+        }
+    } else {
+        const std::vector<std::optional<size_t>> rows = CatalogueRowsOf(compounds);
+        for (size_t i = 0; i < compounds.size(); ++i) note(i, compiled.Rank(compounds[i], rows[i]));
+    }
+    std::array<size_t, kRankCount + 1> next{};
+    for (size_t rank = 1; rank <= kRankCount; ++rank) next[rank] = next[rank - 1] + counts[rank - 1];
+    std::vector<size_t> matches(next[kRankCount]);
     for (size_t i = 0; i < compounds.size(); ++i)
-        if (const std::optional<MatchRank> rank = compiled.Rank(compounds[i], rows[i])) ranked.emplace_back(*rank, i);
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<size_t> matches;
-    matches.reserve(ranked.size());
-    for (const auto& [rank, i] : ranked) matches.push_back(i);
+        if (ranks[i] < kRankCount) matches[next[ranks[i]]++] = i;
     return matches;
 }
 

@@ -55,12 +55,21 @@ public:
 
 private:
     std::optional<MatchRank> RankInName(const PartedKey& name) const;
+    // The rank beyond the name's: the molecule the query names, then the
+    // formula string. `rowFormula`: the compound has the formula string of
+    // its catalogue row `row`.
+    std::optional<MatchRank> RankBeyondName(std::optional<MatchRank> nameRank, const Compound& compound,
+                                            std::optional<size_t> row, bool rowFormula) const;
+    friend std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds);
 
     std::string nameKey_;
     std::string formulaPart_;   // blanks dropped, "#" as the triple-bond byte
     std::string moleculeForm_;  // the canonical form of the molecule the query names; empty if none
-    std::vector<std::optional<MatchRank>> catalogueNameRanks_;  // by catalogue row
-    std::vector<bool> catalogueFormulaHits_;                    // by catalogue row: its formula holds formulaPart_
+    // By catalogue row: the rank by its names, whether its molecule is the
+    // one the query names, whether its formula string holds formulaPart_.
+    std::vector<std::optional<MatchRank>> catalogueNameRanks_;
+    std::vector<char> catalogueSameMolecule_;
+    std::vector<char> catalogueFormulaHits_;
 };
 
 // The positions in `compounds` of every compound the query matches, the best
