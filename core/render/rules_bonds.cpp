@@ -18,10 +18,12 @@ void SingleBondStroke(Scan& s) { s.line(s.col(-28), s.row(54), s.col(12), s.row(
 // itself.
 bool NeedsSingleBondStroke(const Scan& s) {
     const int64_t p = s.p;
+    if (s.at(p + 1) == '(' || p == 2 || s.n == p + 1) return false;
+    if (p > 5) return true;  // the common case: no leading group before it
     const bool afterLeadingHalogen = (p == 4 || p == 5) && IsHalogenLetter(s.at(p - 2));
     const bool afterLeadingOxygen =
         p == 5 && s.at(1) == '(' && (s.at(2) == 'O' || s.at(2) == 'S') && s.at(3) == 'H' && s.at(4) == ')';
-    return s.at(p + 1) != '(' && p != 2 && s.n != p + 1 && !afterLeadingHalogen && !afterLeadingOxygen;
+    return !afterLeadingHalogen && !afterLeadingOxygen;
 }
 
 // "-H" ending the string.
@@ -139,13 +141,8 @@ void TerminalTripleBond(Scan& s) {
 
 }  // namespace
 
-void BondCharRules(Scan& s) {
-    switch (s.at(s.p)) {
-        case '-': SingleBond(s); break;
-        case '=': DoubleBond(s); break;
-        case TripleBond: TerminalTripleBond(s); break;
-        default: break;
-    }
-}
+void SingleBondRules(Scan& s) { SingleBond(s); }
+void DoubleBondRules(Scan& s) { DoubleBond(s); }
+void TripleBondRules(Scan& s) { TerminalTripleBond(s); }
 
 }  // namespace molvana

@@ -131,34 +131,28 @@ void Methane(Scan& s) {
 
 }  // namespace
 
-void ChainGroupRules(Scan& s) {
-    switch (s.at(s.p + 2)) {
-        case 'O':
-            if (IsFirst(s)) LeadingAldehyde(s);
-            else TrailingAldehyde(s);
-            break;
-        case '-':
-        case '=':
-            Methine(s);
-            break;
-        case TripleBond:
-            if (IsFirst(s)) LeadingAlkyne(s);
-            break;
-        case '2':
-            if (IsFirst(s)) LeadingMethylene(s);
-            if (IsInner(s)) InnerMethylene(s);
-            if (IsLast(s)) TrailingMethylene(s);
-            break;
-        case '3':
-            if (IsFirst(s)) LeadingMethyl(s);
-            if (IsLast(s)) TrailingMethyl(s);
-            break;
-        case '4':
-            Methane(s);
-            break;
-        default:
-            break;
-    }
+void AldehydeRules(Scan& s) {
+    if (IsFirst(s)) LeadingAldehyde(s);
+    else TrailingAldehyde(s);
 }
+
+void MethineRules(Scan& s) { Methine(s); }
+
+void AlkyneRules(Scan& s) {
+    if (IsFirst(s)) LeadingAlkyne(s);
+}
+
+void MethyleneRules(Scan& s) {
+    if (IsFirst(s)) LeadingMethylene(s);
+    if (IsInner(s)) InnerMethylene(s);
+    if (IsLast(s)) TrailingMethylene(s);
+}
+
+void MethylRules(Scan& s) {
+    if (IsFirst(s)) LeadingMethyl(s);
+    if (IsLast(s)) TrailingMethyl(s);
+}
+
+void MethaneRules(Scan& s) { Methane(s); }
 
 }  // namespace molvana

@@ -1,6 +1,8 @@
 #include "core/render/structure.h"
 
 #include <array>
+#include <cstring>
+#include <vector>
 
 #include "core/render/primitives.h"
 #include "core/render/scan.h"
@@ -11,16 +13,25 @@ namespace {
 
 // What the byte at a position may draw, so that the scan passes over the
 // others (digits, ')', most letters) at the cost of one table look-up.
-enum class ByteKind : unsigned char { kNothing, kCarbon, kHydrogen, kOpening, kBond, kChainAtom };
+enum class ByteKind : unsigned char {
+    kNothing,
+    kCarbon,
+    kHydrogen,
+    kOpening,
+    kSingleBond,
+    kDoubleBond,
+    kTripleBond,
+    kChainAtom
+};
 
 constexpr std::array<ByteKind, 256> kByteKinds = [] {
     std::array<ByteKind, 256> kinds{};
     kinds['C'] = ByteKind::kCarbon;
     kinds['H'] = ByteKind::kHydrogen;
     kinds['('] = ByteKind::kOpening;
-    kinds['-'] = ByteKind::kBond;
-    kinds['='] = ByteKind::kBond;
-    kinds[TripleBond] = ByteKind::kBond;
+    kinds['-'] = ByteKind::kSingleBond;
+    kinds['='] = ByteKind::kDoubleBond;
+    kinds[TripleBond] = ByteKind::kTripleBond;
     kinds['O'] = ByteKind::kChainAtom;
     kinds['N'] = ByteKind::kChainAtom;
     return kinds;
@@ -32,14 +43,22 @@ void CarbonRulesAt(Scan& s) {
     const int64_t p = s.p;
     const unsigned char next = s.at(p + 1);
     if (next == 'H') {
-        const unsigned char third = s.at(p + 2);
-        if (third == '(') BranchRules(s);
-        else ChainGroupRules(s);
-        // The group's 'H' cannot end the string here, nor begin it, so it
-        // draws nothing; neither does the '(' of a branch, a hydrogen count
-        // or the 'O' of "CHO" (no bond before it). The scan steps over them.
-        if (third == '(' || third == 'O' || (third >= '2' && third <= '4')) s.p += 2;
-        else if (p + 1 < s.n) s.p += 1;
+        // The byte after the H picks the group. The group's 'H' cannot end
+        // the string here, nor begin it, so it draws nothing; neither does
+        // the '(' of a branch, a hydrogen count or the 'O' of "CHO" (no bond
+        // before it). The scan steps over them.
+        switch (s.at(p + 2)) {
+            case '(': BranchRules(s); s.p += 2; return;
+            case 'O': AldehydeRules(s); s.p += 2; return;
+            case '2': MethyleneRules(s); s.p += 2; return;
+            case '3': MethylRules(s); s.p += 2; return;
+            case '4': MethaneRules(s); s.p += 2; return;
+            case '-':
+            case '=': MethineRules(s); break;
+            case TripleBond: AlkyneRules(s); break;
+            default: break;
+        }
+        if (p + 1 < s.n) s.p += 1;
         return;
     }
     // A methylated carbon may move p past its group; the carbon rules then
@@ -52,8 +71,21 @@ void CarbonRulesAt(Scan& s) {
 
 void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
     if (S.empty()) return;
-    Scan s(canvas, S, X, Y);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(S.data());
+    // The bytes between 0 bytes that every read beside them finds; on the
+    // stack for any formula a user writes, on the heap beyond that.
+    constexpr size_t kOnStack = 4096;
+    std::array<unsigned char, kOnStack + 2 * kReadReach> onStack;
+    std::vector<unsigned char> onHeap;
+    unsigned char* padded = onStack.data();
+    if (S.size() > kOnStack) {
+        onHeap.resize(S.size() + 2 * kReadReach);
+        padded = onHeap.data();
+    }
+    std::memset(padded, 0, kReadReach);
+    std::memcpy(padded + kReadReach, S.data(), S.size());
+    std::memset(padded + kReadReach + S.size(), 0, kReadReach);
+    Scan s(canvas, S, padded, X, Y);
+    const unsigned char* bytes = padded + kReadReach;
     // Every rule group draws only at its own bytes: the carbon rules at 'C'
     // (the chain groups and branches at "CH", the methylated carbons at
     // "C(", the other carbon rules at any other 'C'), the terminal hydrogen
@@ -74,7 +106,9 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
             case ByteKind::kOpening:
                 if (p == 1) LeadingGroupRules(s);
                 break;
-            case ByteKind::kBond: BondCharRules(s); break;
+            case ByteKind::kSingleBond: SingleBondRules(s); break;
+            case ByteKind::kDoubleBond: DoubleBondRules(s); break;
+            case ByteKind::kTripleBond: TripleBondRules(s); break;
             case ByteKind::kChainAtom: ChainAtomRules(s); break;
             case ByteKind::kNothing: break;
         }
