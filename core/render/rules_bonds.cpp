@@ -9,7 +9,7 @@ namespace molvana {
 
 namespace {
 
-void SingleBondStroke(Scan& s) { s.line(s.col(-28), s.row(54), s.col(12), s.row(54)); }
+void SingleBondStroke(Scan& s) { s.atColumn().line(-28, 54, 12, 54); }
 
 // A stroke before every '-' except where another rule draws that bond: before
 // '(', after a leading "H" (p = 2), before the last byte, after a leading
@@ -123,8 +123,9 @@ void SingleBond(Scan& s) {
 }
 
 void DoubleBond(Scan& s) {
-    s.line(s.col(-28), s.row(52), s.col(12), s.row(52));
-    s.line(s.col(-28), s.row(56), s.col(12), s.row(56));
+    const Pen pen = s.atColumn();
+    pen.line(-28, 52, 12, 52);
+    pen.line(-28, 56, 12, 56);
 }
 
 // "ðCH" ending the string: the last two bytes and the triple bond.

@@ -29,6 +29,25 @@ private:
 // either side, so that a read never needs a bounds check.
 inline constexpr int64_t kReadReach = 32;
 
+// The canvas seen from one point: a rule that draws several labels and
+// strokes around its position takes that point once, and the point and the
+// canvas stay in registers across the canvas calls (the scan's own fields
+// are read again after every call, which might have changed them).
+class Pen {
+public:
+    Pen(Canvas& canvas, int64_t x, int64_t y) : canvas_(canvas), x_(x), y_(y) {}
+
+    void label(int64_t dx, int64_t dy, std::string_view t) const { PutLabel(canvas_, x_ + dx, y_ + dy, t); }
+    void line(int64_t dx1, int64_t dy1, int64_t dx2, int64_t dy2) const {
+        PutLine(canvas_, x_ + dx1, y_ + dy1, x_ + dx2, y_ + dy2);
+    }
+
+private:
+    Canvas& canvas_;
+    const int64_t x_;
+    const int64_t y_;
+};
+
 class Scan {
 public:
     // `padded`: the formula's bytes with kReadReach 0 bytes before and after
@@ -65,6 +84,10 @@ public:
 
     // Moves the cursor; wraps at 32 bits like the rest of the arithmetic.
     void moveX(int32_t delta) { X = static_cast<int32_t>(static_cast<uint32_t>(X) + static_cast<uint32_t>(delta)); }
+
+    // A pen at col(0), row(0), or at fromX(0), row(0).
+    Pen atColumn() const { return Pen(canvas_, col(0), row(0)); }
+    Pen atCursor() const { return Pen(canvas_, fromX(0), row(0)); }
 
     void label(int64_t x, int64_t y, std::string_view t) { PutLabel(canvas_, x, y, t); }
     void line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) { PutLine(canvas_, x1, y1, x2, y2); }
