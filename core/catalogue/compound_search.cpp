@@ -35,6 +35,15 @@ std::optional<MatchRank> Better(std::optional<MatchRank> a, std::optional<MatchR
     return !a || (b && *b < *a) ? b : a;
 }
 
+constexpr uint8_t kNoMatch = static_cast<uint8_t>(MatchRank::InFormula) + 1;  // a rank code: none
+constexpr uint8_t kWholeName = static_cast<uint8_t>(MatchRank::WholeName);
+
+uint8_t CodeOf(std::optional<MatchRank> rank) { return rank ? static_cast<uint8_t>(*rank) : kNoMatch; }
+std::optional<MatchRank> RankOfCode(uint8_t code) {
+    if (code == kNoMatch) return std::nullopt;
+    return static_cast<MatchRank>(code);
+}
+
 // How the folded query matches a key where it is found: the whole key, its
 // start, the start of a word or a locant, or anywhere.
 MatchRank RankAt(bool atKeyStart, bool keyEndsAfter, bool partStart) {
@@ -42,11 +51,11 @@ MatchRank RankAt(bool atKeyStart, bool keyEndsAfter, bool partStart) {
     return partStart ? MatchRank::PartStart : MatchRank::InName;
 }
 
-// The rank of every catalogue row by its names, from one search through
-// all the catalogue's keys.
-std::vector<std::optional<MatchRank>> CatalogueNameRanks(const std::string& key) {
+// The rank of every catalogue row by its names (as CodeOf), from one search
+// through all the catalogue's keys.
+std::vector<uint8_t> CatalogueNameRanks(const std::string& key) {
     const JoinedKeys& keys = CatalogueKeys();
-    std::vector<std::optional<MatchRank>> ranks(keys.rowAt.empty() ? 0 : keys.rowAt.back() + 1);
+    std::vector<uint8_t> ranks(keys.rowAt.empty() ? 0 : keys.rowAt.back() + 1, kNoMatch);
     // A key holds no 0 byte, so a query with one matches no name.
     if (key.empty() || key.find('\0') != std::string::npos) return ranks;
     const std::string_view bytes = keys.bytes;
@@ -54,8 +63,8 @@ std::vector<std::optional<MatchRank>> CatalogueNameRanks(const std::string& key)
     for (const uint32_t at : hits.Find(bytes, key)) {
         const MatchRank rank =
             RankAt(at == 0 || bytes[at - 1] == '\0', bytes[at + key.size()] == '\0', keys.partStartAt[at]);
-        std::optional<MatchRank>& best = ranks[keys.rowAt[at]];
-        best = Better(best, rank);
+        uint8_t& best = ranks[keys.rowAt[at]];
+        best = std::min(best, static_cast<uint8_t>(rank));
     }
     return ranks;
 }
@@ -77,8 +86,6 @@ std::vector<char> CatalogueRowsWithMolecule(const std::string& form, size_t rowC
     for (const uint32_t row : CatalogueRowsOfMoleculeForm(form)) rows[row] = true;
     return rows;
 }
-
-constexpr size_t kRankCount = static_cast<size_t>(MatchRank::InFormula) + 1;
 
 }  // namespace
 
@@ -103,7 +110,7 @@ std::optional<MatchRank> CompoundQuery::RankInName(const PartedKey& parted) cons
 
 std::optional<MatchRank> CompoundQuery::NameRank(const Compound& compound, std::optional<size_t> row) const {
     if (nameKey_.empty()) return std::nullopt;
-    if (row) return catalogueNameRanks_[*row];
+    if (row) return RankOfCode(catalogueNameRanks_[*row]);
     std::optional<MatchRank> best;
     for (const PartedKey& name : NameKeysOf(compound.name)) best = Better(best, RankInName(name));
     return best;
@@ -118,60 +125,57 @@ std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound) const {
 }
 
 std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound, std::optional<size_t> row) const {
-    const std::optional<MatchRank> rank =
-        row && !nameKey_.empty() ? catalogueNameRanks_[*row] : NameRank(compound, row);
-    if (rank == MatchRank::WholeName) return rank;
-    if (moleculeForm_.empty() && rank) return rank;
-    return RankBeyondName(rank, compound, row, row && HasRowFormula(compound, *row));
+    return RankOfCode(RankCode(compound, row));
 }
 
-std::optional<MatchRank> CompoundQuery::RankBeyondName(std::optional<MatchRank> nameRank, const Compound& compound,
-                                                       std::optional<size_t> row, bool rowFormula) const {
+uint8_t CompoundQuery::RankCode(const Compound& compound, std::optional<size_t> row) const {
+    const uint8_t rank = row && !nameKey_.empty() ? catalogueNameRanks_[*row] : CodeOf(NameRank(compound, row));
+    if (rank == kWholeName || (moleculeForm_.empty() && rank != kNoMatch)) return rank;
+    const bool rowFormula = row && HasRowFormula(compound, *row);
+    return RankCodeBeyondName(rank, compound, row.value_or(0), rowFormula);
+}
+
+uint8_t CompoundQuery::RankCodeBeyondName(uint8_t nameRank, const Compound& compound, size_t row,
+                                          bool rowFormula) const {
     // Only a row's own formula string has the row's molecule and formula hits.
     if (!moleculeForm_.empty()) {
-        if (rowFormula ? catalogueSameMolecule_[*row] : MoleculeFormOfFormula(compound.formula) == moleculeForm_)
-            return MatchRank::SameMolecule;
+        if (rowFormula ? catalogueSameMolecule_[row] : MoleculeFormOfFormula(compound.formula) == moleculeForm_)
+            return static_cast<uint8_t>(MatchRank::SameMolecule);
     }
-    if (nameRank) return nameRank;
-    if (formulaPart_.empty()) return std::nullopt;
-    if (rowFormula ? catalogueFormulaHits_[*row] : compound.formula.find(formulaPart_) != std::string::npos)
-        return MatchRank::InFormula;
-    return std::nullopt;
+    if (nameRank != kNoMatch || formulaPart_.empty()) return nameRank;
+    if (rowFormula ? catalogueFormulaHits_[row] : compound.formula.find(formulaPart_) != std::string::npos)
+        return static_cast<uint8_t>(MatchRank::InFormula);
+    return kNoMatch;
 }
 
 std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds) {
     const CompoundQuery compiled(query);
     if (compiled.Empty()) return {};
-    // The rank of every compound (kRankCount for none), then the positions
-    // ordered by rank, equal ranks in the order given.
-    std::vector<uint8_t> ranks(compounds.size(), kRankCount);
-    std::array<size_t, kRankCount + 1> counts{};
-    auto note = [&](size_t i, std::optional<MatchRank> rank) {
-        if (!rank) return;
-        ranks[i] = static_cast<uint8_t>(*rank);
-        ++counts[static_cast<size_t>(*rank)];
-    };
+    // The rank of every compound, then the positions ordered by rank, equal
+    // ranks in the order given.
+    std::vector<uint8_t> ranks(compounds.size(), kNoMatch);
     if (IsPartOfCatalogue(compounds)) {
         // Built-in rows: every one has its row's formula string.
         const size_t first = *CatalogueRowOf(compounds.front());
         const bool byName = !compiled.nameKey_.empty();
+        const bool byMolecule = !compiled.moleculeForm_.empty();
         for (size_t i = 0; i < compounds.size(); ++i) {
             const size_t row = first + i;
-            const std::optional<MatchRank> rank = byName ? compiled.catalogueNameRanks_[row] : std::nullopt;
-            if (rank == MatchRank::WholeName || (compiled.moleculeForm_.empty() && rank))
-                note(i, rank);
-            else
-                note(i, compiled.RankBeyondName(rank, compounds[i], row, true));
+            const uint8_t rank = byName ? compiled.catalogueNameRanks_[row] : kNoMatch;
+            ranks[i] = rank == kWholeName || (!byMolecule && rank != kNoMatch)
+                           ? rank
+                           : compiled.RankCodeBeyondName(rank, compounds[i], row, true);
         }
     } else {
         const std::vector<std::optional<size_t>> rows = CatalogueRowsOf(compounds);
-        for (size_t i = 0; i < compounds.size(); ++i) note(i, compiled.Rank(compounds[i], rows[i]));
+        for (size_t i = 0; i < compounds.size(); ++i) ranks[i] = compiled.RankCode(compounds[i], rows[i]);
     }
-    std::array<size_t, kRankCount + 1> next{};
-    for (size_t rank = 1; rank <= kRankCount; ++rank) next[rank] = next[rank - 1] + counts[rank - 1];
-    std::vector<size_t> matches(next[kRankCount]);
+    std::array<size_t, kNoMatch + 2> next{};
+    for (const uint8_t rank : ranks) ++next[rank + 1];
+    for (size_t rank = 1; rank <= kNoMatch; ++rank) next[rank] += next[rank - 1];
+    std::vector<size_t> matches(next[kNoMatch]);
     for (size_t i = 0; i < compounds.size(); ++i)
-        if (ranks[i] < kRankCount) matches[next[ranks[i]]++] = i;
+        if (ranks[i] != kNoMatch) matches[next[ranks[i]]++] = i;
     return matches;
 }
 
