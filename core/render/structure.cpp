@@ -47,18 +47,20 @@ void CarbonRulesAt(Scan& s) {
         // the string here, nor begin it, so it draws nothing; neither does
         // the '(' of a branch, a hydrogen count or the 'O' of "CHO" (no bond
         // before it). The scan steps over them.
-        switch (s.at(p + 2)) {
-            case '(': BranchRules(s); s.p += 2; return;
-            case 'O': AldehydeRules(s); s.p += 2; return;
-            case '2': MethyleneRules(s); s.p += 2; return;
-            case '3': MethylRules(s); s.p += 2; return;
-            case '4': MethaneRules(s); s.p += 2; return;
+        const unsigned char third = s.at(p + 2);
+        switch (third) {
+            case '(': BranchRules(s); break;
+            case 'O': AldehydeRules(s); break;
+            case '2': MethyleneRules(s); break;
+            case '3': MethylRules(s); break;
+            case '4': MethaneRules(s); break;
             case '-':
             case '=': MethineRules(s); break;
             case TripleBond: AlkyneRules(s); break;
             default: break;
         }
-        if (p + 1 < s.n) s.p += 1;
+        if (third == '(' || third == 'O' || (third >= '2' && third <= '4')) s.p += 2;
+        else if (p + 1 < s.n) s.p += 1;
         return;
     }
     // A methylated carbon may move p past its group; the carbon rules then
