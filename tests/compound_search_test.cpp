@@ -146,6 +146,27 @@ TEST(CompoundSearch, FoldedOnceRanksAsFoldingEachNameDoes) {
     }
 }
 
+// A user types letter by letter, deletes and types again; each search
+// narrows the places of the one before when the query goes on from it.
+// Whatever came before, every row ranks as folding its names would rank
+// it, and a part of the catalogue finds what a copy of that part finds.
+TEST(CompoundSearch, TypingLetterByLetterRanksAsOneSearchDoes) {
+    const char* const typed[] = {"E",     "Es",    "Ess",   "Essx",  "Ess",   "Essig", "Essigsäure", "e",
+                                 "ethan", "2",     "2-",    "2-M",   "2-Methylpropan", "2-Methylpropanx",
+                                 "C",     "CH",    "CH3",   "CH3-",  "CH2",   "C#",    "Tyrosinx", "Tyrosin"};
+    const std::span<const Compound> catalogue = Compounds();
+    const std::span<const Compound> part = catalogue.subspan(100, 150);
+    const std::vector<Compound> partCopy(part.begin(), part.end());
+    for (const char* utf8 : typed) {
+        const std::string text = Cp(utf8);
+        const CompoundQuery query(text);
+        for (size_t row = 0; row < catalogue.size(); ++row)
+            ASSERT_EQ(query.Rank(catalogue[row], row), query.Rank(catalogue[row], std::nullopt))
+                << utf8 << " in " << Cp1252ToUtf8(catalogue[row].name);
+        EXPECT_EQ(MatchingCompounds(text, part), MatchingCompounds(text, partCopy)) << utf8;
+    }
+}
+
 // The first match in the catalogue's order for what a user types.
 TEST(CompoundSearch, PutsTheBestMatchFirst) {
     const std::pair<const char*, const char*> cases[] = {

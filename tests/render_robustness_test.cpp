@@ -83,10 +83,27 @@ TEST(Robustness, LongStrings) {
     for (int i = 0; i < 2000; ++i) chain += "CH2-CH(OH)-";
     chain += "CH3";
 
-    for (const std::string& formula : {noise, chain, std::string(10000, '\0'), std::string(10000, '\xF0')}) {
+    // Strings that fill the renderer's buffer on the stack to its last byte
+    // or go one byte beyond it, ending in a group that reads past the end.
+    std::string filling(4096 - 4, 'C');
+    filling += "CH(N";
+    std::string beyond = filling + "-CH(N";
+    beyond.erase(0, beyond.size() - 4097);
+
+    for (const std::string& formula :
+         {noise, chain, std::string(10000, '\0'), std::string(10000, '\xF0'), filling, beyond}) {
         const auto calls = Draw(formula);
         ExpectSaneDrawing(formula, calls);
         EXPECT_EQ(Draw(formula), calls);  // nothing carries over between calls
+    }
+    // The hydrogens of the last "CH(N" are read past the end: the byte 0.
+    for (const std::string& formula : {filling, beyond}) {
+        std::vector<std::string> texts;
+        for (const Call& call : Draw(formula))
+            if (call.kind == Call::Kind::Text) texts.push_back(call.text);
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts.end()[-1], std::string(1, '\0'));
+        EXPECT_EQ(texts.end()[-2], std::string(1, '\0'));
     }
     // 2000 methylene and 2000 hydroxy branch groups with their bonds, each drawn in full.
     EXPECT_EQ(Draw(chain).size(), 2000u * 5 + 2000u * 9 + 4000u + 7);

@@ -1,8 +1,11 @@
 #include "core/catalogue/compound_search.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "core/catalogue/search_keys.h"
+#include "core/catalogue/text_hits.h"
 #include "core/chem/canonical_form.h"
 #include "core/names/name_parser.h"
 #include "core/text/cp1252.h"
@@ -12,13 +15,33 @@ namespace molvana {
 
 namespace {
 
-std::string MoleculeFormOfName(std::string_view query) {
+// The canonical form of the molecule a query names, empty when it names
+// none. The last query's form is kept: the window asks whether a query is
+// empty and then searches with it, and the page searches again when the
+// list changes.
+const std::string& MoleculeFormOfName(std::string_view query) {
+    thread_local std::string lastQuery;
+    thread_local std::string lastForm;
+    thread_local bool read = false;
+    if (read && query == lastQuery) return lastForm;
     const names::NameReading reading = names::ParseName(query);
-    return reading.fault ? std::string() : chem::CanonicalForm(reading.molecule);
+    lastForm = reading.fault ? std::string() : chem::CanonicalForm(reading.molecule);
+    lastQuery.assign(query);
+    read = true;
+    return lastForm;
 }
 
 std::optional<MatchRank> Better(std::optional<MatchRank> a, std::optional<MatchRank> b) {
     return !a || (b && *b < *a) ? b : a;
+}
+
+constexpr uint8_t kNoMatch = static_cast<uint8_t>(MatchRank::InFormula) + 1;  // a rank code: none
+constexpr uint8_t kWholeName = static_cast<uint8_t>(MatchRank::WholeName);
+
+uint8_t CodeOf(std::optional<MatchRank> rank) { return rank ? static_cast<uint8_t>(*rank) : kNoMatch; }
+std::optional<MatchRank> RankOfCode(uint8_t code) {
+    if (code == kNoMatch) return std::nullopt;
+    return static_cast<MatchRank>(code);
 }
 
 // How the folded query matches a key where it is found: the whole key, its
@@ -28,32 +51,39 @@ MatchRank RankAt(bool atKeyStart, bool keyEndsAfter, bool partStart) {
     return partStart ? MatchRank::PartStart : MatchRank::InName;
 }
 
-// The rank of every catalogue row by its names, from one search through
-// all the catalogue's keys.
-std::vector<std::optional<MatchRank>> CatalogueNameRanks(const std::string& key) {
+// The rank of every catalogue row by its names (as CodeOf), from one search
+// through all the catalogue's keys.
+std::vector<uint8_t> CatalogueNameRanks(const std::string& key) {
     const JoinedKeys& keys = CatalogueKeys();
-    std::vector<std::optional<MatchRank>> ranks(keys.rowAt.empty() ? 0 : keys.rowAt.back() + 1);
+    std::vector<uint8_t> ranks(keys.rowAt.empty() ? 0 : keys.rowAt.back() + 1, kNoMatch);
     // A key holds no 0 byte, so a query with one matches no name.
     if (key.empty() || key.find('\0') != std::string::npos) return ranks;
     const std::string_view bytes = keys.bytes;
-    for (size_t at = bytes.find(key); at != std::string_view::npos; at = bytes.find(key, at + 1)) {
+    thread_local TextHits hits;
+    for (const uint32_t at : hits.Find(bytes, key)) {
         const MatchRank rank =
             RankAt(at == 0 || bytes[at - 1] == '\0', bytes[at + key.size()] == '\0', keys.partStartAt[at]);
-        std::optional<MatchRank>& best = ranks[keys.rowAt[at]];
-        best = Better(best, rank);
+        uint8_t& best = ranks[keys.rowAt[at]];
+        best = std::min(best, static_cast<uint8_t>(rank));
     }
     return ranks;
 }
 
-// The catalogue rows whose formula strings hold `part`, from one search
+// Which catalogue rows' formula strings hold `part`, from one search
 // through all of them.
-std::vector<bool> CatalogueRowsWithFormulaPart(const std::string& part) {
+std::vector<char> CatalogueRowsWithFormulaPart(const std::string& part) {
     const JoinedFormulas& formulas = CatalogueFormulas();
-    std::vector<bool> rows(formulas.rowAt.empty() ? 0 : formulas.rowAt.back() + 1);
+    std::vector<char> rows(formulas.rowAt.empty() ? 0 : formulas.rowAt.back() + 1);
     if (part.empty() || part.find('\0') != std::string::npos) return rows;
-    const std::string_view bytes = formulas.bytes;
-    for (size_t at = bytes.find(part); at != std::string_view::npos; at = bytes.find(part, at + 1))
-        rows[formulas.rowAt[at]] = true;
+    thread_local TextHits hits;
+    for (const uint32_t at : hits.Find(formulas.bytes, part)) rows[formulas.rowAt[at]] = true;
+    return rows;
+}
+
+// Which catalogue rows have the molecule of canonical form `form`.
+std::vector<char> CatalogueRowsWithMolecule(const std::string& form, size_t rowCount) {
+    std::vector<char> rows(rowCount);
+    for (const uint32_t row : CatalogueRowsOfMoleculeForm(form)) rows[row] = true;
     return rows;
 }
 
@@ -65,7 +95,8 @@ CompoundQuery::CompoundQuery(std::string_view query)
     : nameKey_(NameSearchKey(query)),
       formulaPart_(HashAsTripleBonds(query)),
       moleculeForm_(MoleculeFormOfName(query)),
-      catalogueNameRanks_(CatalogueNameRanks(nameKey_)) {
+      catalogueNameRanks_(CatalogueNameRanks(nameKey_)),
+      catalogueSameMolecule_(CatalogueRowsWithMolecule(moleculeForm_, catalogueNameRanks_.size())) {
     std::erase_if(formulaPart_, [](char c) { return IsBlankCp1252(static_cast<unsigned char>(c)); });
     catalogueFormulaHits_ = CatalogueRowsWithFormulaPart(formulaPart_);
 }
@@ -79,7 +110,7 @@ std::optional<MatchRank> CompoundQuery::RankInName(const PartedKey& parted) cons
 
 std::optional<MatchRank> CompoundQuery::NameRank(const Compound& compound, std::optional<size_t> row) const {
     if (nameKey_.empty()) return std::nullopt;
-    if (row) return catalogueNameRanks_[*row];
+    if (row) return RankOfCode(catalogueNameRanks_[*row]);
     std::optional<MatchRank> best;
     for (const PartedKey& name : NameKeysOf(compound.name)) best = Better(best, RankInName(name));
     return best;
@@ -94,34 +125,57 @@ std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound) const {
 }
 
 std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound, std::optional<size_t> row) const {
-    const std::optional<MatchRank> rank =
-        row && !nameKey_.empty() ? catalogueNameRanks_[*row] : NameRank(compound, row);
-    if (rank == MatchRank::WholeName) return rank;
-    if (moleculeForm_.empty() && rank) return rank;
-    // Only a row's own formula string has the row's molecule and formula hits.
+    return RankOfCode(RankCode(compound, row));
+}
+
+uint8_t CompoundQuery::RankCode(const Compound& compound, std::optional<size_t> row) const {
+    const uint8_t rank = row && !nameKey_.empty() ? catalogueNameRanks_[*row] : CodeOf(NameRank(compound, row));
+    if (rank == kWholeName || (moleculeForm_.empty() && rank != kNoMatch)) return rank;
     const bool rowFormula = row && HasRowFormula(compound, *row);
+    return RankCodeBeyondName(rank, compound, row.value_or(0), rowFormula);
+}
+
+uint8_t CompoundQuery::RankCodeBeyondName(uint8_t nameRank, const Compound& compound, size_t row,
+                                          bool rowFormula) const {
+    // Only a row's own formula string has the row's molecule and formula hits.
     if (!moleculeForm_.empty()) {
-        const std::string& form = rowFormula ? CatalogueMoleculeForm(*row) : MoleculeFormOfFormula(compound.formula);
-        if (form == moleculeForm_) return MatchRank::SameMolecule;
+        if (rowFormula ? catalogueSameMolecule_[row] : MoleculeFormOfFormula(compound.formula) == moleculeForm_)
+            return static_cast<uint8_t>(MatchRank::SameMolecule);
     }
-    if (rank) return rank;
-    if (formulaPart_.empty()) return std::nullopt;
-    if (rowFormula ? catalogueFormulaHits_[*row] : compound.formula.find(formulaPart_) != std::string::npos)
-        return MatchRank::InFormula;
-    return std::nullopt;
+    if (nameRank != kNoMatch || formulaPart_.empty()) return nameRank;
+    if (rowFormula ? catalogueFormulaHits_[row] : compound.formula.find(formulaPart_) != std::string::npos)
+        return static_cast<uint8_t>(MatchRank::InFormula);
+    return kNoMatch;
 }
 
 std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds) {
     const CompoundQuery compiled(query);
-    std::vector<std::pair<MatchRank, size_t>> ranked;
     if (compiled.Empty()) return {};
-    const std::vector<std::optional<size_t>> rows = CatalogueRowsOf(compounds);
+    // The rank of every compound, then the positions ordered by rank, equal
+    // ranks in the order given.
+    std::vector<uint8_t> ranks(compounds.size(), kNoMatch);
+    if (IsPartOfCatalogue(compounds)) {
+        // Built-in rows: every one has its row's formula string.
+        const size_t first = *CatalogueRowOf(compounds.front());
+        const bool byName = !compiled.nameKey_.empty();
+        const bool byMolecule = !compiled.moleculeForm_.empty();
+        for (size_t i = 0; i < compounds.size(); ++i) {
+            const size_t row = first + i;
+            const uint8_t rank = byName ? compiled.catalogueNameRanks_[row] : kNoMatch;
+            ranks[i] = rank == kWholeName || (!byMolecule && rank != kNoMatch)
+                           ? rank
+                           : compiled.RankCodeBeyondName(rank, compounds[i], row, true);
+        }
+    } else {
+        const std::vector<std::optional<size_t>> rows = CatalogueRowsOf(compounds);
+        for (size_t i = 0; i < compounds.size(); ++i) ranks[i] = compiled.RankCode(compounds[i], rows[i]);
+    }
+    std::array<size_t, kNoMatch + 2> next{};
+    for (const uint8_t rank : ranks) ++next[rank + 1];
+    for (size_t rank = 1; rank <= kNoMatch; ++rank) next[rank] += next[rank - 1];
+    std::vector<size_t> matches(next[kNoMatch]);
     for (size_t i = 0; i < compounds.size(); ++i)
-        if (const std::optional<MatchRank> rank = compiled.Rank(compounds[i], rows[i])) ranked.emplace_back(*rank, i);
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<size_t> matches;
-    matches.reserve(ranked.size());
-    for (const auto& [rank, i] : ranked) matches.push_back(i);
+        if (ranks[i] != kNoMatch) matches[next[ranks[i]]++] = i;
     return matches;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,13 +55,25 @@ public:
     std::optional<MatchRank> NameRank(const Compound& compound, std::optional<size_t> row) const;
 
 private:
+    // A rank as one byte, one past the last MatchRank for none: the search
+    // ranks every row of a list at each keystroke, and an optional made and
+    // read back at once stalls the processor on every row.
     std::optional<MatchRank> RankInName(const PartedKey& name) const;
+    uint8_t RankCode(const Compound& compound, std::optional<size_t> row) const;
+    // The rank beyond the name's (`nameRank`): the molecule the query names,
+    // then the formula string. `rowFormula`: the compound has the formula
+    // string of its catalogue row `row`.
+    uint8_t RankCodeBeyondName(uint8_t nameRank, const Compound& compound, size_t row, bool rowFormula) const;
+    friend std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds);
 
     std::string nameKey_;
     std::string formulaPart_;   // blanks dropped, "#" as the triple-bond byte
     std::string moleculeForm_;  // the canonical form of the molecule the query names; empty if none
-    std::vector<std::optional<MatchRank>> catalogueNameRanks_;  // by catalogue row
-    std::vector<bool> catalogueFormulaHits_;                    // by catalogue row: its formula holds formulaPart_
+    // By catalogue row: the rank by its names, whether its molecule is the
+    // one the query names, whether its formula string holds formulaPart_.
+    std::vector<uint8_t> catalogueNameRanks_;
+    std::vector<char> catalogueSameMolecule_;
+    std::vector<char> catalogueFormulaHits_;
 };
 
 // The positions in `compounds` of every compound the query matches, the best

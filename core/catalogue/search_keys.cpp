@@ -72,15 +72,13 @@ public:
     const Compound& Row(size_t row) const { return rows_[row]; }
     const std::vector<std::string>& CaseFoldedNames(size_t row) const { return caseFolded_[row]; }
 
-    const std::string& MoleculeForm(size_t row) const {
-        std::call_once(formsMade_, [this] {
-            forms_.reserve(rows_.size());
-            for (const Compound& compound : rows_) {
-                const chem::Reading reading = chem::ReadFormula(compound.formula);
-                forms_.push_back(reading.fault ? std::string() : chem::CanonicalForm(reading.molecule));
-            }
-        });
-        return forms_[row];
+    const std::string& MoleculeForm(size_t row) const { return Forms().forms[row]; }
+
+    const std::vector<uint32_t>& RowsOfMoleculeForm(const std::string& form) const {
+        static const std::vector<uint32_t> none;
+        if (form.empty()) return none;
+        const auto found = Forms().rowsByForm.find(form);
+        return found == Forms().rowsByForm.end() ? none : found->second;
     }
 
 private:
@@ -109,8 +107,24 @@ private:
     JoinedFormulas formulas_;
     std::vector<std::vector<std::string>> caseFolded_;
     // Reading every row is needed only by queries that name a molecule.
+    struct MoleculeForms {
+        std::vector<std::string> forms;
+        std::unordered_map<std::string, std::vector<uint32_t>> rowsByForm;
+    };
+    const MoleculeForms& Forms() const {
+        std::call_once(formsMade_, [this] {
+            forms_.forms.reserve(rows_.size());
+            for (const Compound& compound : rows_) {
+                const chem::Reading reading = chem::ReadFormula(compound.formula);
+                forms_.forms.push_back(reading.fault ? std::string() : chem::CanonicalForm(reading.molecule));
+                if (!forms_.forms.back().empty())
+                    forms_.rowsByForm[forms_.forms.back()].push_back(static_cast<uint32_t>(forms_.forms.size() - 1));
+            }
+        });
+        return forms_;
+    }
     mutable std::once_flag formsMade_;
-    mutable std::vector<std::string> forms_;
+    mutable MoleculeForms forms_;
 };
 
 }  // namespace
@@ -167,7 +181,7 @@ std::optional<size_t> CatalogueRowOf(const Compound& compound) { return SearchRo
 std::vector<std::optional<size_t>> CatalogueRowsOf(std::span<const Compound> compounds) {
     const SearchRows& rows = SearchRows::Get();
     std::vector<std::optional<size_t>> found(compounds.size());
-    if (!compounds.empty() && rows.Holds(&compounds.front()) && rows.Holds(&compounds.back())) {
+    if (IsPartOfCatalogue(compounds)) {
         const size_t first = rows.Offset(&compounds.front());
         for (size_t i = 0; i < compounds.size(); ++i) found[i] = first + i;
         return found;
@@ -179,6 +193,15 @@ std::vector<std::optional<size_t>> CatalogueRowsOf(std::span<const Compound> com
 const std::vector<std::string>& CatalogueCaseFoldedNames(size_t row) { return SearchRows::Get().CaseFoldedNames(row); }
 
 const std::string& CatalogueMoleculeForm(size_t row) { return SearchRows::Get().MoleculeForm(row); }
+const std::vector<uint32_t>& CatalogueRowsOfMoleculeForm(const std::string& form) {
+    return SearchRows::Get().RowsOfMoleculeForm(form);
+}
+
+bool IsPartOfCatalogue(std::span<const Compound> compounds) {
+    const SearchRows& rows = SearchRows::Get();
+    return !compounds.empty() && rows.Holds(&compounds.front()) && rows.Holds(&compounds.back());
+}
+
 const std::string& MoleculeFormOfFormula(const std::string& formula) {
     static std::map<std::string, std::string, std::less<>> forms;
     static std::mutex guard;

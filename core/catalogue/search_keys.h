@@ -69,6 +69,14 @@ const std::vector<std::string>& CatalogueCaseFoldedNames(size_t row);
 // string does not read; every row's made at the first call.
 const std::string& CatalogueMoleculeForm(size_t row);
 
+// The catalogue rows whose molecules have the canonical form `form`, in
+// ascending order; none for an empty form.
+const std::vector<uint32_t>& CatalogueRowsOfMoleculeForm(const std::string& form);
+
+// Whether every compound of the list is a built-in catalogue row (a part
+// of Compounds(), not a copy).
+bool IsPartOfCatalogue(std::span<const Compound> compounds);
+
 // The same for any formula string, kept once made.
 const std::string& MoleculeFormOfFormula(const std::string& formula);
 

@@ -10,12 +10,15 @@
 namespace molvana {
 
 // Letters that end a halogen written in parentheses: "(Br)", "(Cl)", "(F)", "(I)".
-inline constexpr unsigned char HalogenLetters[] = {'B', 'F', 'I', 'l', 'r'};
-
 inline bool IsHalogenLetter(unsigned char byte) {
-    for (unsigned char letter : HalogenLetters)
-        if (byte == letter) return true;
-    return false;
+    switch (byte) {
+        case 'B':
+        case 'F':
+        case 'I':
+        case 'l':
+        case 'r': return true;
+        default: return false;
+    }
 }
 
 // Pixel coordinates are 32-bit; larger values wrap around rather than

@@ -9,7 +9,7 @@ namespace molvana {
 
 namespace {
 
-void SingleBondStroke(Scan& s) { s.line(s.col(-28), s.row(54), s.col(12), s.row(54)); }
+void SingleBondStroke(Scan& s) { s.atColumn().line(-28, 54, 12, 54); }
 
 // A stroke before every '-' except where another rule draws that bond: before
 // '(', after a leading "H" (p = 2), before the last byte, after a leading
@@ -18,10 +18,12 @@ void SingleBondStroke(Scan& s) { s.line(s.col(-28), s.row(54), s.col(12), s.row(
 // itself.
 bool NeedsSingleBondStroke(const Scan& s) {
     const int64_t p = s.p;
+    if (s.at(p + 1) == '(' || p == 2 || s.n == p + 1) return false;
+    if (p > 5) return true;  // the common case: no leading group before it
     const bool afterLeadingHalogen = (p == 4 || p == 5) && IsHalogenLetter(s.at(p - 2));
     const bool afterLeadingOxygen =
         p == 5 && s.at(1) == '(' && (s.at(2) == 'O' || s.at(2) == 'S') && s.at(3) == 'H' && s.at(4) == ')';
-    return s.at(p + 1) != '(' && p != 2 && s.n != p + 1 && !afterLeadingHalogen && !afterLeadingOxygen;
+    return !afterLeadingHalogen && !afterLeadingOxygen;
 }
 
 // "-H" ending the string.
@@ -121,8 +123,9 @@ void SingleBond(Scan& s) {
 }
 
 void DoubleBond(Scan& s) {
-    s.line(s.col(-28), s.row(52), s.col(12), s.row(52));
-    s.line(s.col(-28), s.row(56), s.col(12), s.row(56));
+    const Pen pen = s.atColumn();
+    pen.line(-28, 52, 12, 52);
+    pen.line(-28, 56, 12, 56);
 }
 
 // "ðCH" ending the string: the last two bytes and the triple bond.
@@ -139,13 +142,8 @@ void TerminalTripleBond(Scan& s) {
 
 }  // namespace
 
-void BondCharRules(Scan& s) {
-    switch (s.at(s.p)) {
-        case '-': SingleBond(s); break;
-        case '=': DoubleBond(s); break;
-        case TripleBond: TerminalTripleBond(s); break;
-        default: break;
-    }
-}
+void SingleBondRules(Scan& s) { SingleBond(s); }
+void DoubleBondRules(Scan& s) { DoubleBond(s); }
+void TripleBondRules(Scan& s) { TerminalTripleBond(s); }
 
 }  // namespace molvana

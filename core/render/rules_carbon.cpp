@@ -11,12 +11,13 @@ namespace {
 
 // "(C6H6)": a hexagon with an inscribed circle, no letters.
 void Ring(Scan& s) {
-    s.line(s.col(-27), s.row(54), s.col(-7), s.row(89));
-    s.line(s.col(-7), s.row(89), s.col(33), s.row(89));
-    s.line(s.col(33), s.row(89), s.col(53), s.row(54));
-    s.line(s.col(53), s.row(54), s.col(33), s.row(19));
-    s.line(s.col(33), s.row(19), s.col(-7), s.row(19));
-    s.line(s.col(-7), s.row(19), s.col(-27), s.row(54));
+    const Pen pen = s.atColumn();
+    pen.line(-27, 54, -7, 89);
+    pen.line(-7, 89, 33, 89);
+    pen.line(33, 89, 53, 54);
+    pen.line(53, 54, 33, 19);
+    pen.line(33, 19, -7, 19);
+    pen.line(-7, 19, -27, 54);
     s.circle(s.col(13), s.row(54), 25);
     s.moveX(-19);
 }

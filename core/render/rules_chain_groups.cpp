@@ -41,9 +41,10 @@ void TrailingAldehyde(Scan& s) {
 // "CH-" or "CH=": the chain carbon with its hydrogen above.
 void Methine(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(0), s.text(p + 1));   // H
-    s.label(s.col(0), s.row(40), s.text(p));      // C
-    s.line(s.col(4), s.row(26), s.col(4), s.row(41));
+    const Pen pen = s.atColumn();
+    pen.label(0, 0, s.text(p + 1));   // H
+    pen.label(0, 40, s.text(p));      // C
+    pen.line(4, 26, 4, 41);
     s.moveX(5);
 }
 
@@ -62,21 +63,25 @@ void LeadingAlkyne(Scan& s) {
 // "CH2" at the start: hydrogens upper and lower left.
 void LeadingMethylene(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.fromX(0), s.row(0), s.text(p + 1));   // upper H
-    s.label(s.fromX(35), s.row(40), s.text(p));     // C
-    s.label(s.fromX(0), s.row(80), s.text(p + 1));  // lower H
-    s.line(s.fromX(14), s.row(21), s.fromX(31), s.row(41));
-    s.line(s.fromX(14), s.row(86), s.fromX(31), s.row(66));
+    const Pen pen = s.atCursor();
+    const LabelText h = s.text(p + 1);
+    pen.label(0, 0, h);             // upper H
+    pen.label(35, 40, s.text(p));   // C
+    pen.label(0, 80, h);            // lower H
+    pen.line(14, 21, 31, 41);
+    pen.line(14, 86, 31, 66);
 }
 
 // "CH2" inside the chain: hydrogens above and below.
 void InnerMethylene(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));       // C
-    s.label(s.col(0), s.row(0), s.text(p + 1));    // upper H
-    s.label(s.col(0), s.row(80), s.text(p + 1));   // lower H
-    s.line(s.col(4), s.row(66), s.col(4), s.row(81));
-    s.line(s.col(4), s.row(26), s.col(4), s.row(41));
+    const Pen pen = s.atColumn();
+    const LabelText h = s.text(p + 1);
+    pen.label(0, 40, s.text(p));   // C
+    pen.label(0, 0, h);            // upper H
+    pen.label(0, 80, h);           // lower H
+    pen.line(4, 66, 4, 81);
+    pen.line(4, 26, 4, 41);
     s.moveX(-18);
 }
 
@@ -84,35 +89,41 @@ void InnerMethylene(Scan& s) {
 void TrailingMethylene(Scan& s) {
     const int64_t p = s.p;
     s.moveX(-18);
-    s.label(s.col(20), s.row(40), s.text(p));      // C
-    s.label(s.col(55), s.row(0), s.text(p + 1));   // upper H
-    s.label(s.col(55), s.row(80), s.text(p + 1));  // lower H
-    s.line(s.col(35), s.row(65), s.col(52), s.row(85));
-    s.line(s.col(35), s.row(45), s.col(52), s.row(25));
+    const Pen pen = s.atColumn();
+    const LabelText h = s.text(p + 1);
+    pen.label(20, 40, s.text(p));   // C
+    pen.label(55, 0, h);            // upper H
+    pen.label(55, 80, h);           // lower H
+    pen.line(35, 65, 52, 85);
+    pen.line(35, 45, 52, 25);
 }
 
 // "CH3" at the start: hydrogens above, left and below.
 void LeadingMethyl(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.fromX(35), s.row(0), s.text(p + 1));   // upper H
-    s.label(s.fromX(35), s.row(40), s.text(p));      // C
-    s.label(s.fromX(0), s.row(40), s.text(p + 1));   // left H
-    s.label(s.fromX(35), s.row(80), s.text(p + 1));  // lower H
-    s.line(s.fromX(39), s.row(25), s.fromX(39), s.row(40));
-    s.line(s.fromX(15), s.row(54), s.fromX(30), s.row(54));
-    s.line(s.fromX(39), s.row(86), s.fromX(39), s.row(71));
+    const Pen pen = s.atCursor();
+    const LabelText h = s.text(p + 1);
+    pen.label(35, 0, h);            // upper H
+    pen.label(35, 40, s.text(p));   // C
+    pen.label(0, 40, h);            // left H
+    pen.label(35, 80, h);           // lower H
+    pen.line(39, 25, 39, 40);
+    pen.line(15, 54, 30, 54);
+    pen.line(39, 86, 39, 71);
 }
 
 // "CH3" at the end: hydrogens right, above and below.
 void TrailingMethyl(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));       // C
-    s.label(s.col(35), s.row(40), s.text(p + 1));  // right H
-    s.label(s.col(0), s.row(0), s.text(p + 1));    // upper H
-    s.label(s.col(0), s.row(80), s.text(p + 1));   // lower H
-    s.line(s.col(4), s.row(25), s.col(4), s.row(40));
-    s.line(s.col(15), s.row(54), s.col(30), s.row(54));
-    s.line(s.col(4), s.row(86), s.col(4), s.row(71));
+    const Pen pen = s.atColumn();
+    const LabelText h = s.text(p + 1);
+    pen.label(0, 40, s.text(p));   // C
+    pen.label(35, 40, h);          // right H
+    pen.label(0, 0, h);            // upper H
+    pen.label(0, 80, h);           // lower H
+    pen.line(4, 25, 4, 40);
+    pen.line(15, 54, 30, 54);
+    pen.line(4, 86, 4, 71);
 }
 
 // "CH4": four hydrogens; the left one is placed from the cursor alone.
@@ -131,34 +142,28 @@ void Methane(Scan& s) {
 
 }  // namespace
 
-void ChainGroupRules(Scan& s) {
-    switch (s.at(s.p + 2)) {
-        case 'O':
-            if (IsFirst(s)) LeadingAldehyde(s);
-            else TrailingAldehyde(s);
-            break;
-        case '-':
-        case '=':
-            Methine(s);
-            break;
-        case TripleBond:
-            if (IsFirst(s)) LeadingAlkyne(s);
-            break;
-        case '2':
-            if (IsFirst(s)) LeadingMethylene(s);
-            if (IsInner(s)) InnerMethylene(s);
-            if (IsLast(s)) TrailingMethylene(s);
-            break;
-        case '3':
-            if (IsFirst(s)) LeadingMethyl(s);
-            if (IsLast(s)) TrailingMethyl(s);
-            break;
-        case '4':
-            Methane(s);
-            break;
-        default:
-            break;
-    }
+void AldehydeRules(Scan& s) {
+    if (IsFirst(s)) LeadingAldehyde(s);
+    else TrailingAldehyde(s);
 }
+
+void MethineRules(Scan& s) { Methine(s); }
+
+void AlkyneRules(Scan& s) {
+    if (IsFirst(s)) LeadingAlkyne(s);
+}
+
+void MethyleneRules(Scan& s) {
+    if (IsFirst(s)) LeadingMethylene(s);
+    if (IsInner(s)) InnerMethylene(s);
+    if (IsLast(s)) TrailingMethylene(s);
+}
+
+void MethylRules(Scan& s) {
+    if (IsFirst(s)) LeadingMethyl(s);
+    if (IsLast(s)) TrailingMethyl(s);
+}
+
+void MethaneRules(Scan& s) { Methane(s); }
 
 }  // namespace molvana

@@ -24,22 +24,49 @@ private:
     size_t size_;
 };
 
+// How far from the position it is tried at (or from either end of the
+// string) a rule reads at most; the scan's bytes carry this many 0 bytes on
+// either side, so that a read never needs a bounds check.
+inline constexpr int64_t kReadReach = 32;
+
+// The canvas seen from one point: a rule that draws several labels and
+// strokes around its position takes that point once, and the point and the
+// canvas stay in registers across the canvas calls (the scan's own fields
+// are read again after every call, which might have changed them).
+class Pen {
+public:
+    Pen(Canvas& canvas, int64_t x, int64_t y) : canvas_(canvas), x_(x), y_(y) {}
+
+    void label(int64_t dx, int64_t dy, std::string_view t) const { PutLabel(canvas_, x_ + dx, y_ + dy, t); }
+    void line(int64_t dx1, int64_t dy1, int64_t dx2, int64_t dy2) const {
+        PutLine(canvas_, x_ + dx1, y_ + dy1, x_ + dx2, y_ + dy2);
+    }
+
+private:
+    Canvas& canvas_;
+    const int64_t x_;
+    const int64_t y_;
+};
+
 class Scan {
 public:
-    Scan(Canvas& canvas, std::string_view formula, int32_t x, int32_t y)
-        : n(static_cast<int64_t>(formula.size())), X(x), Y(y), canvas_(canvas), S_(formula) {}
+    // `padded`: the formula's bytes with kReadReach 0 bytes before and after
+    // them.
+    Scan(Canvas& canvas, std::string_view formula, const unsigned char* padded, int32_t x, int32_t y)
+        : n(static_cast<int64_t>(formula.size())),
+          X(x),
+          Y(y),
+          canvas_(canvas),
+          S_(formula),
+          positions_(padded + kReadReach - 1) {}
 
     const int64_t n;  // length of the formula string
     int64_t p = 1;    // current position, 1-based
     int32_t X;        // the cursor; carries over between positions
     const int32_t Y;  // the base line
 
-    // The byte at position k; 0 outside 1..n.
-    unsigned char at(int64_t k) const {
-        // One unsigned comparison: k - 1 wraps to a huge value for k < 1.
-        const auto index = static_cast<uint64_t>(k - 1);
-        return index < static_cast<uint64_t>(n) ? static_cast<unsigned char>(S_[index]) : 0;
-    }
+    // The byte at position k; 0 outside 1..n (k at most kReadReach beyond).
+    unsigned char at(int64_t k) const { return positions_[k]; }
     // The one-character label text made of the byte at position k.
     LabelText text(int64_t k) const { return LabelText(at(k)); }
     // The two-character label text made of the bytes at k and k + 1.
@@ -58,6 +85,10 @@ public:
     // Moves the cursor; wraps at 32 bits like the rest of the arithmetic.
     void moveX(int32_t delta) { X = static_cast<int32_t>(static_cast<uint32_t>(X) + static_cast<uint32_t>(delta)); }
 
+    // A pen at col(0), row(0), or at fromX(0), row(0).
+    Pen atColumn() const { return Pen(canvas_, col(0), row(0)); }
+    Pen atCursor() const { return Pen(canvas_, fromX(0), row(0)); }
+
     void label(int64_t x, int64_t y, std::string_view t) { PutLabel(canvas_, x, y, t); }
     void line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) { PutLine(canvas_, x1, y1, x2, y2); }
     void circle(int64_t x, int64_t y, int64_t r) { PutCircle(canvas_, x, y, r); }
@@ -65,17 +96,28 @@ public:
 private:
     Canvas& canvas_;
     std::string_view S_;
+    const unsigned char* positions_;  // positions_[k]: the byte at position k
 };
 
 // The rule groups, in the order DrawStructure tries them at a position.
-void BranchRules(Scan& s);            // CH followed by '('
+// At "CH" the byte after the H picks one group:
+void BranchRules(Scan& s);     // "CH("
+void AldehydeRules(Scan& s);   // "CHO"
+void MethineRules(Scan& s);    // "CH-", "CH="
+void AlkyneRules(Scan& s);     // "CH" and 0xF0
+void MethyleneRules(Scan& s);  // "CH2"
+void MethylRules(Scan& s);     // "CH3"
+void MethaneRules(Scan& s);    // "CH4"
+// At any other 'C':
 void MethylatedCarbonRules(Scan& s);  // C followed by '(': "C(CH3)", "C(CH3)2", "C(Cl)2", "C(OH)(COOH)"
-void ChainGroupRules(Scan& s);        // CH followed by a bond, digit, 'O' or 0xF0
 void CarbonRules(Scan& s);            // ring, nitrile, carbonyl and bonded carbons
-void TerminalHydrogenRule(Scan& s);   // a final 'H' after '-'
-void LeadingGroupRules(Scan& s);      // 'H' or '(' at position 1
-void BondCharRules(Scan& s);          // '-', '=', 0xF0
-void ChainAtomRules(Scan& s);         // 'O' or 'N' after a bond character
+// At other bytes:
+void TerminalHydrogenRule(Scan& s);  // a final 'H' after '-'
+void LeadingGroupRules(Scan& s);     // 'H' or '(' at position 1
+void SingleBondRules(Scan& s);       // '-'
+void DoubleBondRules(Scan& s);       // '='
+void TripleBondRules(Scan& s);       // 0xF0
+void ChainAtomRules(Scan& s);        // 'O' or 'N' after a bond character
 
 // A ring's corner groups, drawn from the ring's column before its hexagon;
 // then the scan skips their bytes, the cursor moved back by their columns,
