@@ -49,6 +49,7 @@ TEST(FactsText, EveryFaultInBothLanguages) {
         {"CH3-Ä", "unbekanntes Zeichen „Ä“ (Byte 0xC4) an Position 5",
          "unknown character \"Ä\" (byte 0xC4) at position 5"},
         {"CH3-\x81", "unbekanntes Byte 0x81 an Position 5", "unknown byte 0x81 at position 5"},
+        {"CH3-\x01", "unbekanntes Byte 0x01 an Position 5", "unknown byte 0x01 at position 5"},
         {"CH3\xF0", "die Bindung „#“ an Position 4 verbindet keine zwei Gruppen",
          "the bond \"#\" at position 4 does not join two groups"},
         {"C6H12O6", "unbekannte Gruppe „C6H12O6“ an Position 1", "unknown group \"C6H12O6\" at position 1"},

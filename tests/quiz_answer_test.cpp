@@ -105,14 +105,43 @@ TEST(QuizSets, BadSetsAreRefusedWithTheirReason) {
         {"name/a/b/c", MessageId::kQuizSetTooManyParts},
     };
     for (const auto& [text, message] : cases) {
+        std::vector<std::string> thrownArgs;
         try {
             ParseSet(text);
             ADD_FAILURE() << "accepted: " << text;
         } catch (const Error& error) {
             EXPECT_EQ(error.Message(), message) << text << ": " << error.what();
             EXPECT_EQ(error.Status(), kExitUsage);
+            thrownArgs = error.Args();
         }
+        // The page's module takes no exceptions: the same reason comes back
+        // as a fault.
+        const OrFault<QuizSet> read = TryParseSet(text);
+        ASSERT_TRUE(read.fault) << text;
+        EXPECT_EQ(read.fault->message, message) << text;
+        EXPECT_EQ(read.fault->args, thrownArgs) << text;
     }
+}
+
+TEST(QuizSets, AQuizOfAnImpossibleSetIsAFaultWithoutThrowing) {
+    QuizSet set = ParseSet("name,class");
+    set.count = kMaxCount + 1;
+    const std::pair<QuizSet, MessageId> cases[] = {
+        {QuizSet{}, MessageId::kQuizNoKinds},
+        {set, MessageId::kQuizCountOutOfRange},
+        {QuizSet{{Kind::kClass}, {Topic::Type::kFormula, "C99H2"}, 3}, MessageId::kQuizTopicEmpty},
+        {QuizSet{{Kind::kNameTyped}, {Topic::Type::kFormula, "C3H7BrO"}, 3}, MessageId::kQuizTopicTooSmall},
+    };
+    for (const auto& [impossible, message] : cases) {
+        const OrFault<std::vector<Question>> made = TryQuiz(1, impossible);
+        ASSERT_TRUE(made.fault) << EncodeSet(impossible);
+        EXPECT_EQ(made.fault->message, message) << EncodeSet(impossible);
+        EXPECT_TRUE(made.value.empty());
+    }
+    set.count = 4;
+    const OrFault<std::vector<Question>> made = TryQuiz(7, set);
+    EXPECT_FALSE(made.fault);
+    EXPECT_EQ(made.value.size(), 4u);
 }
 
 TEST(QuizSets, TheLinkCarriesSetAndSeedAndReadsBackAsBrowsersSendIt) {
@@ -127,7 +156,11 @@ TEST(QuizSets, TheLinkCarriesSetAndSeedAndReadsBackAsBrowsersSendIt) {
     for (const char* bad : {"#oben=Ethanol&unten=Propan", "#ueben=name", "#ueben=name&seed=", "#ueben=name&seed=x",
                             "#ueben=name&seed=-1", "#ueben=name&seed=18446744073709551616", "#ueben=bogus&seed=1"}) {
         EXPECT_THROW(ParseSetLink(bad), Error) << bad;
+        EXPECT_TRUE(TryParseSetLink(bad).fault) << bad;
     }
+    const OrFault<LinkedSet> good = TryParseSetLink("#" + link);
+    EXPECT_FALSE(good.fault);
+    EXPECT_EQ(EncodeSet(good.value.set), EncodeSet(set));
 }
 
 TEST(QuizResultCode, TheCodeShowsTheScoreAndBelongsToItsRoundAlone) {

@@ -2,6 +2,7 @@
 
 #include "core/chem/fault_text.h"
 #include "core/text/decimal.h"
+#include "core/words/message_table.h"
 #include "core/words/messages.h"
 
 namespace molvana::chem {
@@ -35,26 +36,26 @@ std::string MassText(int64_t hundredths, Language language) {
 
 std::string_view ClassName(CompoundClass c, Language language) {
     switch (c) {
-        case CompoundClass::kAlkane: return MessageText(MessageId::kClassAlkane, language);
-        case CompoundClass::kAlkene: return MessageText(MessageId::kClassAlkene, language);
-        case CompoundClass::kAlkyne: return MessageText(MessageId::kClassAlkyne, language);
-        case CompoundClass::kAromatic: return MessageText(MessageId::kClassAromatic, language);
-        case CompoundClass::kHalide: return MessageText(MessageId::kClassHalide, language);
-        case CompoundClass::kAlcohol: return MessageText(MessageId::kClassAlcohol, language);
-        case CompoundClass::kPhenol: return MessageText(MessageId::kClassPhenol, language);
-        case CompoundClass::kEther: return MessageText(MessageId::kClassEther, language);
-        case CompoundClass::kAldehyde: return MessageText(MessageId::kClassAldehyde, language);
-        case CompoundClass::kKetone: return MessageText(MessageId::kClassKetone, language);
-        case CompoundClass::kCarboxylicAcid: return MessageText(MessageId::kClassCarboxylicAcid, language);
-        case CompoundClass::kEster: return MessageText(MessageId::kClassEster, language);
-        case CompoundClass::kAnhydride: return MessageText(MessageId::kClassAnhydride, language);
-        case CompoundClass::kPeroxyAcid: return MessageText(MessageId::kClassPeroxyAcid, language);
-        case CompoundClass::kAmine: return MessageText(MessageId::kClassAmine, language);
-        case CompoundClass::kAmide: return MessageText(MessageId::kClassAmide, language);
-        case CompoundClass::kNitrile: return MessageText(MessageId::kClassNitrile, language);
-        case CompoundClass::kAzoCompound: return MessageText(MessageId::kClassAzoCompound, language);
-        case CompoundClass::kThiol: return MessageText(MessageId::kClassThiol, language);
-        case CompoundClass::kAminoAcid: return MessageText(MessageId::kClassAminoAcid, language);
+        case CompoundClass::kAlkane: return ChemMessageText(MessageId::kClassAlkane, language);
+        case CompoundClass::kAlkene: return ChemMessageText(MessageId::kClassAlkene, language);
+        case CompoundClass::kAlkyne: return ChemMessageText(MessageId::kClassAlkyne, language);
+        case CompoundClass::kAromatic: return ChemMessageText(MessageId::kClassAromatic, language);
+        case CompoundClass::kHalide: return ChemMessageText(MessageId::kClassHalide, language);
+        case CompoundClass::kAlcohol: return ChemMessageText(MessageId::kClassAlcohol, language);
+        case CompoundClass::kPhenol: return ChemMessageText(MessageId::kClassPhenol, language);
+        case CompoundClass::kEther: return ChemMessageText(MessageId::kClassEther, language);
+        case CompoundClass::kAldehyde: return ChemMessageText(MessageId::kClassAldehyde, language);
+        case CompoundClass::kKetone: return ChemMessageText(MessageId::kClassKetone, language);
+        case CompoundClass::kCarboxylicAcid: return ChemMessageText(MessageId::kClassCarboxylicAcid, language);
+        case CompoundClass::kEster: return ChemMessageText(MessageId::kClassEster, language);
+        case CompoundClass::kAnhydride: return ChemMessageText(MessageId::kClassAnhydride, language);
+        case CompoundClass::kPeroxyAcid: return ChemMessageText(MessageId::kClassPeroxyAcid, language);
+        case CompoundClass::kAmine: return ChemMessageText(MessageId::kClassAmine, language);
+        case CompoundClass::kAmide: return ChemMessageText(MessageId::kClassAmide, language);
+        case CompoundClass::kNitrile: return ChemMessageText(MessageId::kClassNitrile, language);
+        case CompoundClass::kAzoCompound: return ChemMessageText(MessageId::kClassAzoCompound, language);
+        case CompoundClass::kThiol: return ChemMessageText(MessageId::kClassThiol, language);
+        case CompoundClass::kAminoAcid: return ChemMessageText(MessageId::kClassAminoAcid, language);
     }
     return {};
 }

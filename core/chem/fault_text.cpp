@@ -1,6 +1,5 @@
 #include "core/chem/fault_text.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "core/text/notation.h"
@@ -12,10 +11,10 @@ namespace {
 
 std::string Quoted(std::string_view text, Language language) { return Message(MessageId::kQuoted, language, {text}); }
 
+// "0x0A": two upper-case digits.
 std::string Hex(unsigned char byte) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "0x%02X", byte);
-    return digits;
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {'0', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
 }
 
 // The byte as a character, or empty when it shows none: a control byte or

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/error/fault.h"
 #include "core/quiz/quiz.h"
 #include "core/quiz/quiz_rows.h"
 #include "core/quiz/random.h"
@@ -17,9 +18,9 @@ namespace molvana::quiz {
 bool CanAsk(Kind kind, const RowFacts& row);
 
 // For each of the set's kinds the topic's rows it can ask about (indices
-// into Rows().rows). Throws molvana::Error for a topic that fits no row or
-// has none for one of the kinds.
-std::vector<std::vector<size_t>> AskableRows(const QuizSet& set);
+// into Rows().rows); a fault for a topic that fits no row or has none for
+// one of the kinds.
+OrFault<std::vector<std::vector<size_t>>> AskableRows(const QuizSet& set);
 
 // `target` is an index into Rows().rows.
 Question NameQuestion(Kind kind, size_t target, Random& random);

@@ -44,25 +44,29 @@ bool CanAsk(Kind kind, const RowFacts& row) {
     }
 }
 
-std::vector<std::vector<size_t>> AskableRows(const QuizSet& set) {
+OrFault<std::vector<std::vector<size_t>>> AskableRows(const QuizSet& set) {
     const QuizRows& rows = Rows();
-    const std::vector<size_t> topic = TopicRows(set.topic);
+    OrFault<std::vector<size_t>> topic = TopicRows(set.topic);
+    if (topic.fault) return {{}, std::move(topic.fault)};
     std::vector<std::vector<size_t>> askable(set.kinds.size());
     for (size_t k = 0; k < set.kinds.size(); ++k) {
-        for (const size_t i : topic)
+        for (const size_t i : topic.value)
             if (CanAsk(set.kinds[k], rows.rows[i])) askable[k].push_back(i);
         if (askable[k].empty())
-            throw UsageError(MessageId::kQuizTopicTooSmall,
-                             {Quoted(TopicText(set.topic), 40), std::string(KindKey(set.kinds[k]))});
+            return {{},
+                    Fault{MessageId::kQuizTopicTooSmall,
+                          {Quoted(TopicText(set.topic), 40), std::string(KindKey(set.kinds[k]))}}};
     }
-    return askable;
+    return {std::move(askable), std::nullopt};
 }
 
-std::vector<Question> Quiz(uint64_t seed, const QuizSet& set) {
-    if (set.kinds.empty()) throw UsageError(MessageId::kQuizNoKinds);
+OrFault<std::vector<Question>> TryQuiz(uint64_t seed, const QuizSet& set) {
+    if (set.kinds.empty()) return {{}, Fault{MessageId::kQuizNoKinds, {}}};
     if (set.count < 1 || set.count > kMaxCount)
-        throw UsageError(MessageId::kQuizCountOutOfRange, {std::to_string(set.count), std::to_string(kMaxCount)});
-    const std::vector<std::vector<size_t>> askable = AskableRows(set);
+        return {{}, Fault{MessageId::kQuizCountOutOfRange, {std::to_string(set.count), std::to_string(kMaxCount)}}};
+    OrFault<std::vector<std::vector<size_t>>> rows = AskableRows(set);
+    if (rows.fault) return {{}, std::move(rows.fault)};
+    const std::vector<std::vector<size_t>>& askable = rows.value;
     // Whether each row has been asked since its kind last ran out of rows.
     std::vector<std::vector<bool>> asked(set.kinds.size());
     for (size_t k = 0; k < set.kinds.size(); ++k) asked[k].assign(askable[k].size(), false);
@@ -82,7 +86,13 @@ std::vector<Question> Quiz(uint64_t seed, const QuizSet& set) {
         asked[k][pick] = true;
         questions.push_back(Make(set.kinds[k], askable[k][pick], random));
     }
-    return questions;
+    return {std::move(questions), std::nullopt};
+}
+
+std::vector<Question> Quiz(uint64_t seed, const QuizSet& set) {
+    OrFault<std::vector<Question>> questions = TryQuiz(seed, set);
+    if (questions.fault) throw UsageError(questions.fault->message, std::move(questions.fault->args));
+    return std::move(questions.value);
 }
 
 bool CheckChoice(const Question& question, size_t choice) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/error/fault.h"
 #include "core/quiz/quiz_set.h"
 
 namespace molvana::quiz {
@@ -37,6 +38,8 @@ struct Question {
 // questions are the same whatever the count. Throws molvana::Error for a
 // set without kinds, or a topic with too few rows for its kinds.
 std::vector<Question> Quiz(uint64_t seed, const QuizSet& set);
+// The same, with the fault returned instead of thrown.
+OrFault<std::vector<Question>> TryQuiz(uint64_t seed, const QuizSet& set);
 
 // Whether the typed text (UTF-8) answers the question: a name when any
 // correct name of the molecule shown (checked by the name parser, so

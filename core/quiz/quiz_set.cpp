@@ -37,7 +37,7 @@ std::optional<uint64_t> WholeNumber(std::string_view text) {
     return value;
 }
 
-Topic ParseTopic(std::string_view text) {
+OrFault<Topic> ParseTopic(std::string_view text) {
     if (text.empty()) return {};
     static constexpr std::array<std::pair<std::string_view, Topic::Type>, 3> kTypes{{
         {"klasse:", Topic::Type::kClass},
@@ -46,8 +46,8 @@ Topic ParseTopic(std::string_view text) {
     }};
     for (const auto& [prefix, type] : kTypes)
         if (text.starts_with(prefix) && text.size() > prefix.size())
-            return {type, std::string(text.substr(prefix.size()))};
-    throw UsageError(MessageId::kQuizUnknownTopic, {Quoted(text, 40)});
+            return {{type, std::string(text.substr(prefix.size()))}, std::nullopt};
+    return {{}, Fault{MessageId::kQuizUnknownTopic, {Quoted(text, 40)}}};
 }
 
 int HexValue(char c) {
@@ -106,48 +106,70 @@ std::string EncodeSet(const QuizSet& set) {
     return text;
 }
 
-QuizSet ParseSet(std::string_view text) {
+OrFault<QuizSet> TryParseSet(std::string_view text) {
+    const auto refused = [](MessageId message, std::vector<std::string> args) {
+        return OrFault<QuizSet>{{}, Fault{message, std::move(args)}};
+    };
     const std::vector<std::string_view> parts = Split(text, '/');
-    if (parts.size() > 3) throw UsageError(MessageId::kQuizSetTooManyParts, {Quoted(text, 40)});
+    if (parts.size() > 3) return refused(MessageId::kQuizSetTooManyParts, {Quoted(text, 40)});
     QuizSet set;
     if (!parts[0].empty()) {
         for (const std::string_view key : Split(parts[0], ',')) {
             size_t index = 0;
             while (index < kKindKeys.size() && kKindKeys[index] != key) ++index;
-            if (index == kKindKeys.size()) throw UsageError(MessageId::kQuizUnknownKind, {Quoted(key, 40)});
+            if (index == kKindKeys.size()) return refused(MessageId::kQuizUnknownKind, {Quoted(key, 40)});
             const auto kind = static_cast<Kind>(index);
             for (const Kind known : set.kinds)
-                if (known == kind) throw UsageError(MessageId::kQuizKindTwice, {Quoted(key, 40)});
+                if (known == kind) return refused(MessageId::kQuizKindTwice, {Quoted(key, 40)});
             set.kinds.push_back(kind);
         }
     }
-    if (set.kinds.empty()) throw UsageError(MessageId::kQuizNoKinds);
-    if (parts.size() > 1) set.topic = ParseTopic(parts[1]);
+    if (set.kinds.empty()) return refused(MessageId::kQuizNoKinds, {});
+    if (parts.size() > 1) {
+        OrFault<Topic> topic = ParseTopic(parts[1]);
+        if (topic.fault) return {{}, std::move(topic.fault)};
+        set.topic = std::move(topic.value);
+    }
     if (parts.size() > 2) {
         const auto count = WholeNumber(parts[2]);
         if (!count || *count < 1 || *count > static_cast<uint64_t>(kMaxCount))
-            throw UsageError(MessageId::kQuizCountOutOfRange, {Quoted(parts[2], 40), std::to_string(kMaxCount)});
+            return refused(MessageId::kQuizCountOutOfRange, {Quoted(parts[2], 40), std::to_string(kMaxCount)});
         set.count = static_cast<int>(*count);
     }
-    AskableRows(set);  // a topic without rows for its kinds is refused here, not at the first question
-    return set;
+    // A topic without rows for its kinds is refused here, not at the first question.
+    if (OrFault<std::vector<std::vector<size_t>>> askable = AskableRows(set); askable.fault)
+        return {{}, std::move(askable.fault)};
+    return {std::move(set), std::nullopt};
+}
+
+QuizSet ParseSet(std::string_view text) {
+    OrFault<QuizSet> set = TryParseSet(text);
+    if (set.fault) throw UsageError(set.fault->message, std::move(set.fault->args));
+    return std::move(set.value);
 }
 
 std::string SetLink(const QuizSet& set, uint64_t seed) {
     return std::string(kLinkKey) + PercentEncoded(EncodeSet(set)) + std::string(kSeedKey) + std::to_string(seed);
 }
 
-LinkedSet ParseSetLink(std::string_view fragment) {
+OrFault<LinkedSet> TryParseSetLink(std::string_view fragment) {
     std::string_view text = fragment;
     if (text.starts_with('#')) text.remove_prefix(1);
     const size_t seedAt = text.rfind(kSeedKey);
     if (!text.starts_with(kLinkKey) || seedAt == std::string_view::npos)
-        throw UsageError(MessageId::kQuizNotALink, {Quoted(fragment, 40)});
+        return {{}, Fault{MessageId::kQuizNotALink, {Quoted(fragment, 40)}}};
     const std::string_view seedText = text.substr(seedAt + kSeedKey.size());
     const auto seed = WholeNumber(seedText);
-    if (!seed) throw UsageError(MessageId::kQuizSeedOutOfRange, {Quoted(seedText, 40)});
-    const std::string set = PercentDecoded(text.substr(kLinkKey.size(), seedAt - kLinkKey.size()));
-    return {ParseSet(set), *seed};
+    if (!seed) return {{}, Fault{MessageId::kQuizSeedOutOfRange, {Quoted(seedText, 40)}}};
+    OrFault<QuizSet> set = TryParseSet(PercentDecoded(text.substr(kLinkKey.size(), seedAt - kLinkKey.size())));
+    if (set.fault) return {{}, std::move(set.fault)};
+    return {{std::move(set.value), *seed}, std::nullopt};
+}
+
+LinkedSet ParseSetLink(std::string_view fragment) {
+    OrFault<LinkedSet> linked = TryParseSetLink(fragment);
+    if (linked.fault) throw UsageError(linked.fault->message, std::move(linked.fault->args));
+    return std::move(linked.value);
 }
 
 }  // namespace molvana::quiz

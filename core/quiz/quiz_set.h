@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/error/fault.h"
+
 namespace molvana::quiz {
 
 enum class Kind : uint8_t {
@@ -55,6 +57,8 @@ std::string EncodeSet(const QuizSet& set);
 // topic type, a class, formula or series the catalogue has no rows for, a
 // count outside 1 to kMaxCount.
 QuizSet ParseSet(std::string_view text);
+// The same, with the fault returned instead of thrown.
+OrFault<QuizSet> TryParseSet(std::string_view text);
 
 // "ueben=<set>&seed=<seed>", the part of the page's link after "#".
 std::string SetLink(const QuizSet& set, uint64_t seed);
@@ -68,5 +72,7 @@ struct LinkedSet {
 // percent-encoded, as browsers send it. Throws molvana::Error when it is not
 // of SetLink's form.
 LinkedSet ParseSetLink(std::string_view fragment);
+// The same, with the fault returned instead of thrown.
+OrFault<LinkedSet> TryParseSetLink(std::string_view fragment);
 
 }  // namespace molvana::quiz

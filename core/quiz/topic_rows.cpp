@@ -6,7 +6,7 @@
 #include "core/chem/canonical_form.h"
 #include "core/chem/facts_text.h"
 #include "core/chem/homology.h"
-#include "core/error/error.h"
+#include "core/error/fault.h"
 #include "core/names/name_parser.h"
 #include "core/quiz/quiz_rows.h"
 #include "core/quiz/typed_text.h"
@@ -60,7 +60,7 @@ std::string TopicText(const Topic& topic) {
     return {};
 }
 
-std::vector<size_t> TopicRows(const Topic& topic) {
+OrFault<std::vector<size_t>> TopicRows(const Topic& topic) {
     const QuizRows& rows = Rows();
     std::vector<size_t> fitting;
     switch (topic.type) {
@@ -69,27 +69,27 @@ std::vector<size_t> TopicRows(const Topic& topic) {
             break;
         case Topic::Type::kClass: {
             const auto c = ClassNamed(topic.value);
-            if (!c) throw UsageError(MessageId::kQuizUnknownClass, {Quoted(topic.value, 40)});
+            if (!c) return {{}, Fault{MessageId::kQuizUnknownClass, {Quoted(topic.value, 40)}}};
             for (size_t i = 0; i < rows.rows.size(); ++i)
                 if (rows.rows[i].facts.classes.Has(*c)) fitting.push_back(i);
             break;
         }
         case Topic::Type::kFormula: {
             const auto counts = ReadMolecularFormula(topic.value);
-            if (!counts) throw UsageError(MessageId::kQuizNotAFormula, {Quoted(topic.value, 40)});
+            if (!counts) return {{}, Fault{MessageId::kQuizNotAFormula, {Quoted(topic.value, 40)}}};
             if (const auto found = rows.byHill.find(chem::HillFormula(*counts)); found != rows.byHill.end())
                 fitting = found->second;
             break;
         }
         case Topic::Type::kSeries: {
             const auto groups = GroupsOfNamed(topic.value);
-            if (!groups) throw UsageError(MessageId::kQuizUnknownMember, {Quoted(topic.value, 40)});
+            if (!groups) return {{}, Fault{MessageId::kQuizUnknownMember, {Quoted(topic.value, 40)}}};
             if (const auto found = rows.byGroups.find(*groups); found != rows.byGroups.end()) fitting = found->second;
             break;
         }
     }
-    if (fitting.empty()) throw UsageError(MessageId::kQuizTopicEmpty, {Quoted(TopicText(topic), 40)});
-    return fitting;
+    if (fitting.empty()) return {{}, Fault{MessageId::kQuizTopicEmpty, {Quoted(TopicText(topic), 40)}}};
+    return {std::move(fitting), std::nullopt};
 }
 
 }  // namespace molvana::quiz

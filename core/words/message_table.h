@@ -2,6 +2,8 @@
 // A new message is an id in messages.h and an entry in its part's table.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -15,6 +17,13 @@ struct MessageEntry {
     std::string_view german;
 };
 
+// One language's text of an entry.
+struct MessageInLanguage {
+    MessageId id;
+    std::string_view text;
+};
+
+// Each part's table, every entry in both languages (messages_*.cpp).
 std::span<const MessageEntry> ChemMessages();
 std::span<const MessageEntry> NameMessages();
 std::span<const MessageEntry> FaultMessages();
@@ -25,10 +34,55 @@ std::span<const MessageEntry> WindowMessages();
 std::span<const MessageEntry> PageMessages();
 std::span<const MessageEntry> QuizMessages();
 
-// Every table, for the lookup and for checking that each id has one entry.
+// Each part's texts in one language, as arrays of their own that
+// kTextsInLanguage makes from the table at compile time: a build that looks
+// up German alone (the page) links no English text.
+std::span<const MessageInLanguage> ChemMessagesGerman();
+std::span<const MessageInLanguage> NameMessagesGerman();
+std::span<const MessageInLanguage> FaultMessagesGerman();
+std::span<const MessageInLanguage> PairMessagesGerman();
+std::span<const MessageInLanguage> ExporterMessagesGerman();
+std::span<const MessageInLanguage> UsageMessagesGerman();
+std::span<const MessageInLanguage> WindowMessagesGerman();
+std::span<const MessageInLanguage> PageMessagesGerman();
+std::span<const MessageInLanguage> QuizMessagesGerman();
+std::span<const MessageInLanguage> ChemMessagesEnglish();
+std::span<const MessageInLanguage> NameMessagesEnglish();
+std::span<const MessageInLanguage> FaultMessagesEnglish();
+std::span<const MessageInLanguage> PairMessagesEnglish();
+std::span<const MessageInLanguage> ExporterMessagesEnglish();
+std::span<const MessageInLanguage> UsageMessagesEnglish();
+std::span<const MessageInLanguage> WindowMessagesEnglish();
+std::span<const MessageInLanguage> PageMessagesEnglish();
+std::span<const MessageInLanguage> QuizMessagesEnglish();
+
+template <const auto& entries, Language language>
+inline constexpr auto kTextsInLanguage = [] {
+    std::array<MessageInLanguage, std::size(entries)> texts{};
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = {entries[i].id, language == Language::kGerman ? entries[i].german : entries[i].english};
+    return texts;
+}();
+
+// A message of the compound facts' part (messages_chem.cpp), looked up in
+// that part's table alone: class names are read back in either language
+// (the quiz's topic "klasse:alcohol"), and this takes no other part's
+// English with it into a build that shows German alone.
+std::string_view ChemMessageText(MessageId id, Language language);
+
+// Every table: both languages for checking that each id has one entry, and
+// each language for the look-up.
 inline constexpr std::span<const MessageEntry> (*kMessageTables[])() = {
     ChemMessages,  FaultMessages,  NameMessages, PairMessages, ExporterMessages,
     UsageMessages, WindowMessages, PageMessages, QuizMessages,
+};
+inline constexpr std::span<const MessageInLanguage> (*kGermanTexts[])() = {
+    ChemMessagesGerman,  FaultMessagesGerman,  NameMessagesGerman, PairMessagesGerman, ExporterMessagesGerman,
+    UsageMessagesGerman, WindowMessagesGerman, PageMessagesGerman, QuizMessagesGerman,
+};
+inline constexpr std::span<const MessageInLanguage> (*kEnglishTexts[])() = {
+    ChemMessagesEnglish,  FaultMessagesEnglish,  NameMessagesEnglish, PairMessagesEnglish, ExporterMessagesEnglish,
+    UsageMessagesEnglish, WindowMessagesEnglish, PageMessagesEnglish, QuizMessagesEnglish,
 };
 
 }  // namespace molvana

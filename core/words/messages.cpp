@@ -1,31 +1,29 @@
 #include "core/words/messages.h"
 
-#include <array>
-
 #include "core/words/fill.h"
 #include "core/words/message_table.h"
+#include "core/words/texts_by_id.h"
 
 namespace molvana {
 
 namespace {
 
-const MessageEntry& EntryOf(MessageId id) {
-    static const auto byId = [] {
-        std::array<const MessageEntry*, static_cast<size_t>(MessageId::kCount)> entries{};
-        for (auto table : kMessageTables)
-            for (const MessageEntry& entry : table()) entries[static_cast<size_t>(entry.id)] = &entry;
-        return entries;
-    }();
-    static constexpr MessageEntry kMissing{MessageId::kCount, {}, {}};
+std::string_view Lookup(const TextsById& texts, MessageId id) {
     const size_t index = static_cast<size_t>(id);
-    return index < byId.size() && byId[index] != nullptr ? *byId[index] : kMissing;
+    return index < texts.size() ? texts[index] : std::string_view();
 }
 
 }  // namespace
 
 std::string_view MessageText(MessageId id, Language language) {
-    const MessageEntry& entry = EntryOf(id);
-    return language == Language::kGerman ? entry.german : entry.english;
+    return Lookup(language == Language::kGerman ? GermanTextsById() : EnglishTextsById(), id);
+}
+
+std::string_view ChemMessageText(MessageId id, Language language) {
+    const auto table = language == Language::kGerman ? ChemMessagesGerman() : ChemMessagesEnglish();
+    for (const MessageInLanguage& entry : table)
+        if (entry.id == id) return entry.text;
+    return {};
 }
 
 std::string Message(MessageId id, Language language, std::initializer_list<std::string_view> args) {

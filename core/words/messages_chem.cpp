@@ -45,5 +45,7 @@ constexpr MessageEntry kEntries[] = {
 }  // namespace
 
 std::span<const MessageEntry> ChemMessages() { return kEntries; }
+std::span<const MessageInLanguage> ChemMessagesGerman() { return kTextsInLanguage<kEntries, Language::kGerman>; }
+std::span<const MessageInLanguage> ChemMessagesEnglish() { return kTextsInLanguage<kEntries, Language::kEnglish>; }
 
 }  // namespace molvana

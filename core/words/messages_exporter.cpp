@@ -125,5 +125,7 @@ constexpr MessageEntry kEntries[] = {
 }  // namespace
 
 std::span<const MessageEntry> ExporterMessages() { return kEntries; }
+std::span<const MessageInLanguage> ExporterMessagesGerman() { return kTextsInLanguage<kEntries, Language::kGerman>; }
+std::span<const MessageInLanguage> ExporterMessagesEnglish() { return kTextsInLanguage<kEntries, Language::kEnglish>; }
 
 }  // namespace molvana

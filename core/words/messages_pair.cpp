@@ -27,5 +27,7 @@ constexpr MessageEntry kEntries[] = {
 }  // namespace
 
 std::span<const MessageEntry> PairMessages() { return kEntries; }
+std::span<const MessageInLanguage> PairMessagesGerman() { return kTextsInLanguage<kEntries, Language::kGerman>; }
+std::span<const MessageInLanguage> PairMessagesEnglish() { return kTextsInLanguage<kEntries, Language::kEnglish>; }
 
 }  // namespace molvana

@@ -239,5 +239,7 @@ constexpr MessageEntry kEntries[] = {
 }  // namespace
 
 std::span<const MessageEntry> UsageMessages() { return kEntries; }
+std::span<const MessageInLanguage> UsageMessagesGerman() { return kTextsInLanguage<kEntries, Language::kGerman>; }
+std::span<const MessageInLanguage> UsageMessagesEnglish() { return kTextsInLanguage<kEntries, Language::kEnglish>; }
 
 }  // namespace molvana

@@ -77,5 +77,7 @@ constexpr MessageEntry kEntries[] = {
 }  // namespace
 
 std::span<const MessageEntry> WindowMessages() { return kEntries; }
+std::span<const MessageInLanguage> WindowMessagesGerman() { return kTextsInLanguage<kEntries, Language::kGerman>; }
+std::span<const MessageInLanguage> WindowMessagesEnglish() { return kTextsInLanguage<kEntries, Language::kEnglish>; }
 
 }  // namespace molvana

@@ -4,9 +4,8 @@
 // page works on is kept here, so that an answer is checked against the
 // core's own question rather than one passed back from JavaScript.
 //
-// core/quiz reports a bad link or set by throwing molvana::Error; this file
-// alone is compiled with exception catching (web/CMakeLists.txt), so that a
-// wrong link becomes a message instead of stopping the module.
+// The module is built without exceptions: a bad link or set comes back from
+// core/quiz as a fault, which becomes a message in German.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -16,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/error/error.h"
+#include "core/error/fault.h"
 #include "core/quiz/quiz.h"
 #include "core/quiz/quiz_set.h"
 #include "core/quiz/result_code.h"
@@ -35,9 +34,9 @@ struct Round {
 };
 std::optional<Round> round;
 
-val ErrorObject(const Error& error) {
+val ErrorObject(const Fault& fault) {
     val result = val::object();
-    result.set("error", Message(error.Message(), Language::kGerman, error.Args()));
+    result.set("error", Message(fault.message, Language::kGerman, fault.args));
     return result;
 }
 
@@ -66,13 +65,11 @@ val QuestionObject(const quiz::Question& question) {
 // The round of a link's fragment ("#ueben=name/formel:C4H10O&seed=7"):
 // {link, questions: [...]}, kept for the checks below; or {error} in German.
 val StartRound(const std::string& fragment) {
-    try {
-        quiz::LinkedSet linked = quiz::ParseSetLink(fragment);
-        std::vector<quiz::Question> questions = quiz::Quiz(linked.seed, linked.set);
-        round = Round{std::move(linked), std::move(questions)};
-    } catch (const Error& error) {
-        return ErrorObject(error);
-    }
+    OrFault<quiz::LinkedSet> linked = quiz::TryParseSetLink(fragment);
+    if (linked.fault) return ErrorObject(*linked.fault);
+    OrFault<std::vector<quiz::Question>> made = quiz::TryQuiz(linked.value.seed, linked.value.set);
+    if (made.fault) return ErrorObject(*made.fault);
+    round = Round{std::move(linked.value), std::move(made.value)};
     val result = val::object();
     result.set("link", quiz::SetLink(round->linked.set, round->linked.seed));
     val questions = val::array();
@@ -116,16 +113,14 @@ val MakeSetLink(const val& kinds, const std::string& topic, int count, const std
     uint64_t seed = 0;
     const auto [end, fault] = std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
     const bool seedRead = fault == std::errc() && end == seedText.data() + seedText.size() && !seedText.empty();
-    try {
-        const quiz::QuizSet set = quiz::ParseSet(text);
-        if (!seedRead) throw UsageError(MessageId::kQuizSeedOutOfRange, {Quoted(seedText, 40)});
-        quiz::Quiz(seed, set);  // a topic too small for a kind is refused now, not by the pupil's page
-        val result = val::object();
-        result.set("link", quiz::SetLink(set, seed));
-        return result;
-    } catch (const Error& error) {
-        return ErrorObject(error);
-    }
+    const OrFault<quiz::QuizSet> set = quiz::TryParseSet(text);
+    if (set.fault) return ErrorObject(*set.fault);
+    if (!seedRead) return ErrorObject({MessageId::kQuizSeedOutOfRange, {Quoted(seedText, 40)}});
+    // A topic too small for a kind is refused now, not by the pupil's page.
+    if (const auto questions = quiz::TryQuiz(seed, set.value); questions.fault) return ErrorObject(*questions.fault);
+    val result = val::object();
+    result.set("link", quiz::SetLink(set.value, seed));
+    return result;
 }
 
 }  // namespace

@@ -186,6 +186,29 @@ test('a link names the pair and reads back the same names', () => {
   assert.deepEqual(pairFromLink(''), { upper: null, lower: null });
 });
 
+// The module is built without exceptions: what the quiz refuses must come
+// back as its reason in German, the module still working after it.
+test('a link or set the quiz refuses gives its German reason, and a class is read in either language', () => {
+  const refused = [
+    [core.startRound('oben=Ethanol'), '"oben=Ethanol" ist kein Link auf einen Fragensatz (#ueben=ARTEN/THEMA&seed=N)'],
+    [core.startRound('ueben=name,quiz&seed=1'),
+      'unbekannte Fragenart "quiz"; bitte name, name4, structure, class, relation oder formula angeben'],
+    [core.startRound('ueben=name&seed=x'),
+      'der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht "x"'],
+    [core.startRound('ueben=class/klasse:Gem%C3%BCse&seed=1'), 'keine Stoffklasse heißt "Gemüse"'],
+    [core.setLink(['class'], 'formel:C99H2', 5, '1'), 'der Katalog hat keine Verbindung zum Thema "formel:C99H2"'],
+    [core.setLink(['class'], '', 5, '-1'),
+      'der Startwert muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht "-1"'],
+  ];
+  for (const [answer, reason] of refused) assert.deepEqual(answer, { error: reason });
+
+  const german = core.startRound('ueben=class/klasse:Alkohol&seed=3');
+  const english = core.startRound('ueben=class/klasse:alcohol&seed=3');
+  assert.equal(german.questions.length, 10);
+  assert.deepEqual(english.questions, german.questions);
+  assert.equal(core.checkChoice(0, german.questions[0].answer), true);
+});
+
 test('the bundle puts each module after those it imports and refuses what it cannot join', () => {
   const folder = mkdtempSync(join(tmpdir(), 'molvana-bundle-'));
   try {
