@@ -63,10 +63,21 @@ void TForm1::FormShow(QObject*) {
 }
 
 void TForm1::PaintBox1Paint(QObject*) {
-    Bitmap bitmap(PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF());
+    // What is shown is read before anything is drawn, so that a list's index
+    // error draws nothing.
     const ShownPair shown = ShownCompounds();
-    DrawDrawingArea(bitmap.Canvas(), shown.upper.formula, shown.lower.formula, bitmap.Width(), bitmap.Height(),
-                    factSheet_->Shown(), shown.upper.name, shown.lower.name, captionSwitch_->Style());
+    const int width = PaintBox1->width();
+    const int height = PaintBox1->height();
+    const auto draw = [&](QtCanvas& canvas) {
+        DrawDrawingArea(canvas, shown.upper.formula, shown.lower.formula, width, height, factSheet_->Shown(),
+                        shown.upper.name, shown.lower.name, captionSwitch_->Style());
+    };
+    // In the paint event the window's own pixels take the drawing; a change
+    // of selection, or a screen whose pixels a copy would fall between,
+    // draws off-screen and copies.
+    if (PaintBox1->DrawInPlace(draw)) return;
+    Bitmap bitmap(width, height, PaintBox1->devicePixelRatioF());
+    draw(bitmap.Canvas());
     PaintBox1->Draw(0, 0, bitmap.Image());
 }
 
