@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <vector>
+
 #include "app/accessibility.h"
 #include "app/caption_switch.h"
 #include "app/fact_sheet.h"
@@ -48,16 +50,24 @@ void TForm1::CentreOnScreen() {
 
 void TForm1::FormShow(QObject*) {
     // The count is read anew after every pair; a missing name line raises the
-    // list's index error and ends the filling there. Each name carries its
-    // catalogue row into both lists.
+    // list's index error and ends the filling there, with the names before it
+    // in both lists. Each name carries its catalogue row into both lists.
+    std::vector<ListBox::TaggedItem> names;
+    const auto addNames = [&] {
+        Listbox3->AddAll(names);
+        ListBox2->AddAll(names);
+    };
     int i = 0;
-    do {
-        const std::string& name = ListBox1->Item(i + 1);
-        const auto row = static_cast<size_t>(i / 2);
-        Listbox3->Add(name, row);
-        ListBox2->Add(name, row);
-        i += 2;
-    } while (i <= ListBox1->Count() - 1);
+    try {
+        do {
+            names.push_back({ListBox1->Item(i + 1), static_cast<size_t>(i / 2)});
+            i += 2;
+        } while (i <= ListBox1->Count() - 1);
+    } catch (...) {
+        addNames();
+        throw;
+    }
+    addNames();
     Listbox3->SetItemIndex(0);
     ListBox2->SetItemIndex(1);
 }

@@ -30,6 +30,14 @@ public:
     void Add(const std::string& item);
     // Adds an item that carries `tag` wherever sorting puts it.
     void Add(const std::string& item, size_t tag);
+    // Adds many items in one step, each where adding them one after another
+    // would put it: the same list at a fraction of the cost.
+    struct TaggedItem {
+        std::string item;
+        size_t tag;
+    };
+    void AddAll(const std::vector<std::string>& items);
+    void AddAll(const std::vector<TaggedItem>& items);
     int Count() const { return static_cast<int>(items_.size()); }
     // Throws std::out_of_range with the list's index error outside 0 to Count() - 1.
     const std::string& Item(int index) const;
@@ -59,6 +67,13 @@ private:
     int SortedPosition(const std::string& item) const;
 
     void Insert(const std::string& item, std::optional<size_t> tag);
+    struct Entry {
+        std::string item;
+        std::optional<size_t> tag;
+        bool added = false;
+    };
+    // Adds the entries, all marked added, as Insert would one by one.
+    void InsertAll(std::vector<Entry> added);
 
     std::vector<std::string> items_;
     std::vector<std::optional<size_t>> tags_;  // beside items_, in list order
