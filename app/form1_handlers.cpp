@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include <vector>
 
@@ -19,7 +20,12 @@
 namespace molvana {
 
 void TForm1::WireEvents() {
-    PaintBox1->OnPaint = [this] { application_.RunHandler([this] { PaintBox1Paint(PaintBox1); }); };
+    PaintBox1->OnPaint = [this] {
+        application_.RunHandler([this] { PaintBox1Paint(PaintBox1); });
+        if (catalogueRowsQueued_) return;
+        catalogueRowsQueued_ = true;
+        QTimer::singleShot(0, ListBox1, [list = ListBox1] { list->FillView(); });
+    };
     // A choice in a list takes its pane back from a compound of the user's own.
     for (ListBox* list : {Listbox3, ListBox2}) {
         list->OnClick = [this, list] {

@@ -238,6 +238,37 @@ TEST(Window, AddingManyItemsAtOnceGivesTheListThatAddingThemOneByOneGives) {
     }
 }
 
+// The hidden catalogue's rows are made after the first paint, not before,
+// and a list whose rows wait shows them all once it is shown.
+TEST(Window, TheHiddenCatalogueGetsItsRowsAfterTheFirstPaintAndNoneIsLost) {
+    const auto rows = [](const ListBox& list) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list.count(); ++i) texts.push_back(list.item(i)->text().toStdString());
+        return texts;
+    };
+    const auto utf8 = [](const std::vector<std::string>& items) {
+        std::vector<std::string> texts;
+        for (const std::string& item : items) texts.push_back(FromCp1252(item).toStdString());
+        return texts;
+    };
+    WindowFixture fixture;
+    TForm1& f = fixture.form();
+    EXPECT_EQ(f.CatalogueList()->Items(), CatalogueListItems());
+    EXPECT_EQ(f.CatalogueList()->count(), 0);
+    fixture.ShowAndWait();
+    ASSERT_GE(f.DrawingArea()->CopiesShown(), 1);
+    EXPECT_EQ(rows(*f.CatalogueList()), utf8(CatalogueListItems()));
+
+    QWidget parent;
+    ListBox waiting(&parent);
+    waiting.DeferRows();
+    waiting.AddAll(std::vector<std::string>{"CH4", "Methan"});
+    waiting.Add("Ethan\xe4");
+    EXPECT_EQ(waiting.count(), 0);
+    parent.show();
+    EXPECT_EQ(rows(waiting), utf8({"CH4", "Methan", "Ethan\xe4"}));
+}
+
 TEST(Window, TabMovesBetweenUpperListNotesAndLowerList) {
     WindowFixture fixture;
     fixture.ShowAndWait();

@@ -34,7 +34,7 @@ void ListBox::Insert(const std::string& item, std::optional<size_t> tag) {
     const int position = sorted_ ? SortedPosition(item) : Count();
     items_.insert(items_.begin() + position, item);
     tags_.insert(tags_.begin() + position, tag);
-    insertItem(position, FromCp1252(item));
+    if (!rowsDeferred_) insertItem(position, FromCp1252(item));
 }
 
 void ListBox::AddAll(const std::vector<std::string>& items) {
@@ -53,7 +53,8 @@ void ListBox::AddAll(const std::vector<TaggedItem>& items) {
 
 // Each new item goes after every item that sorts alike, the earlier new
 // ones among them, as Insert would put it: a stable sort of the new items
-// merged behind the list's own. An empty view is told once, not once per item.
+// merged behind the list's own. An empty view is told once, not once per
+// item.
 void ListBox::InsertAll(std::vector<Entry> added) {
     std::vector<Entry> entries;
     entries.reserve(items_.size() + added.size());
@@ -66,20 +67,34 @@ void ListBox::InsertAll(std::vector<Entry> added) {
         std::inplace_merge(entries.begin(), entries.begin() + firstAdded, entries.end(), sortsBefore);
     }
 
-    const bool viewWasEmpty = count() == 0;
+    const bool allRowsAtOnce = !rowsDeferred_ && count() == 0;
+    const bool rowByRow = !rowsDeferred_ && !allRowsAtOnce;
     items_.clear();
     tags_.clear();
     QStringList texts;
     for (Entry& entry : entries) {
-        if (viewWasEmpty) {
-            texts << FromCp1252(entry.item);
-        } else if (entry.added) {
-            insertItem(static_cast<int>(items_.size()), FromCp1252(entry.item));
-        }
+        if (allRowsAtOnce) texts << FromCp1252(entry.item);
+        if (rowByRow && entry.added) insertItem(static_cast<int>(items_.size()), FromCp1252(entry.item));
         items_.push_back(std::move(entry.item));
         tags_.push_back(entry.tag);
     }
-    if (viewWasEmpty) addItems(texts);
+    if (allRowsAtOnce) addItems(texts);
+}
+
+void ListBox::FillView() {
+    rowsDeferred_ = false;
+    if (count() == Count()) return;
+    // Rows wait only while deferred, and the view then only lacks rows; it
+    // is made again whole, once.
+    clear();
+    QStringList texts;
+    for (const std::string& item : items_) texts << FromCp1252(item);
+    addItems(texts);
+}
+
+void ListBox::showEvent(QShowEvent* event) {
+    FillView();
+    QListWidget::showEvent(event);
 }
 
 const std::string& ListBox::Item(int index) const { return LineAt(items_, index); }
