@@ -122,7 +122,10 @@ void TForm1::CreateControls(const std::vector<std::string>& catalogueLines) {
     Memo1 = MakeNotes(Panel1, QRect(16, 472, 185, 161));
     ListBox1 = MakeListBox(Panel1, QRect(72, 600, 121, 97), /*sorted=*/false);
     ListBox1->hide();
-    for (const std::string& line : catalogueLines) ListBox1->Add(line);
+    // Nothing on screen shows the hidden list's rows: they are made after the
+    // first paint (WireEvents).
+    ListBox1->DeferRows();
+    ListBox1->AddAll(catalogueLines);
     ListBox2 = MakeListBox(Panel1, QRect(8, 272, 201, 182), /*sorted=*/true);
     Label1 = MakeCaptionLabel(Panel1, QRect(16, 248, 150, 14));
 

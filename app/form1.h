@@ -101,6 +101,7 @@ private:
 
     Application& application_;
     bool centred_ = false;
+    bool catalogueRowsQueued_ = false;  // the hidden list's rows, after the first paint
 };
 
 }  // namespace molvana

@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+
+#include <vector>
 
 #include "app/accessibility.h"
 #include "app/caption_switch.h"
@@ -17,7 +20,12 @@
 namespace molvana {
 
 void TForm1::WireEvents() {
-    PaintBox1->OnPaint = [this] { application_.RunHandler([this] { PaintBox1Paint(PaintBox1); }); };
+    PaintBox1->OnPaint = [this] {
+        application_.RunHandler([this] { PaintBox1Paint(PaintBox1); });
+        if (catalogueRowsQueued_) return;
+        catalogueRowsQueued_ = true;
+        QTimer::singleShot(0, ListBox1, [list = ListBox1] { list->FillView(); });
+    };
     // A choice in a list takes its pane back from a compound of the user's own.
     for (ListBox* list : {Listbox3, ListBox2}) {
         list->OnClick = [this, list] {
@@ -48,25 +56,44 @@ void TForm1::CentreOnScreen() {
 
 void TForm1::FormShow(QObject*) {
     // The count is read anew after every pair; a missing name line raises the
-    // list's index error and ends the filling there. Each name carries its
-    // catalogue row into both lists.
+    // list's index error and ends the filling there, with the names before it
+    // in both lists. Each name carries its catalogue row into both lists.
+    std::vector<ListBox::TaggedItem> names;
+    const auto addNames = [&] {
+        Listbox3->AddAll(names);
+        ListBox2->AddAll(names);
+    };
     int i = 0;
-    do {
-        const std::string& name = ListBox1->Item(i + 1);
-        const auto row = static_cast<size_t>(i / 2);
-        Listbox3->Add(name, row);
-        ListBox2->Add(name, row);
-        i += 2;
-    } while (i <= ListBox1->Count() - 1);
+    try {
+        do {
+            names.push_back({ListBox1->Item(i + 1), static_cast<size_t>(i / 2)});
+            i += 2;
+        } while (i <= ListBox1->Count() - 1);
+    } catch (...) {
+        addNames();
+        throw;
+    }
+    addNames();
     Listbox3->SetItemIndex(0);
     ListBox2->SetItemIndex(1);
 }
 
 void TForm1::PaintBox1Paint(QObject*) {
-    Bitmap bitmap(PaintBox1->width(), PaintBox1->height(), PaintBox1->devicePixelRatioF());
+    // What is shown is read before anything is drawn, so that a list's index
+    // error draws nothing.
     const ShownPair shown = ShownCompounds();
-    DrawDrawingArea(bitmap.Canvas(), shown.upper.formula, shown.lower.formula, bitmap.Width(), bitmap.Height(),
-                    factSheet_->Shown(), shown.upper.name, shown.lower.name, captionSwitch_->Style());
+    const int width = PaintBox1->width();
+    const int height = PaintBox1->height();
+    const auto draw = [&](QtCanvas& canvas) {
+        DrawDrawingArea(canvas, shown.upper.formula, shown.lower.formula, width, height, factSheet_->Shown(),
+                        shown.upper.name, shown.lower.name, captionSwitch_->Style());
+    };
+    // In the paint event the window's own pixels take the drawing; a change
+    // of selection, or a screen whose pixels a copy would fall between,
+    // draws off-screen and copies.
+    if (PaintBox1->DrawInPlace(draw)) return;
+    Bitmap bitmap(width, height, PaintBox1->devicePixelRatioF());
+    draw(bitmap.Canvas());
     PaintBox1->Draw(0, 0, bitmap.Image());
 }
 

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/catalogue/catalogue.h"
 #include "qt/fonts.h"
@@ -181,6 +184,89 @@ TEST(Window, SortedListsUseGermanCollation) {
     const std::vector<QString> expected = {"2-Butanol", "\u00c4pfel", "Bar", "B\u00e4r", "Benzol", "butan", "Ethan", "Zimt"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(list.Item(1), "\xc4pfel");
+}
+
+// Many items added in one step land where adding them one by one puts
+// them: names that sort alike ("butan", "Butan") keep the order they came
+// in, behind those the list already held, and every name keeps its tag.
+TEST(Window, AddingManyItemsAtOnceGivesTheListThatAddingThemOneByOneGives) {
+    const std::vector<ListBox::TaggedItem> added = {{"Zimt", 0},  {"butan", 1}, {"Ethan", 2}, {"Butan", 3},
+                                                    {"BUTAN", 4}, {"2-Butanol", 5}, {"B\xe4r", 6}, {"Bar", 7}};
+    const std::vector<ListBox::TaggedItem> before[] = {{}, {{"Butan", 100}, {"ethan", 101}}};
+    struct Shown {
+        std::vector<std::string> items;
+        std::vector<std::optional<size_t>> tags;
+        std::vector<QString> rows;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto shown = [](const ListBox& list) {
+        Shown result{list.Items(), {}, {}};
+        for (int i = 0; i < list.Count(); ++i) result.tags.push_back(list.Tag(i));
+        for (int i = 0; i < list.count(); ++i) result.rows.push_back(list.item(i)->text());
+        return result;
+    };
+    for (const bool sorted : {true, false}) {
+        for (const std::vector<ListBox::TaggedItem>& held : before) {
+            SCOPED_TRACE(::testing::Message() << "sorted " << sorted << ", holding " << held.size());
+            QWidget parent;
+            ListBox oneByOne(&parent);
+            ListBox atOnce(&parent);
+            ListBox untagged(&parent);
+            for (ListBox* list : {&oneByOne, &atOnce, &untagged}) {
+                list->SetSorted(sorted);
+                for (const ListBox::TaggedItem& item : held) list->Add(item.item, item.tag);
+            }
+            std::vector<std::string> names;
+            for (const ListBox::TaggedItem& item : added) {
+                oneByOne.Add(item.item, item.tag);
+                names.push_back(item.item);
+            }
+            atOnce.AddAll(added);
+            untagged.AddAll(names);
+
+            const Shown expected = shown(oneByOne);
+            EXPECT_EQ(expected.items.size(), held.size() + added.size());
+            EXPECT_TRUE(shown(atOnce) == expected);
+            const Shown withoutTags = shown(untagged);
+            EXPECT_EQ(withoutTags.items, expected.items);
+            EXPECT_EQ(withoutTags.rows, expected.rows);
+            for (size_t i = 0; i < withoutTags.tags.size(); ++i) {
+                const bool held = expected.tags[i] >= size_t{100};
+                EXPECT_EQ(withoutTags.tags[i], held ? expected.tags[i] : std::nullopt) << i;
+            }
+        }
+    }
+}
+
+// The hidden catalogue's rows are made after the first paint, not before,
+// and a list whose rows wait shows them all once it is shown.
+TEST(Window, TheHiddenCatalogueGetsItsRowsAfterTheFirstPaintAndNoneIsLost) {
+    const auto rows = [](const ListBox& list) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < list.count(); ++i) texts.push_back(list.item(i)->text().toStdString());
+        return texts;
+    };
+    const auto utf8 = [](const std::vector<std::string>& items) {
+        std::vector<std::string> texts;
+        for (const std::string& item : items) texts.push_back(FromCp1252(item).toStdString());
+        return texts;
+    };
+    WindowFixture fixture;
+    TForm1& f = fixture.form();
+    EXPECT_EQ(f.CatalogueList()->Items(), CatalogueListItems());
+    EXPECT_EQ(f.CatalogueList()->count(), 0);
+    fixture.ShowAndWait();
+    ASSERT_GE(f.DrawingArea()->CopiesShown(), 1);
+    EXPECT_EQ(rows(*f.CatalogueList()), utf8(CatalogueListItems()));
+
+    QWidget parent;
+    ListBox waiting(&parent);
+    waiting.DeferRows();
+    waiting.AddAll(std::vector<std::string>{"CH4", "Methan"});
+    waiting.Add("Ethan\xe4");
+    EXPECT_EQ(waiting.count(), 0);
+    parent.show();
+    EXPECT_EQ(rows(waiting), utf8({"CH4", "Methan", "Ethan\xe4"}));
 }
 
 TEST(Window, TabMovesBetweenUpperListNotesAndLowerList) {

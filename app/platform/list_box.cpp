@@ -1,6 +1,7 @@
 #include "app/platform/list_box.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/platform/list_index.h"
@@ -33,7 +34,67 @@ void ListBox::Insert(const std::string& item, std::optional<size_t> tag) {
     const int position = sorted_ ? SortedPosition(item) : Count();
     items_.insert(items_.begin() + position, item);
     tags_.insert(tags_.begin() + position, tag);
-    insertItem(position, FromCp1252(item));
+    if (!rowsDeferred_) insertItem(position, FromCp1252(item));
+}
+
+void ListBox::AddAll(const std::vector<std::string>& items) {
+    std::vector<Entry> added;
+    added.reserve(items.size());
+    for (const std::string& item : items) added.push_back({item, std::nullopt, true});
+    InsertAll(std::move(added));
+}
+
+void ListBox::AddAll(const std::vector<TaggedItem>& items) {
+    std::vector<Entry> added;
+    added.reserve(items.size());
+    for (const TaggedItem& tagged : items) added.push_back({tagged.item, tagged.tag, true});
+    InsertAll(std::move(added));
+}
+
+// Each new item goes after every item that sorts alike, the earlier new
+// ones among them, as Insert would put it: a stable sort of the new items
+// merged behind the list's own. An empty view is told once, not once per
+// item.
+void ListBox::InsertAll(std::vector<Entry> added) {
+    std::vector<Entry> entries;
+    entries.reserve(items_.size() + added.size());
+    for (size_t i = 0; i < items_.size(); ++i) entries.push_back({std::move(items_[i]), tags_[i]});
+    const auto firstAdded = static_cast<std::ptrdiff_t>(entries.size());
+    std::move(added.begin(), added.end(), std::back_inserter(entries));
+    if (sorted_) {
+        const auto sortsBefore = [](const Entry& a, const Entry& b) { return CompareGermanOrder(a.item, b.item) < 0; };
+        std::stable_sort(entries.begin() + firstAdded, entries.end(), sortsBefore);
+        std::inplace_merge(entries.begin(), entries.begin() + firstAdded, entries.end(), sortsBefore);
+    }
+
+    const bool allRowsAtOnce = !rowsDeferred_ && count() == 0;
+    const bool rowByRow = !rowsDeferred_ && !allRowsAtOnce;
+    items_.clear();
+    tags_.clear();
+    QStringList texts;
+    for (Entry& entry : entries) {
+        if (allRowsAtOnce) texts << FromCp1252(entry.item);
+        if (rowByRow && entry.added) insertItem(static_cast<int>(items_.size()), FromCp1252(entry.item));
+        items_.push_back(std::move(entry.item));
+        tags_.push_back(entry.tag);
+    }
+    if (allRowsAtOnce) addItems(texts);
+}
+
+void ListBox::FillView() {
+    rowsDeferred_ = false;
+    if (count() == Count()) return;
+    // Rows wait only while deferred, and the view then only lacks rows; it
+    // is made again whole, once.
+    clear();
+    QStringList texts;
+    for (const std::string& item : items_) texts << FromCp1252(item);
+    addItems(texts);
+}
+
+void ListBox::showEvent(QShowEvent* event) {
+    FillView();
+    QListWidget::showEvent(event);
 }
 
 const std::string& ListBox::Item(int index) const { return LineAt(items_, index); }

@@ -30,6 +30,21 @@ public:
     void Add(const std::string& item);
     // Adds an item that carries `tag` wherever sorting puts it.
     void Add(const std::string& item, size_t tag);
+    // Adds many items in one step, each where adding them one after another
+    // would put it: the same list at a fraction of the cost.
+    struct TaggedItem {
+        std::string item;
+        size_t tag;
+    };
+    void AddAll(const std::vector<std::string>& items);
+    void AddAll(const std::vector<TaggedItem>& items);
+    // From now on the view's rows wait: items are kept but made rows only
+    // when the list is shown or FillView is called. For a hidden list, whose
+    // rows need not be made before the window's first paint.
+    void DeferRows() { rowsDeferred_ = true; }
+    // Makes the rows of every item the view lacks and ends the deferral.
+    void FillView();
+
     int Count() const { return static_cast<int>(items_.size()); }
     // Throws std::out_of_range with the list's index error outside 0 to Count() - 1.
     const std::string& Item(int index) const;
@@ -50,6 +65,7 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Once a row is selected the list keeps a selection: a click beside the
     // rows or a control-click on the selected row changes nothing.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -59,10 +75,18 @@ private:
     int SortedPosition(const std::string& item) const;
 
     void Insert(const std::string& item, std::optional<size_t> tag);
+    struct Entry {
+        std::string item;
+        std::optional<size_t> tag;
+        bool added = false;
+    };
+    // Adds the entries, all marked added, as Insert would one by one.
+    void InsertAll(std::vector<Entry> added);
 
     std::vector<std::string> items_;
     std::vector<std::optional<size_t>> tags_;  // beside items_, in list order
     bool sorted_ = false;
+    bool rowsDeferred_ = false;
     bool selectingByProgram_ = false;
     int itemHeight_ = 0;
 };

@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+#include <cmath>
+
+#include "qt/qt_canvas.h"
+
 namespace molvana {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
@@ -10,8 +14,8 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 void PaintBox::Draw(int x, int y, const QImage& picture) {
-    if (painter_ != nullptr) {
-        painter_->drawImage(x, y, picture);
+    if (painting_) {
+        QPainter(this).drawImage(x, y, picture);
         ++copiesShown_;
         return;
     }
@@ -21,20 +25,32 @@ void PaintBox::Draw(int x, int y, const QImage& picture) {
     pending_ = nullptr;
 }
 
+bool PaintBox::DrawInPlace(const std::function<void(QtCanvas&)>& draw) {
+    // Logical coordinates are whole numbers, so at a whole-numbered ratio
+    // every one of them falls on a device pixel, as the copy's would.
+    const qreal ratio = devicePixelRatioF();
+    if (!painting_ || ratio != std::floor(ratio)) return false;
+    QPainter(this).fillRect(rect(), Qt::white);
+    QtCanvas canvas(this);
+    draw(canvas);
+    canvas.End();
+    ++copiesShown_;
+    return true;
+}
+
 void PaintBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
     if (pending_ != nullptr) {
-        painter.drawImage(pendingAt_, *pending_);
+        QPainter(this).drawImage(pendingAt_, *pending_);
         ++copiesShown_;
         return;
     }
     // A handler that stops before its copy leaves the area white, as the
     // white panel beneath it would show. OnPaint reports its own errors.
     const int copiesBefore = copiesShown_;
-    painter_ = &painter;
+    painting_ = true;
     if (OnPaint) OnPaint();
-    painter_ = nullptr;
-    if (copiesShown_ == copiesBefore) painter.fillRect(rect(), Qt::white);
+    painting_ = false;
+    if (copiesShown_ == copiesBefore) QPainter(this).fillRect(rect(), Qt::white);
 }
 
 }  // namespace molvana

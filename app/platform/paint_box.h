@@ -1,6 +1,6 @@
-// A paint box: a drawing area whose paint event calls OnPaint, and onto
-// which a handler copies a finished picture. A copy made during the paint
-// event goes into that paint; a copy made at any other time (a click
+// A paint box: a drawing area whose paint event calls OnPaint. During that
+// event the handler draws onto the area itself (DrawInPlace) or copies a
+// finished picture onto it (Draw); a copy made at any other time (a click
 // handler) reaches the screen at once, without calling OnPaint again.
 #pragma once
 
@@ -10,9 +10,9 @@
 
 #include <functional>
 
-class QPainter;
-
 namespace molvana {
+
+class QtCanvas;
 
 class PaintBox : public QWidget {
 public:
@@ -23,6 +23,14 @@ public:
 
     void Draw(int x, int y, const QImage& picture);
 
+    // During the paint event, where a picture's device pixels would land on
+    // whole device pixels of the window: whitens the area and lets `draw`
+    // paint onto it directly, with the area's size in logical pixels, which
+    // gives the pixels a copied picture would without making one. Returns
+    // false, drawing nothing, anywhere else; the caller then copies a picture.
+    // Should `draw` throw, the area is left white.
+    bool DrawInPlace(const std::function<void(QtCanvas&)>& draw);
+
     // How many pictures have reached the paint box so far.
     int CopiesShown() const { return copiesShown_; }
 
@@ -30,7 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPainter* painter_ = nullptr;  // set while the paint event runs
+    bool painting_ = false;  // set while OnPaint runs in the paint event
     const QImage* pending_ = nullptr;
     QPoint pendingAt_;
     int copiesShown_ = 0;
