@@ -66,6 +66,8 @@ QFont FontOfPixels(int pixels, bool bold) { return MakeFont(QStringLiteral("Verd
 
 QLabel* TextLabel(QWidget* parent, int flags = Qt::AlignLeft | Qt::AlignTop) {
     auto* label = new QLabel(parent);
+    // A click anywhere, on a choice too, goes on as a click on the view.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setWordWrap(true);
     label->setAlignment(Qt::Alignment(flags));
     return label;
@@ -131,8 +133,7 @@ ClassQuizView::ClassQuizView(QWidget& owner, std::vector<quiz::Question> questio
     progress_ = TextLabel(this);
     progress_->setStyleSheet(QStringLiteral("color: #606060"));
     prompt_ = TextLabel(this);
-    picture_ = new QLabel(this);
-    picture_->setAlignment(Qt::AlignCenter);
+    picture_ = TextLabel(this, Qt::AlignCenter);
     answer_ = TextLabel(this, Qt::AlignHCenter | Qt::AlignTop);
     answer_->setStyleSheet(QStringLiteral("color: #1b7f2a"));
     why_ = TextLabel(this);
