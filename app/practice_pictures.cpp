@@ -1,11 +1,10 @@
 #include "app/practice_pictures.h"
 
+#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
 #include <cmath>
-
-#include <QPainter>
 
 #include "core/render/structure.h"
 #include "core/scene/scene.h"
@@ -18,11 +17,9 @@ namespace {
 
 constexpr int kFitMargin = 12;
 
-// The image cut to its non-white pixels with kFitMargin around them (at
-// `scale`, so that a picture's size grows with its scale alone).
-QImage CutToDrawing(const QImage& picture, double scale) {
-    QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(1.0);
+// The image cut to its non-white pixels with kFitMargin around them.
+QImage CutToDrawing(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
     const QRgb white = qRgb(255, 255, 255);
     for (int y = 0; y < image.height(); ++y) {
@@ -36,26 +33,26 @@ QImage CutToDrawing(const QImage& picture, double scale) {
         }
     }
     if (right < left) return image;
-    const int margin = static_cast<int>(std::lround(kFitMargin * scale));
-    const QRect drawn = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin);
+    const QRect drawn =
+        QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-kFitMargin, -kFitMargin, kFitMargin, kFitMargin);
     return image.copy(drawn.intersected(image.rect()));
 }
 
 }  // namespace
 
-QImage PanePicture(std::string_view formula, double scale) {
-    Bitmap bitmap(kPaneWidth, kPaneHeight, scale);
+QImage PanePicture(std::string_view formula) {
+    Bitmap bitmap(kPaneWidth, kPaneHeight);
     DrawSinglePane(bitmap.Canvas(), formula);
-    return CutToDrawing(bitmap.Image(), scale);
+    return CutToDrawing(bitmap.Image());
 }
 
-QImage QuestionPicture(const quiz::Question& question, double scale) {
+QImage QuestionPicture(const quiz::Question& question) {
     if (question.shown.size() == 2) {
-        Bitmap bitmap(kDrawingAreaWidth, kDrawingAreaHeight, scale);
+        Bitmap bitmap(kDrawingAreaWidth, kDrawingAreaHeight);
         DrawDrawingArea(bitmap.Canvas(), question.shown[0], question.shown[1], kDrawingAreaWidth, kDrawingAreaHeight);
-        return CutToDrawing(bitmap.Image(), scale);
+        return CutToDrawing(bitmap.Image());
     }
-    if (question.shown.size() == 1) return PanePicture(question.shown[0], scale);
+    if (question.shown.size() == 1) return PanePicture(question.shown[0]);
     return {};
 }
 
@@ -67,16 +64,15 @@ QSize StructureSize(std::string_view formula) {
 QImage StructurePicture(std::string_view formula, double scale) {
     const InkBox ink = StructureInk(formula);
     const QSize size = StructureSize(formula);
-    Bitmap bitmap(size.width(), size.height(), scale);
+    Bitmap bitmap(static_cast<int>(std::ceil(size.width() * scale)), static_cast<int>(std::ceil(size.height() * scale)));
     QtCanvas& canvas = bitmap.Canvas();
     canvas.Painter().setRenderHint(QPainter::Antialiasing, true);
     canvas.UseLabelFont();
     canvas.UseStructurePen();
+    canvas.ScaleAbout(0, 0, scale);
     DrawStructure(canvas, formula, static_cast<int32_t>(kFitMargin - ink.left),
                   static_cast<int32_t>(kFitMargin - ink.top));
-    QImage image = bitmap.Image();
-    image.setDevicePixelRatio(1.0);
-    return image;
+    return bitmap.Image();
 }
 
 double CommonScale(const std::vector<QSize>& sizes, QSize room, double largest) {

@@ -14,16 +14,15 @@ namespace molvana {
 
 // What the question shows above its answers: one pane, or both panes of the
 // drawing area for a pair; a null image when it shows none (the structures
-// are then its choices). Drawn `scale` times as large in pixels, in vectors,
-// so that a projected structure stays sharp.
-QImage QuestionPicture(const quiz::Question& question, double scale = 1.0);
+// are then its choices).
+QImage QuestionPicture(const quiz::Question& question);
 
-// One structure (a formula string, Windows-1252) as a pane draws it,
-// `scale` times as large in pixels.
-QImage PanePicture(std::string_view formula, double scale = 1.0);
+// One structure (a formula string, Windows-1252) as a pane draws it.
+QImage PanePicture(std::string_view formula);
 
-// One structure alone, without its caption, `scale` times as large in
-// pixels, smoothed: for a projector. StructureSize is its size at scale 1.
+// One structure alone, without its caption, drawn `scale` times as large
+// in vectors and smoothed: for a projector. StructureSize is its size at
+// scale 1.
 QImage StructurePicture(std::string_view formula, double scale);
 QSize StructureSize(std::string_view formula);
 

@@ -2,7 +2,8 @@
 // questions on the whole screen from the dialog's current one; Space,
 // Enter, a click and a presenter's clicker (Right, Down, Page Down) show
 // the right answer first and then the next question, Page Up, Left and Up
-// go back; Escape or F9 return to the dialog as it was, nothing counted.
+// go back; Escape or F9 return to the dialog as it was, nothing counted;
+// on a screen too small for them, four structures shrink together, whole.
 // (Its sizes on a projector: presentation_quiz_test.cpp.)
 #include "app/class_quiz_view.h"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "app/practice_dialog.h"
+#include "app/practice_pictures.h"
+#include "core/catalogue/catalogue.h"
 #include "window_fixture.h"
 
 namespace molvana::testing {
@@ -174,6 +177,39 @@ TEST_F(ClassQuizTest, EscapeAndF9ReturnToTheDialogAsItWasWithNothingCounted) {
         EXPECT_TRUE(fixture.PaintBoxPicture() == window);
         practice.reject();
         dialog = nullptr;
+    }
+}
+
+// Whether nothing is drawn on the image's outermost pixels: the structure
+// lies whole within it.
+bool WhiteRim(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, 0) != white || image.pixel(x, image.height() - 1) != white) return false;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(0, y) != white || image.pixel(image.width() - 1, y) != white) return false;
+    return true;
+}
+
+TEST_F(ClassQuizTest, OnASmallScreenTheFourStructuresAreDrawnWholeAtOneScale) {
+    dialog = OpenPractice(fixture.form());
+    dialog->StartRound(5, quiz::ParseSet("structure"));
+    const quiz::Question question = *dialog->CurrentQuestion();
+    ClassQuizView& view = OpenFrom(*dialog);
+    ASSERT_EQ(view.Choices().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QPixmap shown = view.Choices()[i]->pixmap();
+        const QImage natural = StructurePicture(Compounds()[*question.choices[i].row].formula, 1.0);
+        EXPECT_LT(shown.width(), natural.width()) << "the screen is large enough for every structure";
+        EXPECT_NEAR(static_cast<double>(shown.width()) / natural.width(),
+                    static_cast<double>(view.Choices()[0]->pixmap().width()) /
+                        StructurePicture(Compounds()[*question.choices[0].row].formula, 1.0).width(),
+                    0.01);
+        EXPECT_TRUE(WhiteRim(shown.toImage()));
+        EXPECT_TRUE(view.Choices()[i]->contentsRect().contains(QRect(QPoint(), shown.deviceIndependentSize().toSize())
+                                                                   .translated(view.Choices()[i]->contentsRect().topLeft())));
     }
 }
 
