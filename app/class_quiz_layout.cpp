@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTextDocumentFragment>
-
 #include <algorithm>
 #include <cmath>
 
@@ -31,12 +30,10 @@ enum class Frame { kOpen, kRight, kOther };
 QString FrameStyle(Frame frame, int padding, bool structure) {
     const QString style = QStringLiteral("QLabel { border: %1px solid %2; background: %3; padding: %4px; color: %5; }");
     switch (frame) {
-        case Frame::kOpen:
-            return style.arg(3).arg("#c8c8c8", "white").arg(padding).arg("black");
+        case Frame::kOpen: return style.arg(3).arg("#c8c8c8", "white").arg(padding).arg("black");
         case Frame::kRight:
             return style.arg(8).arg("#1b7f2a", structure ? "white" : "#e6f4ea").arg(padding).arg("#1b7f2a");
-        case Frame::kOther:
-            break;
+        case Frame::kOther: break;
     }
     return style.arg(3).arg("#e0e0e0", "white").arg(padding).arg("#909090");
 }
@@ -73,8 +70,8 @@ QImage ShownStructures(const quiz::Question& question, QSize room, qreal ratio) 
     const QSize whole(std::max(upperSize.width(), lowerSize.width()),
                       upperSize.height() + kPairGap + lowerSize.height());
     const double scale = CommonScale({whole}, room, kLargestScale) * ratio;
-    QImage image(static_cast<int>(std::ceil(whole.width() * scale)), static_cast<int>(std::ceil(whole.height() * scale)),
-                 QImage::Format_RGB32);
+    QImage image(static_cast<int>(std::ceil(whole.width() * scale)),
+                 static_cast<int>(std::ceil(whole.height() * scale)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     const QImage upper = StructurePicture(question.shown[0], scale);
@@ -183,8 +180,10 @@ void ClassQuizView::PlaceChoices(QRect room, int columns) {
     for (size_t i = 0; i < choices_.size(); ++i) {
         QLabel* cell = choices_[i];
         const bool right = revealed_ && static_cast<int>(i) == question.answer;
-        cell->setStyleSheet(FrameStyle(!revealed_ ? Frame::kOpen : right ? Frame::kRight : Frame::kOther, padding,
-                                       structures));
+        cell->setStyleSheet(FrameStyle(!revealed_ ? Frame::kOpen
+                                       : right    ? Frame::kRight
+                                                  : Frame::kOther,
+                                       padding, structures));
         cell->setFont(FontOfPixels(structures ? sizes.choice : choicePixels_, false));
         const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
         cell->setGeometry(room.left() + column * (cellWidth + gap), room.top() + row * (cellHeight + gap), cellWidth,

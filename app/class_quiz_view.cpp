@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
-
 #include <algorithm>
 #include <utility>
 
@@ -140,20 +139,13 @@ void ClassQuizView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
         case Qt::Key_Right:
         case Qt::Key_Down:
-        case Qt::Key_PageDown:
-            Advance();
-            return;
+        case Qt::Key_PageDown: Advance(); return;
         case Qt::Key_Left:
         case Qt::Key_Up:
-        case Qt::Key_PageUp:
-            Back();
-            return;
+        case Qt::Key_PageUp: Back(); return;
         case Qt::Key_Escape:
-        case Qt::Key_F9:
-            ReturnToOwner();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
+        case Qt::Key_F9: ReturnToOwner(); return;
+        default: QWidget::keyPressEvent(event);
     }
 }
 
@@ -167,6 +159,5 @@ ClassQuizView* OpenClassQuiz(QWidget& owner, std::vector<quiz::Question> questio
     view->Open();
     return view;
 }
-
 
 }  // namespace molvana

@@ -101,12 +101,7 @@ void PracticeDialog::BeginRound(uint64_t seed, const quiz::QuizSet& set, quiz::S
 
 void PracticeDialog::ContinueKeptRound() {
     const KeptRound round = RoundToContinue();
-    try {
-        BeginRound(round.seed, round.set, {round.right, round.answered});
-    } catch (const Error&) {
-        // A kept set that the core of this version no longer makes questions of.
-        StartRound(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()), EveryKindOfTheWholeCatalogue());
-    }
+    BeginRound(round.seed, round.set, {round.right, round.answered});
 }
 
 void PracticeDialog::KeepProgress() const {

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QRect>
-
 #include <algorithm>
 #include <cmath>
 
@@ -64,7 +63,8 @@ QSize StructureSize(std::string_view formula) {
 QImage StructurePicture(std::string_view formula, double scale) {
     const InkBox ink = StructureInk(formula);
     const QSize size = StructureSize(formula);
-    Bitmap bitmap(static_cast<int>(std::ceil(size.width() * scale)), static_cast<int>(std::ceil(size.height() * scale)));
+    Bitmap bitmap(static_cast<int>(std::ceil(size.width() * scale)),
+                  static_cast<int>(std::ceil(size.height() * scale)));
     QtCanvas& canvas = bitmap.Canvas();
     canvas.Painter().setRenderHint(QPainter::Antialiasing, true);
     canvas.UseLabelFont();

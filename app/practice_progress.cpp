@@ -6,6 +6,7 @@
 #include "app/practice_dialog.h"
 #include "app/settings.h"
 #include "core/error/error.h"
+#include "core/quiz/quiz.h"
 
 namespace molvana {
 
@@ -30,6 +31,8 @@ std::optional<KeptRound> ParseKept(const QStringList& parts) {
         const int right = parts[2].toInt(&rightOk);
         if (!answeredOk || !rightOk || answered < 0 || answered > linked.set.count || right < 0 || right > answered)
             return std::nullopt;
+        // A set that this version's catalogue makes no questions of counts as none.
+        (void)quiz::Quiz(linked.seed, linked.set);
         return KeptRound{linked.set, linked.seed, answered, right};
     } catch (const Error&) {
         return std::nullopt;

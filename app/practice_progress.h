@@ -21,7 +21,8 @@ struct KeptRound {
 };
 
 // The round last kept, or nullopt when there is none or what is kept is
-// not a round (a set the core refuses, counts that do not fit the set).
+// not a round (a set the core refuses or makes no questions of, counts
+// that do not fit the set).
 std::optional<KeptRound> StoredPracticeRound();
 
 // Keeps the round; false when the settings could not be written (the

@@ -5,8 +5,6 @@
 // go back; Escape or F9 return to the dialog as it was, nothing counted;
 // on a screen too small for them, four structures shrink together, whole.
 // (Its sizes on a projector: presentation_quiz_test.cpp.)
-#include "app/class_quiz_view.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -17,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/class_quiz_view.h"
 #include "app/practice_dialog.h"
 #include "app/practice_pictures.h"
 #include "core/catalogue/catalogue.h"
@@ -208,8 +207,9 @@ TEST_F(ClassQuizTest, OnASmallScreenTheFourStructuresAreDrawnWholeAtOneScale) {
                         StructurePicture(Compounds()[*question.choices[0].row].formula, 1.0).width(),
                     0.01);
         EXPECT_TRUE(WhiteRim(shown.toImage()));
-        EXPECT_TRUE(view.Choices()[i]->contentsRect().contains(QRect(QPoint(), shown.deviceIndependentSize().toSize())
-                                                                   .translated(view.Choices()[i]->contentsRect().topLeft())));
+        EXPECT_TRUE(
+            view.Choices()[i]->contentsRect().contains(QRect(QPoint(), shown.deviceIndependentSize().toSize())
+                                                           .translated(view.Choices()[i]->contentsRect().topLeft())));
     }
 }
 

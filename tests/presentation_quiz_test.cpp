@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-
 #include <algorithm>
 #include <vector>
 
