@@ -9,7 +9,12 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/class_quiz_view.h"
 #include "app/practice_pictures.h"
+#include "app/practice_progress.h"
 #include "app/window_text.h"
 #include "core/catalogue/catalogue.h"
 #include "core/error/error.h"
@@ -33,6 +38,13 @@ QPixmap FittedPixmap(const QImage& image, QSize room) {
                               ? image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                               : image;
     return QPixmap::fromImage(fitted);
+}
+
+QPixmap ScaledPixmap(const QImage& image, double scale) {
+    if (scale == 1.0) return QPixmap::fromImage(image);
+    return QPixmap::fromImage(image.scaled(static_cast<int>(std::lround(image.width() * scale)),
+                                           static_cast<int>(std::lround(image.height() * scale)),
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 }  // namespace
@@ -69,16 +81,36 @@ void PracticeDialog::StartTypedRound() {
 }
 
 void PracticeDialog::StartRound(uint64_t seed, const quiz::QuizSet& set) {
+    BeginRound(seed, set, {0, 0});
+    KeepProgress();
+}
+
+// `score` counts the questions answered before, the round goes on after them.
+void PracticeDialog::BeginRound(uint64_t seed, const quiz::QuizSet& set, quiz::Score score) {
     std::vector<quiz::Question> questions = quiz::Quiz(seed, set);
     set_ = set;
     seed_ = seed;
     questions_ = std::move(questions);
-    current_ = 0;
-    score_ = {0, 0};
+    current_ = std::min(static_cast<size_t>(std::max(score.total, 0)), questions_.size());
+    score_ = score;
     setFault_->hide();
     setField_->setText(Utf8(quiz::EncodeSet(set)));
     seedField_->setText(QString::number(seed));
     ShowQuestion();
+}
+
+void PracticeDialog::ContinueKeptRound() {
+    const KeptRound round = RoundToContinue();
+    BeginRound(round.seed, round.set, {round.right, round.answered});
+}
+
+void PracticeDialog::KeepProgress() const {
+    StorePracticeRound({set_, seed_, score_.total, score_.right});
+}
+
+void PracticeDialog::OpenClassQuiz() {
+    if (questions_.empty()) return;
+    molvana::OpenClassQuiz(*this, questions_, current_ < questions_.size() ? current_ : 0);
 }
 
 const quiz::Question* PracticeDialog::CurrentQuestion() const {
@@ -133,6 +165,16 @@ void PracticeDialog::FillChoices(const quiz::Question& question) {
     }
     delete choices_->layout();
     const bool structures = question.kind == quiz::Kind::kStructure;
+    // All four at one scale, the smallest any of them needs to fit: a choice
+    // must not stand out by its size.
+    std::vector<QImage> pictures(question.choices.size());
+    std::vector<QSize> sizes;
+    for (size_t i = 0; structures && i < question.choices.size(); ++i) {
+        if (!question.choices[i].row) continue;
+        pictures[i] = PanePicture(Compounds()[*question.choices[i].row].formula);
+        sizes.push_back(pictures[i].size());
+    }
+    const double scale = CommonScale(sizes, kStructureChoiceIcon, 1.0);
     auto* grid = new QGridLayout(choices_);
     for (size_t i = 0; i < question.choices.size(); ++i) {
         const quiz::Choice& choice = question.choices[i];
@@ -140,8 +182,7 @@ void PracticeDialog::FillChoices(const quiz::Question& question) {
         auto* button = PlainButton(QString(), choices_);
         button->setCheckable(true);
         if (structures && choice.row) {
-            const Compound& compound = Compounds()[*choice.row];
-            button->setIcon(FittedPixmap(PanePicture(compound.formula), kStructureChoiceIcon));
+            button->setIcon(ScaledPixmap(pictures[i], scale));
             button->setIconSize(kStructureChoiceIcon);
             button->setText(number);
             // The structure's number, never its name: that would give the answer away.
@@ -170,6 +211,7 @@ void PracticeDialog::Check() {
     checked_ = true;
     ++score_.total;
     if (right) ++score_.right;
+    KeepProgress();
     answer_->setEnabled(false);
     for (QAbstractButton* button : choiceGroup_->buttons()) button->setEnabled(false);
     if (question->answer >= 0) {

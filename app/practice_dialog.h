@@ -5,8 +5,10 @@
 // right answer and why, "Weiter" for the next question, and at the end the
 // score and the result code. A round is ten questions of every kind over
 // the whole catalogue with a seed from the clock, unless a teacher types a
-// set ("name,class/klasse:Alkohol") and a seed. Escape or F9 closes the
-// dialog.
+// set ("name,class/klasse:Alkohol") and a seed. The round is kept
+// (practice_progress.h): reopened, the dialog goes on where it was left.
+// "Klasse" shows the round's questions from the current one on the whole
+// screen (class_quiz_view.h). Escape or F9 closes the dialog.
 #pragma once
 
 #include <QDialog>
@@ -27,12 +29,14 @@ namespace molvana {
 
 class PracticeDialog final : public QDialog {
 public:
-    // A new round of the default set, seeded from the clock.
+    // The kept round where it was left, or a new one of the default set,
+    // seeded from the clock.
     explicit PracticeDialog(QWidget* parent);
 
     // Starts the round of the set and seed typed in the fields; a set or
     // seed that the core refuses shows its reason and keeps the round.
     void StartTypedRound();
+    // A new round, kept from its first question on.
     void StartRound(uint64_t seed, const quiz::QuizSet& set);
 
     const quiz::Question* CurrentQuestion() const;
@@ -43,6 +47,7 @@ public:
     QLineEdit* SetField() const { return setField_; }
     QLineEdit* SeedField() const { return seedField_; }
     QPushButton* NewRoundButton() const { return newRound_; }
+    QPushButton* ClassButton() const { return classQuiz_; }
     QLabel* SetFault() const { return setFault_; }
     QLabel* Prompt() const { return prompt_; }
     QLabel* Picture() const { return picture_; }
@@ -56,11 +61,16 @@ public:
 
     void Check();
     void Next();
+    // The round's questions from the current one on the whole screen.
+    void OpenClassQuiz();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ContinueKeptRound();
+    void BeginRound(uint64_t seed, const quiz::QuizSet& set, quiz::Score score);
+    void KeepProgress() const;
     void ShowQuestion();
     void FillChoices(const quiz::Question& question);
     void ShowEnd();
@@ -75,6 +85,7 @@ private:
     QLineEdit* setField_;
     QLineEdit* seedField_;
     QPushButton* newRound_;
+    QPushButton* classQuiz_;
     QLabel* setFault_;
     QLabel* progress_;
     QLabel* prompt_;

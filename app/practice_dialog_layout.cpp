@@ -1,6 +1,5 @@
 // The practice dialog's parts and their places.
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +80,9 @@ PracticeDialog::PracticeDialog(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(check_);
     buttons->addWidget(next_);
     buttons->addStretch(1);
+    classQuiz_ = PlainButton(WindowText(MessageId::kPracticeClass), this);
+    classQuiz_->setToolTip(WindowText(MessageId::kPracticeClassTip));
+    buttons->addWidget(classQuiz_);
     layout->addLayout(buttons);
     verdict_ = WrappingLabel(this);
     QFont verdictFont = verdict_->font();
@@ -98,8 +100,9 @@ PracticeDialog::PracticeDialog(QWidget* parent) : QDialog(parent) {
     connect(seedField_, &QLineEdit::returnPressed, this, [this] { StartTypedRound(); });
     connect(check_, &QPushButton::clicked, this, [this] { Check(); });
     connect(next_, &QPushButton::clicked, this, [this] { Next(); });
+    connect(classQuiz_, &QPushButton::clicked, this, [this] { OpenClassQuiz(); });
 
-    StartRound(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()), EveryKindOfTheWholeCatalogue());
+    ContinueKeptRound();
 }
 
 }  // namespace molvana

@@ -1,8 +1,13 @@
 #include "app/practice_pictures.h"
 
+#include <QPainter>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
 
+#include "core/render/structure.h"
 #include "core/scene/scene.h"
+#include "core/scene/structure_extent.h"
 #include "qt/qt_canvas.h"
 
 namespace molvana {
@@ -48,6 +53,36 @@ QImage QuestionPicture(const quiz::Question& question) {
     }
     if (question.shown.size() == 1) return PanePicture(question.shown[0]);
     return {};
+}
+
+QSize StructureSize(std::string_view formula) {
+    const InkBox ink = StructureInk(formula);
+    return {static_cast<int>(ink.Width()) + 2 * kFitMargin, static_cast<int>(ink.Height()) + 2 * kFitMargin};
+}
+
+QImage StructurePicture(std::string_view formula, double scale) {
+    const InkBox ink = StructureInk(formula);
+    const QSize size = StructureSize(formula);
+    Bitmap bitmap(static_cast<int>(std::ceil(size.width() * scale)),
+                  static_cast<int>(std::ceil(size.height() * scale)));
+    QtCanvas& canvas = bitmap.Canvas();
+    canvas.Painter().setRenderHint(QPainter::Antialiasing, true);
+    canvas.UseLabelFont();
+    canvas.UseStructurePen();
+    canvas.ScaleAbout(0, 0, scale);
+    DrawStructure(canvas, formula, static_cast<int32_t>(kFitMargin - ink.left),
+                  static_cast<int32_t>(kFitMargin - ink.top));
+    return bitmap.Image();
+}
+
+double CommonScale(const std::vector<QSize>& sizes, QSize room, double largest) {
+    double scale = largest;
+    for (const QSize& size : sizes) {
+        if (size.isEmpty()) continue;
+        scale = std::min({scale, static_cast<double>(room.width()) / size.width(),
+                          static_cast<double>(room.height()) / size.height()});
+    }
+    return std::max(scale, 0.01);
 }
 
 }  // namespace molvana

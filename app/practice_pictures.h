@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <string_view>
+#include <vector>
 
 #include "core/quiz/quiz.h"
 
@@ -17,5 +19,16 @@ QImage QuestionPicture(const quiz::Question& question);
 
 // One structure (a formula string, Windows-1252) as a pane draws it.
 QImage PanePicture(std::string_view formula);
+
+// One structure alone, without its caption, drawn `scale` times as large
+// in vectors and smoothed: for a projector. StructureSize is its size at
+// scale 1.
+QImage StructurePicture(std::string_view formula, double scale);
+QSize StructureSize(std::string_view formula);
+
+// The one scale, at most `largest`, at which each picture of `sizes` fits
+// `room`: pictures shown side by side at it keep their sizes comparable,
+// so that none stands out as a choice by its size.
+double CommonScale(const std::vector<QSize>& sizes, QSize room, double largest);
 
 }  // namespace molvana

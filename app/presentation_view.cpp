@@ -11,10 +11,13 @@
 
 #include "app/accessibility.h"
 #include "app/caption_switch.h"
+#include "app/class_quiz_view.h"
 #include "app/fact_sheet.h"
 #include "app/form1.h"
 #include "app/platform/application.h"
 #include "app/platform/list_box.h"
+#include "app/practice_progress.h"
+#include "core/quiz/quiz.h"
 #include "core/scene/presentation_sheet.h"
 #include "qt/qt_canvas.h"
 #include "app/window_text.h"
@@ -126,10 +129,24 @@ void PresentationView::keyPressEvent(QKeyEvent* event) {
             if (!plain) break;
             ReturnToWindow();
             return;
+        case Qt::Key_F9:
+            if (!plain) break;
+            controls_->Hide();
+            application_.RunHandler([this] { OpenClassQuizOfKeptRound(); });
+            return;
         default:
             break;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The practice round where the dialog left it, as the dialog's "Klasse"
+// shows it; a new one when none is kept.
+void PresentationView::OpenClassQuizOfKeptRound() {
+    const KeptRound round = RoundToContinue();
+    std::vector<quiz::Question> questions = quiz::Quiz(round.seed, round.set);
+    const size_t first = static_cast<size_t>(round.answered) < questions.size() ? round.answered : 0;
+    OpenClassQuiz(*this, std::move(questions), first);
 }
 
 void PresentationView::Step(Half half, int steps) {

@@ -7,7 +7,9 @@
 // so that Escape or F11 go back to a window that already shows the same two.
 // A pointer or a finger does the same: the on-screen arrows
 // (presentation_controls.h) or a horizontal swipe over a half step its
-// compound, leftwards to the next, and the cross goes back.
+// compound, leftwards to the next, and the cross goes back. F9 shows the
+// practice round as a class quiz (class_quiz_view.h); Escape there comes
+// back here.
 #pragma once
 
 #include <QPoint>
@@ -59,6 +61,7 @@ private:
     void Step(Half half, int steps);
     void Step(ListBox& list, int steps);
     void ReturnToWindow();
+    void OpenClassQuizOfKeptRound();
     // Tells assistive technology which compounds the sheet shows.
     void Describe();
 

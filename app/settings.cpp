@@ -44,22 +44,28 @@ QString SettingsFilePath() {
 }
 
 bool StoredFactsShown() {
-    if (!IsRegularOrAbsent(SettingsFilePath())) {
-        WarnNotARegularFile(SettingsFilePath());
-        return false;
-    }
-    const QSettings settings = OpenSettings();
-    if (settings.status() != QSettings::NoError) return false;
-    return settings.value(kFactsShownKey).toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    return StoredSetting(kFactsShownKey).toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
 }
 
-bool StoreFactsShown(bool shown) {
+bool StoreFactsShown(bool shown) { return StoreSetting(kFactsShownKey, shown); }
+
+QVariant StoredSetting(const QString& key) {
+    if (!IsRegularOrAbsent(SettingsFilePath())) {
+        WarnNotARegularFile(SettingsFilePath());
+        return {};
+    }
+    const QSettings settings = OpenSettings();
+    if (settings.status() != QSettings::NoError) return {};
+    return settings.value(key);
+}
+
+bool StoreSetting(const QString& key, const QVariant& value) {
     if (!IsRegularOrAbsent(SettingsFilePath())) {
         WarnNotARegularFile(SettingsFilePath());
         return false;
     }
     QSettings settings = OpenSettings();
-    settings.setValue(kFactsShownKey, shown);
+    settings.setValue(key, value);
     settings.sync();
     // A format error is the old file's, which the new one has replaced.
     if (settings.status() != QSettings::AccessError) return true;

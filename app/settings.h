@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace molvana {
 
@@ -21,5 +22,12 @@ bool StoredFactsShown();
 // Keeps the choice; false, with a warning on standard error naming the
 // file, when it cannot be written or is no regular file.
 bool StoreFactsShown(bool shown);
+
+// Any other kept value by its key ("group/name"): an invalid QVariant when
+// there is none or the file cannot be read.
+QVariant StoredSetting(const QString& key);
+
+// Keeps `value` under `key`, as StoreFactsShown keeps its choice.
+bool StoreSetting(const QString& key, const QVariant& value);
 
 }  // namespace molvana

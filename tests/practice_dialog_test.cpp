@@ -1,8 +1,10 @@
 // "Üben" in the window: F9 and the menu entry open the practice dialog; a
 // round answered with the core's own answers scores full and ends with the
 // core's result code; a typed name in any correct spelling counts; a wrong
-// answer shows the right one and why; a set the core refuses says why; and
-// closed, the dialog leaves the window's pixels as they were.
+// answer shows the right one and why; a set the core refuses says why;
+// closed, the dialog leaves the window's pixels as they were; reopened, it
+// goes on with the round where it was left, even when the settings cannot
+// be written; and its four structures to choose from share one scale.
 #include "app/practice_dialog.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +14,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QPushButton>
+#include <algorithm>
 #include <string>
 
 #include "app/picture_menu.h"
+#include "app/practice_pictures.h"
 #include "core/catalogue/catalogue.h"
 #include "core/error/error.h"
 #include "core/quiz/result_code.h"
 #include "core/scene/pane.h"
 #include "qt/qt_canvas.h"
+#include "temporary_settings.h"
 #include "window_fixture.h"
 
 namespace molvana::testing {
@@ -192,6 +200,109 @@ TEST_F(PracticeDialogTest, ASetTheCoreRefusesShowsItsReasonAndKeepsTheRound) {
     dialog->SeedField()->setText(QStringLiteral("-1"));
     dialog->StartTypedRound();
     EXPECT_TRUE(dialog->SetFault()->isVisible());
+    dialog->reject();
+}
+
+// Answers `count` questions: the first right, the others with the first
+// choice or a wrong name.
+void AnswerSome(PracticeDialog& dialog, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i == 0) AnswerRight(dialog);
+        else Answer(dialog, "Methan", (dialog.CurrentQuestion()->answer + 1) % 4);
+        GoOn(dialog);
+    }
+}
+
+struct Keeping {
+    const char* name;
+    bool settingsWritable;
+};
+
+TEST_F(PracticeDialogTest, ReopenedItGoesOnWithTheRoundAndANewRoundStartsOver) {
+    // Refused first: a round kept later in a writable file replaces the one
+    // the program keeps while the file refuses it.
+    for (const Keeping keeping : {Keeping{"settings refused", false}, Keeping{"settings written", true}}) {
+        SCOPED_TRACE(keeping.name);
+        const TemporarySettings settings;
+        if (!keeping.settingsWritable) {
+            // A file where the settings' folder would be: nothing can be written below it.
+            QFile blocker(settings.Folder() + QStringLiteral("/molvana"));
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
+        const quiz::QuizSet set = quiz::ParseSet("name4,name,class");
+        const std::vector<quiz::Question> questions = quiz::Quiz(31, set);
+        PracticeDialog* dialog = OpenPractice(fixture.form());
+        dialog->StartRound(31, set);
+        AnswerSome(*dialog, 3);
+        const quiz::Score score = dialog->Score();
+        ASSERT_EQ(score.total, 3);
+        dialog->reject();
+
+        dialog = OpenPractice(fixture.form());
+        EXPECT_EQ(dialog->Seed(), 31u);
+        EXPECT_EQ(dialog->SetField()->text(), QStringLiteral("name4,name,class"));
+        EXPECT_EQ(dialog->Score(), score);
+        ASSERT_NE(dialog->CurrentQuestion(), nullptr);
+        EXPECT_EQ(dialog->CurrentQuestion()->prompt, questions[3].prompt);
+        AnswerSome(*dialog, 1);
+        dialog->reject();
+        EXPECT_EQ(OpenPractice(fixture.form())->Score().total, 4);
+        OpenDialog(fixture.form())->reject();
+
+        dialog = OpenPractice(fixture.form());
+        dialog->SeedField()->setText(QStringLiteral("31"));
+        QTest::mouseClick(dialog->NewRoundButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog->CurrentQuestion()->prompt, questions[0].prompt);
+        dialog->reject();
+        dialog = OpenPractice(fixture.form());
+        EXPECT_EQ(dialog->Score(), (quiz::Score{0, 0}));
+        EXPECT_EQ(dialog->CurrentQuestion()->prompt, questions[0].prompt);
+        dialog->reject();
+    }
+}
+
+TEST_F(PracticeDialogTest, WhatIsKeptButIsNoRoundStartsANewOne) {
+    for (const char* kept : {"ueben=quatsch&seed=1, 0, 0", "\"ueben=name&seed=4\", 11, 0",
+                             "\"ueben=name&seed=4\", 2, 3", "\"ueben=name&seed=4\", x, 0", "kein Satz"}) {
+        SCOPED_TRACE(kept);
+        const TemporarySettings settings;
+        QDir().mkpath(settings.Folder() + QStringLiteral("/molvana"));
+        QFile file(settings.Folder() + QStringLiteral("/molvana/molvana.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[practice]\nround=") + kept + "\n");
+        file.close();
+        PracticeDialog* dialog = OpenPractice(fixture.form());
+        ASSERT_NE(dialog->CurrentQuestion(), nullptr);
+        EXPECT_EQ(dialog->Score(), (quiz::Score{0, 0}));
+        EXPECT_EQ(dialog->SetField()->text(), QStringLiteral("name,name4,structure,class,relation,formula"));
+        dialog->reject();
+    }
+}
+
+// The scale a structure choice is shown at: its icon's width over the width
+// of its pane's picture.
+double IconScale(QAbstractButton& button, const quiz::Choice& choice) {
+    const QSize shown = button.icon().availableSizes().value(0);
+    return static_cast<double>(shown.width()) / PanePicture(Compounds()[*choice.row].formula).width();
+}
+
+TEST_F(PracticeDialogTest, FourStructuresToChooseFromShareOneScale) {
+    PracticeDialog* dialog = OpenPractice(fixture.form());
+    dialog->StartRound(1, quiz::ParseSet("structure//20"));
+    int shrunk = 0;
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const quiz::Question& question = *dialog->CurrentQuestion();
+        const std::vector<QAbstractButton*> buttons = dialog->ChoiceButtons();
+        ASSERT_EQ(buttons.size(), 4u);
+        const double first = IconScale(*buttons[0], question.choices[0]);
+        for (size_t choice = 1; choice < 4; ++choice)
+            EXPECT_NEAR(IconScale(*buttons[choice], question.choices[choice]), first, 0.01);
+        if (first < 0.99) ++shrunk;
+        AnswerRight(*dialog);
+        GoOn(*dialog);
+    }
+    EXPECT_GT(shrunk, 0) << "no question of the round needs its structures made smaller";
     dialog->reject();
 }
 

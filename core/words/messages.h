@@ -259,6 +259,10 @@ enum class MessageId {
     kPracticeAnswerField,
     kPracticeCheck,
     kPracticeNext,
+    kPracticeClass,
+    kPracticeClassTip,
+    kClassQuizTitle,
+    kClassQuizAnswer,
     // The page's own (messages_page.cpp).
     kLinkNamesOneUnknown,
     kLinkNamesTwoUnknown,

@@ -72,6 +72,11 @@ constexpr MessageEntry kEntries[] = {
     {kPracticeAnswerField, "Your answer", "Ihre Antwort"},
     {kPracticeCheck, "Check", "Pr\u00FCfen"},
     {kPracticeNext, "Next", "Weiter"},
+    {kPracticeClass, "Class", "Klasse"},
+    {kPracticeClassTip, "Class quiz on the projector: full screen, large; Space, Enter or a tap shows the answer",
+     "Klassenquiz am Beamer: Vollbild, gro\u00DF; Leertaste, Eingabetaste oder Tippen zeigt die Antwort"},
+    {kClassQuizTitle, "Class quiz", "Klassenquiz"},
+    {kClassQuizAnswer, "Answer: %1", "Antwort: %1"},
 };
 
 }  // namespace

@@ -285,3 +285,22 @@ test('the class mode fills the screen; Space, Enter or a tap reveals the answer,
   assert.equal(await page.$eval('#practice', (view) => view.classList.contains('practice-class-mode')), false);
   await context.close();
 });
+
+// The height on the screen of each structure choice's element letters: at
+// one scale, the same in all four.
+const letterHeights = (page) => page.$$eval('#practice-choices .practice-choice svg', (svgs) => svgs.map((svg) => {
+  const letters = [...svg.querySelectorAll('text')].filter((text) => /^[A-Z][a-z]?$/.test(text.textContent));
+  return Math.max(...letters.map((letter) => letter.getBoundingClientRect().height));
+}));
+
+test('the four structures to choose from are drawn at one scale, in the class mode too', async () => {
+  // Isopentan among the pentanes: of one length, but not of one height.
+  const { page, context } = await openRound('ueben=structure&seed=5');
+  for (const mode of ['dialog', 'class']) {
+    if (mode === 'class') await page.click('#practice-class');
+    const heights = await letterHeights(page);
+    assert.equal(heights.length, 4, mode);
+    for (const height of heights) assert.ok(Math.abs(height - heights[0]) < 0.5, `${mode}: ${heights.join(', ')}`);
+  }
+  await context.close();
+});

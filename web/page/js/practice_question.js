@@ -19,7 +19,7 @@ function questionPicture(catalogue, rows) {
 // margin, so that a structure fills its room rather than a pane's blank
 // lower part; the browser measures, the drawing stays the core's.
 const FIT_MARGIN = 12;
-function fitToDrawing(svg) {
+function drawnBox(svg) {
   let [left, top, right, bottom] = [Infinity, Infinity, -Infinity, -Infinity];
   for (const part of svg.children) {
     if (part.tagName === 'rect') continue;  // the white background
@@ -27,11 +27,32 @@ function fitToDrawing(svg) {
     [left, top] = [Math.min(left, box.x), Math.min(top, box.y)];
     [right, bottom] = [Math.max(right, box.x + box.width), Math.max(bottom, box.y + box.height)];
   }
-  if (!(right > left && bottom > top)) return;
-  svg.setAttribute('viewBox', [left - FIT_MARGIN, top - FIT_MARGIN, right - left + 2 * FIT_MARGIN,
-    bottom - top + 2 * FIT_MARGIN].join(' '));
+  if (!(right > left && bottom > top)) return null;
+  return { x: left - FIT_MARGIN, y: top - FIT_MARGIN, width: right - left + 2 * FIT_MARGIN, height: bottom - top + 2 * FIT_MARGIN };
+}
+
+function setViewBox(svg, box) {
+  svg.setAttribute('viewBox', [box.x, box.y, box.width, box.height].join(' '));
   svg.removeAttribute('width');
   svg.removeAttribute('height');
+}
+
+function fitToDrawing(svg) {
+  const box = drawnBox(svg);
+  if (box) setViewBox(svg, box);
+}
+
+// Structures side by side, each cut to its drawing in a box as large as
+// the largest one's, centred: in boxes of one size they show at one scale,
+// so that no choice stands out by its size.
+function fitToDrawingsAtOneScale(svgs) {
+  const boxes = svgs.map(drawnBox);
+  const width = Math.max(...boxes.map((box) => box?.width ?? 0));
+  const height = Math.max(...boxes.map((box) => box?.height ?? 0));
+  svgs.forEach((svg, index) => {
+    const box = boxes[index];
+    if (box) setViewBox(svg, { x: box.x - (width - box.width) / 2, y: box.y - (height - box.height) / 2, width, height });
+  });
 }
 
 function choiceButton(catalogue, choice, index) {
@@ -97,7 +118,8 @@ export class QuestionView {
     this.choices.classList.toggle('practice-structures', question.kind === 'structure');
     this.choices.replaceChildren(...question.choices.map((choice, index) => choiceButton(this.catalogue, choice, index)));
     this.feedback.hidden = true;
-    for (const svg of document.querySelectorAll('#practice-picture > svg, #practice-choices svg')) fitToDrawing(svg);
+    for (const svg of document.querySelectorAll('#practice-picture > svg')) fitToDrawing(svg);
+    fitToDrawingsAtOneScale([...document.querySelectorAll('#practice-choices svg')]);
   }
 
   choose(index) {
