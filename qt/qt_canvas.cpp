@@ -9,12 +9,23 @@
 
 #include "core/text/cp1252.h"
 #include "qt/fonts.h"
+#include "qt/stamps.h"
 
 namespace molvana {
 
 namespace {
 
 QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+// Glyphs reach a little past the boxes their font gives them where they are
+// smoothed at their edges.
+constexpr int kGlyphOverhang = 2;
+
+QRect Reach(const QRectF& box) {
+    return box.toAlignedRect().adjusted(-kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
+}
+
+QString FromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 }  // namespace
 
@@ -45,6 +56,7 @@ void QtCanvas::SetFont(const QFont& font, QColor color) {
     rawFont_ = QRawFont::fromFont(font);
     ascent_ = painter_.fontMetrics().ascent();
     fontColor_ = color;
+    fontKey_ = font.key() + QLatin1Char(' ') + QString::number(color.rgba(), 16) + QLatin1Char(' ');
 }
 
 void QtCanvas::SetBrushClear() { painter_.setBrush(Qt::NoBrush); }
@@ -62,8 +74,7 @@ void QtCanvas::SetPen(int width, QColor color) {
 // need no shaping: each character's glyph follows the one before it by its
 // advance. This skips the text layout engine, which costs more than the
 // drawing itself.
-qreal QtCanvas::LayOut(std::string_view text) {
-    const QString characters = FromCp1252(text);
+qreal QtCanvas::LayOut(const QString& characters) {
     glyphs_ = rawFont_.glyphIndexesForString(characters);
     const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs_);
     positions_.resize(glyphs_.size());
@@ -76,21 +87,31 @@ qreal QtCanvas::LayOut(std::string_view text) {
 }
 
 int QtCanvas::TextWidth(std::string_view text) {
-    return static_cast<int>(std::lround(LayOut(text)));
+    return static_cast<int>(std::lround(LayOut(FromCp1252(text))));
 }
 
-void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
-    if (!rawFont_.isValid()) return;
-    LayOut(text);
+QGlyphRun QtCanvas::GlyphRun(const QString& characters) {
+    LayOut(characters);
     QGlyphRun run;
     run.setRawFont(rawFont_);
     run.setGlyphIndexes(glyphs_);
     run.setPositions(positions_);
+    return run;
+}
+
+void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+    if (!rawFont_.isValid()) return;
+    const QString characters = FromCp1252(text);
     // Qt draws text with the pen and from the base line; the canvas draws it
     // in the font colour from the top of the character cell.
-    painter_.setPen(fontColor_);
-    painter_.drawGlyphRun(QPointF(x, y + ascent_), run);
-    painter_.setPen(pen_);
+    DrawTextKept(
+        painter_, fontKey_ + QLatin1String("glyphs ") + characters, QPoint(x, y + ascent_),
+        [&] { return Reach(GlyphRun(characters).boundingRect()); },
+        [&](QPainter& painter, QPoint origin) {
+            painter.setPen(fontColor_);
+            painter.drawGlyphRun(origin, GlyphRun(characters));
+            painter.setPen(pen_);
+        });
 }
 
 void QtCanvas::UseLabelFont() {
@@ -103,11 +124,18 @@ void QtCanvas::UseStructurePen() { SetPen(kStructurePenWidth, ToQColor(kStructur
 // Qt's own text layout here: these lines are UTF-8 with characters beyond
 // Windows-1252 (the subscript digits), and few.
 void QtCanvas::StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) {
+    const QString text = FromUtf8(utf8);
     painter_.save();
-    painter_.setFont(StyleFont(style));
-    painter_.setPen(ToQColor(StyleOf(style).colour));
-    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()),
-                      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    const QFont font = StyleFont(style);
+    const QFontMetrics metrics(font);
+    DrawTextKept(
+        painter_, QStringLiteral("style %1 ").arg(static_cast<int>(style)) + text, QPoint(x, y + metrics.ascent()),
+        [&] { return Reach(metrics.boundingRect(text)); },
+        [&](QPainter& painter, QPoint origin) {
+            painter.setFont(font);
+            painter.setPen(ToQColor(StyleOf(style).colour));
+            painter.drawText(origin, text);
+        });
     painter_.restore();
 }
 
@@ -132,11 +160,17 @@ void QtCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text)
 }
 
 void QtCanvas::RightAlignedUtf8Text(int32_t right, int32_t y, std::string_view utf8) {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    painter_.setPen(fontColor_);
-    const qreal width = painter_.fontMetrics().horizontalAdvance(text);
-    painter_.drawText(QPointF(right - width, y + ascent_), text);
-    painter_.setPen(pen_);
+    const QString text = FromUtf8(utf8);
+    const int width = painter_.fontMetrics().horizontalAdvance(text);
+    DrawTextKept(
+        painter_, fontKey_ + QLatin1String("text ") + text, QPoint(right - width, y + ascent_),
+        [&] { return Reach(painter_.fontMetrics().boundingRect(text)); },
+        [&](QPainter& painter, QPoint origin) {
+            painter.setPen(fontColor_);
+            painter.setFont(painter_.font());
+            painter.drawText(origin, text);
+            painter.setPen(pen_);
+        });
 }
 
 void QtCanvas::ScaleAbout(int32_t x, int32_t y, double factor) {
@@ -161,7 +195,7 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    DrawEllipseKept(painter_, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 void QtCanvas::End() {

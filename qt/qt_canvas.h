@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
@@ -52,10 +53,12 @@ public:
 private:
     // The glyphs of a Windows-1252 text and where each starts, from the
     // left end of the text's base line; returns the text's advance.
-    qreal LayOut(std::string_view text);
+    qreal LayOut(const QString& characters);
+    QGlyphRun GlyphRun(const QString& characters);
 
     QPainter painter_;
     QRawFont rawFont_;
+    QString fontKey_;  // the font and its colour, for the kept pictures
     int ascent_ = 0;
     QList<quint32> glyphs_;
     QList<QPointF> positions_;

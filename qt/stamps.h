@@ -1,0 +1,41 @@
+// Pictures of texts and ring circles kept from an earlier paint. A paint
+// draws the same few labels, captions, Steckbrief lines and circles again
+// and again, and blending each glyph's coverage into the bitmap or stroking
+// each circle costs more than the rest of the paint together; a kept
+// picture is copied instead. A copy is made only where it gives the very
+// pixels drawing would: on a 32-bit RGB image drawn at whole pixels with
+// nothing that changes where or how a picture lands (no scale, clip,
+// opacity or composition mode), for a text only where the image beneath is
+// still white (its picture was drawn on white), for a circle only when it is
+// drawn without antialiasing in an opaque pen (each of its pixels is then
+// the pen's colour, whatever lay beneath). Everywhere else the painter
+// draws as before.
+//
+// Each thread keeps its own pictures; a text gets one the second time it
+// is drawn, so that a picture drawn once costs no more than before.
+#pragma once
+
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+namespace molvana {
+
+// Draws a text: `draw` draws it with its origin at the point it is given,
+// setting the painter's font and pen itself; `key` names everything that
+// decides its pixels (text, font, colour, how it is laid out), and `reach`
+// gives, relative to the origin, a rectangle holding every pixel its glyphs
+// can touch (asked only when a picture is made).
+void DrawTextKept(QPainter& painter, const QString& key, QPoint origin, const std::function<QRect()>& reach,
+                  const std::function<void(QPainter&, QPoint)>& draw);
+
+// painter.drawEllipse(bounds) with the painter's pen and brush.
+void DrawEllipseKept(QPainter& painter, QRect bounds);
+
+// Forgets every kept picture of this thread.
+void ForgetKeptPictures();
+
+}  // namespace molvana
