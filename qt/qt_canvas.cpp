@@ -56,7 +56,7 @@ void QtCanvas::SetFont(const QFont& font, QColor color) {
     rawFont_ = QRawFont::fromFont(font);
     ascent_ = painter_.fontMetrics().ascent();
     fontColor_ = color;
-    fontKey_ = font.key() + QLatin1Char(' ') + QString::number(color.rgba(), 16) + QLatin1Char(' ');
+    fontKey_ = (font.key() + QLatin1Char(' ') + QString::number(color.rgba(), 16) + QLatin1Char(' ')).toStdString();
 }
 
 void QtCanvas::SetBrushClear() { painter_.setBrush(Qt::NoBrush); }
@@ -99,17 +99,26 @@ QGlyphRun QtCanvas::GlyphRun(const QString& characters) {
     return run;
 }
 
+std::string_view QtCanvas::Key(std::string_view drawnBy, std::string_view text) {
+    key_.assign(fontKey_).append(drawnBy).append(text);
+    return key_;
+}
+
+std::string_view QtCanvas::StyleKey(TextStyle style, std::string_view utf8) {
+    key_.assign("style ").append(std::to_string(static_cast<int>(style))).append(" ").append(utf8);
+    return key_;
+}
+
 void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     if (!rawFont_.isValid()) return;
-    const QString characters = FromCp1252(text);
     // Qt draws text with the pen and from the base line; the canvas draws it
     // in the font colour from the top of the character cell.
     DrawTextKept(
-        painter_, fontKey_ + QLatin1String("glyphs ") + characters, QPoint(x, y + ascent_),
-        [&] { return Reach(GlyphRun(characters).boundingRect()); },
+        painter_, Key("glyphs ", text), QPoint(x, y + ascent_),
+        [&] { return Reach(GlyphRun(FromCp1252(text)).boundingRect()); },
         [&](QPainter& painter, QPoint origin) {
             painter.setPen(fontColor_);
-            painter.drawGlyphRun(origin, GlyphRun(characters));
+            painter.drawGlyphRun(origin, GlyphRun(FromCp1252(text)));
             painter.setPen(pen_);
         });
 }
@@ -129,7 +138,7 @@ void QtCanvas::StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle
     const QFont font = StyleFont(style);
     const QFontMetrics metrics(font);
     DrawTextKept(
-        painter_, QStringLiteral("style %1 ").arg(static_cast<int>(style)) + text, QPoint(x, y + metrics.ascent()),
+        painter_, StyleKey(style, utf8), QPoint(x, y + metrics.ascent()),
         [&] { return Reach(metrics.boundingRect(text)); },
         [&](QPainter& painter, QPoint origin) {
             painter.setFont(font);
@@ -163,7 +172,7 @@ void QtCanvas::RightAlignedUtf8Text(int32_t right, int32_t y, std::string_view u
     const QString text = FromUtf8(utf8);
     const int width = painter_.fontMetrics().horizontalAdvance(text);
     DrawTextKept(
-        painter_, fontKey_ + QLatin1String("text ") + text, QPoint(right - width, y + ascent_),
+        painter_, Key("text ", utf8), QPoint(right - width, y + ascent_),
         [&] { return Reach(painter_.fontMetrics().boundingRect(text)); },
         [&](QPainter& painter, QPoint origin) {
             painter.setPen(fontColor_);

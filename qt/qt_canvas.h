@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QRawFont>
 
+#include <string>
+
 #include "core/scene/scene_canvas.h"
 
 namespace molvana {
@@ -55,10 +57,15 @@ private:
     // left end of the text's base line; returns the text's advance.
     qreal LayOut(const QString& characters);
     QGlyphRun GlyphRun(const QString& characters);
+    // The name of a kept picture of `text` in the current font and colour,
+    // drawn by way of `drawnBy`; of a text in `style`.
+    std::string_view Key(std::string_view drawnBy, std::string_view text);
+    std::string_view StyleKey(TextStyle style, std::string_view utf8);
 
     QPainter painter_;
     QRawFont rawFont_;
-    QString fontKey_;  // the font and its colour, for the kept pictures
+    std::string fontKey_;  // the font and its colour, naming the kept pictures
+    std::string key_;      // a kept picture's name, made again for each text
     int ascent_ = 0;
     QList<quint32> glyphs_;
     QList<QPointF> positions_;

@@ -1,50 +1,73 @@
 #include "qt/stamps.h"
 
-#include <QHash>
 #include <QImage>
-#include <QList>
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace molvana {
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
-// Pixels around a picture that drawing it must leave alone; one that does
-// not is never copied.
-constexpr int kCheckedMargin = 3;
+constexpr QRgb kBlack = 0xFF000000;
+// Pixels around a picture in which drawing it is watched for ink that
+// would be left out; a picture with any is never copied.
+constexpr int kWatchedMargin = 3;
 // Every thread's pictures together stay below this; past it they are all
 // forgotten and made again as paints need them.
-constexpr qsizetype kKeptBytes = 4 * 1024 * 1024;
+constexpr size_t kKeptBytes = 4 * 1024 * 1024;
 
-struct TextPicture {
-    QImage pixels;  // the text on white
-    QPoint offset;  // of the picture's top left corner from the text's origin
-    bool usable = false;
-};
-
-// One row's run of pixels a circle sets, and their colour.
+// One row's run of pixels of a picture, from its top left corner.
 struct Run {
     int y;
     int left;
     int length;
-    QRgb colour;
+    QRgb colour;  // a circle's; a text's pixels are in its picture
 };
 
-struct CirclePicture {
-    QList<Run> runs;  // from the bounds' top left corner
-    QRect reach;      // every pixel set, from the same corner
+// A text drawn on white, and the pixels it may change: those it made
+// other than white, with the pixels beside them, where the faintest edge
+// of a glyph may round to white on white but not on a darker ground.
+struct TextPicture {
+    QImage pixels;
+    QPoint offset;  // of the picture's top left corner from the text's origin
+    std::vector<Run> ink;
     bool usable = false;
 };
 
+struct CircleKey {
+    QSize size;
+    qreal penWidth;
+    QRgb colour;
+    Qt::PenCapStyle cap;
+    Qt::PenJoinStyle join;
+    bool operator==(const CircleKey&) const = default;
+};
+
+// The pixels a circle sets, each to the pen's colour.
+struct CirclePicture {
+    CircleKey key;
+    std::vector<Run> runs;  // from the bounds' top left corner
+    QRect reach;            // every pixel set, from the same corner
+    bool usable = false;
+};
+
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct KeptPictures {
-    QHash<QString, TextPicture> texts;
-    QHash<QString, bool> textsSeenOnce;
-    QHash<QString, CirclePicture> circles;
-    qsizetype bytes = 0;
+    std::unordered_map<std::string, TextPicture, StringHash, std::equal_to<>> texts;
+    std::unordered_map<std::string, bool, StringHash, std::equal_to<>> textsSeenOnce;
+    std::vector<CirclePicture> circles;
+    size_t bytes = 0;
 
     void Clear() {
         texts.clear();
@@ -52,7 +75,7 @@ struct KeptPictures {
         circles.clear();
         bytes = 0;
     }
-    void Count(qsizetype added) {
+    void Count(size_t added) {
         if (bytes + added > kKeptBytes) Clear();
         bytes += added;
     }
@@ -75,14 +98,7 @@ QImage* CopyTarget(QPainter& painter) {
     return image;
 }
 
-bool IsWhite(const QImage& image, QRect rect) {
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (row[x] != kWhite) return false;
-    }
-    return true;
-}
+QRgb* Row(QImage& image, uchar* bits, int y) { return reinterpret_cast<QRgb*>(bits + y * image.bytesPerLine()); }
 
 QImage FilledImage(QSize size, QRgb colour) {
     QImage image(size, QImage::Format_RGB32);
@@ -90,54 +106,78 @@ QImage FilledImage(QSize size, QRgb colour) {
     return image;
 }
 
+// Appends (x, y) to `runs`, joining it to the last run where it follows it.
+void AddPixel(std::vector<Run>& runs, int x, int y, QRgb colour) {
+    if (!runs.empty()) {
+        Run& last = runs.back();
+        if (last.y == y && last.left + last.length == x && last.colour == colour) {
+            ++last.length;
+            return;
+        }
+    }
+    runs.push_back({y, x, 1, colour});
+}
+
 TextPicture MakeTextPicture(const QPainter& painter, QRect reach,
                             const std::function<void(QPainter&, QPoint)>& draw) {
-    const QRect checked = reach.adjusted(-kCheckedMargin, -kCheckedMargin, kCheckedMargin, kCheckedMargin);
-    QImage drawn = FilledImage(checked.size(), kWhite);
+    const QRect watched = reach.adjusted(-kWatchedMargin, -kWatchedMargin, kWatchedMargin, kWatchedMargin);
+    QImage drawn = FilledImage(watched.size(), kWhite);
     {
         QPainter onWhite(&drawn);
         onWhite.setRenderHints(painter.renderHints());
-        draw(onWhite, -checked.topLeft());
+        draw(onWhite, -watched.topLeft());
     }
-    const QRect inner = reach.translated(-checked.topLeft());
+    const QRect inner = reach.translated(-watched.topLeft());
+    // The ink's pixels and those beside them must lie within `reach`.
+    const QRect inkRoom = inner.adjusted(1, 1, -1, -1);
     TextPicture picture;
     picture.offset = reach.topLeft();
     picture.pixels = drawn.copy(inner);
-    // Had the glyphs reached past `reach`, a copy would leave pixels out.
-    for (int y = inner.top(); y <= inner.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(drawn.scanLine(y));
-        std::fill(row + inner.left(), row + inner.right() + 1, kWhite);
+    picture.usable = true;
+    std::vector<bool> changed(static_cast<size_t>(inner.width() * inner.height()), false);
+    for (int y = 0; y < watched.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < watched.width(); ++x) {
+            if (row[x] == kWhite) continue;
+            if (!inkRoom.contains(x, y)) {
+                picture.usable = false;
+                return picture;
+            }
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    changed[static_cast<size_t>((y + dy - inner.top()) * inner.width() + x + dx - inner.left())] = true;
+        }
     }
-    picture.usable = IsWhite(drawn, drawn.rect());
+    for (int y = 0; y < inner.height(); ++y)
+        for (int x = 0; x < inner.width(); ++x)
+            if (changed[static_cast<size_t>(y * inner.width() + x)]) AddPixel(picture.ink, x, y, kWhite);
     return picture;
 }
 
-void CopyPixels(QImage& target, const QImage& picture, QPoint at) {
-    const auto rowBytes = static_cast<size_t>(picture.width()) * sizeof(QRgb);
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(target.scanLine(at.y() + y) + static_cast<ptrdiff_t>(at.x()) * 4, picture.constScanLine(y), rowBytes);
-}
-
-QString CircleKey(const QPainter& painter, QSize size) {
-    const QPen& pen = painter.pen();
-    return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(pen.widthF())
-        .arg(pen.color().rgba())
-        .arg(static_cast<int>(pen.capStyle()))
-        .arg(static_cast<int>(pen.joinStyle()));
+// Copies the text's ink where every pixel of it is still white beneath.
+bool CopyOntoWhite(QImage& target, const TextPicture& picture, QPoint at) {
+    if (!target.rect().contains(QRect(at, picture.pixels.size()))) return false;
+    uchar* bits = target.bits();
+    for (const Run& run : picture.ink) {
+        const QRgb* beneath = Row(target, bits, at.y() + run.y) + at.x() + run.left;
+        if (std::any_of(beneath, beneath + run.length, [](QRgb pixel) { return pixel != kWhite; })) return false;
+    }
+    for (const Run& run : picture.ink) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.pixels.constScanLine(run.y)) + run.left;
+        std::copy(from, from + run.length, Row(target, bits, at.y() + run.y) + at.x() + run.left);
+    }
+    return true;
 }
 
 // The circle drawn on white and on black: a pixel that differs from its
-// background sets the same colour on both, or the circle blends and is
-// never copied.
-CirclePicture MakeCirclePicture(const QPainter& painter, QSize size) {
-    const int margin = static_cast<int>(painter.pen().widthF()) + kCheckedMargin;
-    const QSize checked = size + QSize(2 * margin, 2 * margin);
-    const QRect bounds(QPoint(margin, margin), size);
-    QImage onWhite = FilledImage(checked, kWhite);
-    QImage onBlack = FilledImage(checked, 0xFF000000);
+// ground sets the same colour on both, or the circle blends and is never
+// copied.
+CirclePicture MakeCirclePicture(const QPainter& painter, const CircleKey& key) {
+    const int margin = static_cast<int>(std::ceil(key.penWidth)) + kWatchedMargin;
+    const QSize watched = key.size + QSize(2 * margin, 2 * margin);
+    const QRect bounds(QPoint(margin, margin), key.size);
+    QImage onWhite = FilledImage(watched, kWhite);
+    QImage onBlack = FilledImage(watched, kBlack);
     for (QImage* image : {&onWhite, &onBlack}) {
         QPainter circle(image);
         circle.setRenderHints(painter.renderHints());
@@ -145,23 +185,16 @@ CirclePicture MakeCirclePicture(const QPainter& painter, QSize size) {
         circle.setBrush(painter.brush());
         circle.drawEllipse(bounds);
     }
-    CirclePicture picture;
-    picture.usable = true;
-    for (int y = 0; y < checked.height(); ++y) {
+    CirclePicture picture{key, {}, {}, true};
+    const QRect inside = QRect(QPoint(0, 0), watched).adjusted(1, 1, -1, -1);
+    for (int y = 0; y < watched.height(); ++y) {
         const auto* white = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
         const auto* black = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
-        for (int x = 0; x < checked.width(); ++x) {
-            const bool set = white[x] != kWhite || black[x] != 0xFF000000;
-            if (!set) continue;
-            const bool onEdge = x < 1 || y < 1 || x >= checked.width() - 1 || y >= checked.height() - 1;
-            if (white[x] != black[x] || onEdge) picture.usable = false;
+        for (int x = 0; x < watched.width(); ++x) {
+            if (white[x] == kWhite && black[x] == kBlack) continue;
+            if (white[x] != black[x] || !inside.contains(x, y)) picture.usable = false;
             const QPoint at = QPoint(x, y) - bounds.topLeft();
-            Run* last = picture.runs.isEmpty() ? nullptr : &picture.runs.last();
-            if (last != nullptr && last->y == at.y() && last->left + last->length == at.x() && last->colour == white[x]) {
-                ++last->length;
-            } else {
-                picture.runs.append({at.y(), at.x(), 1, white[x]});
-            }
+            AddPixel(picture.runs, at.x(), at.y(), white[x]);
             picture.reach |= QRect(at, QSize(1, 1));
         }
     }
@@ -170,7 +203,7 @@ CirclePicture MakeCirclePicture(const QPainter& painter, QSize size) {
 
 }  // namespace
 
-void DrawTextKept(QPainter& painter, const QString& key, QPoint origin, const std::function<QRect()>& reach,
+void DrawTextKept(QPainter& painter, std::string_view key, QPoint origin, const std::function<QRect()>& reach,
                   const std::function<void(QPainter&, QPoint)>& draw) {
     QImage* target = CopyTarget(painter);
     if (target == nullptr) {
@@ -178,48 +211,48 @@ void DrawTextKept(QPainter& painter, const QString& key, QPoint origin, const st
         return;
     }
     KeptPictures& kept = Kept();
-    auto found = kept.texts.constFind(key);
-    if (found == kept.texts.constEnd()) {
-        if (!kept.textsSeenOnce.contains(key)) {
-            kept.Count(key.size() * 2);
-            kept.textsSeenOnce.insert(key, true);
+    auto found = kept.texts.find(key);
+    if (found == kept.texts.end()) {
+        if (kept.textsSeenOnce.find(key) == kept.textsSeenOnce.end()) {
+            kept.Count(key.size());
+            kept.textsSeenOnce.emplace(key, true);
             draw(painter, origin);
             return;
         }
         TextPicture picture = MakeTextPicture(painter, reach(), draw);
-        kept.Count(picture.pixels.sizeInBytes() + key.size() * 2);
-        found = kept.texts.insert(key, std::move(picture));
+        kept.Count(static_cast<size_t>(picture.pixels.sizeInBytes()) + picture.ink.size() * sizeof(Run) + key.size());
+        found = kept.texts.emplace(key, std::move(picture)).first;
     }
-    const QRect lands(origin + found->offset, found->pixels.size());
-    if (found->usable && target->rect().contains(lands) && IsWhite(*target, lands)) {
-        CopyPixels(*target, found->pixels, lands.topLeft());
-    } else {
+    if (!found->second.usable || !CopyOntoWhite(*target, found->second, origin + found->second.offset))
         draw(painter, origin);
-    }
 }
 
 void DrawEllipseKept(QPainter& painter, QRect bounds) {
     QImage* target = CopyTarget(painter);
     const QPen& pen = painter.pen();
     if (target == nullptr || painter.testRenderHint(QPainter::Antialiasing) || pen.style() != Qt::SolidLine ||
-        pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 || painter.brush().style() != Qt::NoBrush) {
+        pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
+        painter.brush().style() != Qt::NoBrush) {
         painter.drawEllipse(bounds);
         return;
     }
     KeptPictures& kept = Kept();
-    const QString key = CircleKey(painter, bounds.size());
-    auto found = kept.circles.constFind(key);
-    if (found == kept.circles.constEnd()) {
-        CirclePicture picture = MakeCirclePicture(painter, bounds.size());
-        kept.Count(picture.runs.size() * static_cast<qsizetype>(sizeof(Run)) + key.size() * 2);
-        found = kept.circles.insert(key, std::move(picture));
+    const CircleKey key{bounds.size(), pen.widthF(), pen.color().rgba(), pen.capStyle(), pen.joinStyle()};
+    auto found = std::find_if(kept.circles.begin(), kept.circles.end(),
+                              [&key](const CirclePicture& circle) { return circle.key == key; });
+    if (found == kept.circles.end()) {
+        CirclePicture picture = MakeCirclePicture(painter, key);
+        kept.Count(picture.runs.size() * sizeof(Run) + sizeof(CirclePicture));
+        kept.circles.push_back(std::move(picture));
+        found = kept.circles.end() - 1;
     }
     if (!found->usable || !target->rect().contains(found->reach.translated(bounds.topLeft()))) {
         painter.drawEllipse(bounds);
         return;
     }
+    uchar* bits = target->bits();
     for (const Run& run : found->runs) {
-        auto* row = reinterpret_cast<QRgb*>(target->scanLine(bounds.top() + run.y)) + bounds.left() + run.left;
+        QRgb* row = Row(*target, bits, bounds.top() + run.y) + bounds.left() + run.left;
         std::fill(row, row + run.length, run.colour);
     }
 }

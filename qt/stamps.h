@@ -18,9 +18,9 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
-#include <QString>
 
 #include <functional>
+#include <string_view>
 
 namespace molvana {
 
@@ -28,8 +28,9 @@ namespace molvana {
 // setting the painter's font and pen itself; `key` names everything that
 // decides its pixels (text, font, colour, how it is laid out), and `reach`
 // gives, relative to the origin, a rectangle holding every pixel its glyphs
-// can touch (asked only when a picture is made).
-void DrawTextKept(QPainter& painter, const QString& key, QPoint origin, const std::function<QRect()>& reach,
+// can touch (asked only when a picture is made). A picture is copied only
+// where every pixel the text changes, and each pixel beside those, is white.
+void DrawTextKept(QPainter& painter, std::string_view key, QPoint origin, const std::function<QRect()>& reach,
                   const std::function<void(QPainter&, QPoint)>& draw);
 
 // painter.drawEllipse(bounds) with the painter's pen and brush.
