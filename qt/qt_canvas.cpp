@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/text/cp1252.h"
@@ -34,6 +35,23 @@ QFont StyleFont(TextStyle style) {
     return MakeFont(QString::fromUtf8(kFontFamily.data(), static_cast<qsizetype>(kFontFamily.size())), font.pixels,
                     font.bold);
 }
+
+namespace {
+
+// The ascent of a style's font. The installed fonts do not change while the
+// program runs (fonts.cpp), so it is asked of the font once.
+int StyleAscent(TextStyle style) {
+    thread_local std::array<int, 8> ascents = [] {
+        std::array<int, 8> unknown{};
+        unknown.fill(-1);
+        return unknown;
+    }();
+    int& ascent = ascents.at(static_cast<size_t>(style));
+    if (ascent < 0) ascent = QFontMetrics(StyleFont(style)).ascent();
+    return ascent;
+}
+
+}  // namespace
 
 QString FromCp1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
@@ -135,13 +153,11 @@ void QtCanvas::UseStructurePen() { SetPen(kStructurePenWidth, ToQColor(kStructur
 void QtCanvas::StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) {
     const QString text = FromUtf8(utf8);
     painter_.save();
-    const QFont font = StyleFont(style);
-    const QFontMetrics metrics(font);
     DrawTextKept(
-        painter_, StyleKey(style, utf8), QPoint(x, y + metrics.ascent()),
-        [&] { return Reach(metrics.boundingRect(text)); },
+        painter_, StyleKey(style, utf8), QPoint(x, y + StyleAscent(style)),
+        [&] { return Reach(QFontMetrics(StyleFont(style)).boundingRect(text)); },
         [&](QPainter& painter, QPoint origin) {
-            painter.setFont(font);
+            painter.setFont(StyleFont(style));
             painter.setPen(ToQColor(StyleOf(style).colour));
             painter.drawText(origin, text);
         });

@@ -33,7 +33,8 @@ struct Run {
 
 // A text drawn on white, and the pixels it may change: those it made
 // other than white, with the pixels beside them, where the faintest edge
-// of a glyph may round to white on white but not on a darker ground.
+// of a glyph may round to white on white but not on a darker ground; one
+// run a row.
 struct TextPicture {
     QImage pixels;
     QPoint offset;  // of the picture's top left corner from the text's origin
@@ -148,23 +149,39 @@ TextPicture MakeTextPicture(const QPainter& painter, QRect reach,
                     changed[static_cast<size_t>((y + dy - inner.top()) * inner.width() + x + dx - inner.left())] = true;
         }
     }
-    for (int y = 0; y < inner.height(); ++y)
-        for (int x = 0; x < inner.width(); ++x)
-            if (changed[static_cast<size_t>(y * inner.width() + x)]) AddPixel(picture.ink, x, y, kWhite);
+    // One run a row, from its first changed pixel to its last: the few
+    // pixels between them that the text leaves alone are white in the
+    // picture, and are copied only where they are white beneath.
+    for (int y = 0; y < inner.height(); ++y) {
+        const auto first = changed.begin() + y * inner.width();
+        const auto last = first + inner.width();
+        const auto left = std::find(first, last, true);
+        if (left == last) continue;
+        const auto right = std::find(std::make_reverse_iterator(last), std::make_reverse_iterator(left), true).base();
+        picture.ink.push_back({y, static_cast<int>(left - first), static_cast<int>(right - left), kWhite});
+    }
     return picture;
 }
 
 // Copies the text's ink where every pixel of it is still white beneath.
 bool CopyOntoWhite(QImage& target, const TextPicture& picture, QPoint at) {
     if (!target.rect().contains(QRect(at, picture.pixels.size()))) return false;
-    uchar* bits = target.bits();
+    const qsizetype rowBytes = target.bytesPerLine();
+    uchar* const bits = target.bits() + at.y() * rowBytes + at.x() * static_cast<qsizetype>(sizeof(QRgb));
+    const auto beneath = [bits, rowBytes](const Run& run) {
+        return reinterpret_cast<QRgb*>(bits + run.y * rowBytes) + run.left;
+    };
+    // White has every bit set, so the pixels are all white where every bit
+    // survives and-ing them together.
+    QRgb together = kWhite;
     for (const Run& run : picture.ink) {
-        const QRgb* beneath = Row(target, bits, at.y() + run.y) + at.x() + run.left;
-        if (std::any_of(beneath, beneath + run.length, [](QRgb pixel) { return pixel != kWhite; })) return false;
+        const QRgb* pixels = beneath(run);
+        for (int i = 0; i < run.length; ++i) together &= pixels[i];
     }
+    if (together != kWhite) return false;
     for (const Run& run : picture.ink) {
         const auto* from = reinterpret_cast<const QRgb*>(picture.pixels.constScanLine(run.y)) + run.left;
-        std::copy(from, from + run.length, Row(target, bits, at.y() + run.y) + at.x() + run.left);
+        std::copy(from, from + run.length, beneath(run));
     }
     return true;
 }
