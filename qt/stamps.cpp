@@ -274,6 +274,4 @@ void DrawEllipseKept(QPainter& painter, QRect bounds) {
     }
 }
 
-void ForgetKeptPictures() { Kept().Clear(); }
-
 }  // namespace molvana

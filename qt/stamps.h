@@ -36,7 +36,4 @@ void DrawTextKept(QPainter& painter, std::string_view key, QPoint origin, const 
 // painter.drawEllipse(bounds) with the painter's pen and brush.
 void DrawEllipseKept(QPainter& painter, QRect bounds);
 
-// Forgets every kept picture of this thread.
-void ForgetKeptPictures();
-
 }  // namespace molvana
