@@ -215,7 +215,7 @@ void QtCanvas::MoveTo(int32_t x, int32_t y) { penPosition_ = QPoint(x, y); }
 
 void QtCanvas::LineTo(int32_t x, int32_t y) {
     const QPoint to(x, y);
-    painter_.drawLine(penPosition_, to);
+    DrawLineKept(painter_, penPosition_, to);
     penPosition_ = to;
 }
 

@@ -28,7 +28,7 @@ struct Run {
     int y;
     int left;
     int length;
-    QRgb colour;  // a circle's; a text's pixels are in its picture
+    QRgb colour;  // a stroke's; a text's pixels are in its picture
 };
 
 // A text drawn on white, and the pixels it may change: those it made
@@ -42,20 +42,26 @@ struct TextPicture {
     bool usable = false;
 };
 
-struct CircleKey {
-    QSize size;
+// A stroke is named by its shape (a circle's bounds or a line's run from
+// its start) and the pen; the same stroke at another whole-pixel place sets
+// the same pixels moved there.
+enum class StrokeShape { kEllipse, kLine };
+
+struct StrokeKey {
+    StrokeShape shape;
+    QPoint extent;  // a circle's width and height; a line's end from its start
     qreal penWidth;
     QRgb colour;
     Qt::PenCapStyle cap;
     Qt::PenJoinStyle join;
-    bool operator==(const CircleKey&) const = default;
+    bool operator==(const StrokeKey&) const = default;
 };
 
-// The pixels a circle sets, each to the pen's colour.
-struct CirclePicture {
-    CircleKey key;
-    std::vector<Run> runs;  // from the bounds' top left corner
-    QRect reach;            // every pixel set, from the same corner
+// The pixels a stroke sets, each to the pen's colour.
+struct StrokePicture {
+    StrokeKey key;
+    std::vector<Run> runs;  // from the stroke's origin
+    QRect reach;            // every pixel set, from the same point
     bool usable = false;
 };
 
@@ -67,13 +73,13 @@ struct StringHash {
 struct KeptPictures {
     std::unordered_map<std::string, TextPicture, StringHash, std::equal_to<>> texts;
     std::unordered_map<std::string, bool, StringHash, std::equal_to<>> textsSeenOnce;
-    std::vector<CirclePicture> circles;
+    std::vector<StrokePicture> strokes;
     size_t bytes = 0;
 
     void Clear() {
         texts.clear();
         textsSeenOnce.clear();
-        circles.clear();
+        strokes.clear();
         bytes = 0;
     }
     void Count(size_t added) {
@@ -98,8 +104,6 @@ QImage* CopyTarget(QPainter& painter) {
         return nullptr;
     return image;
 }
-
-QRgb* Row(QImage& image, uchar* bits, int y) { return reinterpret_cast<QRgb*>(bits + y * image.bytesPerLine()); }
 
 QImage FilledImage(QSize size, QRgb colour) {
     QImage image(size, QImage::Format_RGB32);
@@ -186,23 +190,33 @@ bool CopyOntoWhite(QImage& target, const TextPicture& picture, QPoint at) {
     return true;
 }
 
-// The circle drawn on white and on black: a pixel that differs from its
-// ground sets the same colour on both, or the circle blends and is never
+void DrawStroke(QPainter& painter, const StrokeKey& key, QPoint origin) {
+    if (key.shape == StrokeShape::kEllipse) {
+        painter.drawEllipse(QRect(origin, QSize(key.extent.x(), key.extent.y())));
+    } else {
+        painter.drawLine(origin, origin + key.extent);
+    }
+}
+
+// The stroke drawn on white and on black: a pixel that differs from its
+// ground sets the same colour on both, or the stroke blends and is never
 // copied.
-CirclePicture MakeCirclePicture(const QPainter& painter, const CircleKey& key) {
+StrokePicture MakeStrokePicture(const QPainter& painter, const StrokeKey& key) {
     const int margin = static_cast<int>(std::ceil(key.penWidth)) + kWatchedMargin;
-    const QSize watched = key.size + QSize(2 * margin, 2 * margin);
-    const QRect bounds(QPoint(margin, margin), key.size);
+    const QPoint low(std::min(0, key.extent.x()), std::min(0, key.extent.y()));
+    const QPoint high(std::max(0, key.extent.x()), std::max(0, key.extent.y()));
+    const QSize watched(high.x() - low.x() + 2 * margin + 1, high.y() - low.y() + 2 * margin + 1);
+    const QPoint origin = QPoint(margin, margin) - low;
     QImage onWhite = FilledImage(watched, kWhite);
     QImage onBlack = FilledImage(watched, kBlack);
     for (QImage* image : {&onWhite, &onBlack}) {
-        QPainter circle(image);
-        circle.setRenderHints(painter.renderHints());
-        circle.setPen(painter.pen());
-        circle.setBrush(painter.brush());
-        circle.drawEllipse(bounds);
+        QPainter stroke(image);
+        stroke.setRenderHints(painter.renderHints());
+        stroke.setPen(painter.pen());
+        stroke.setBrush(painter.brush());
+        DrawStroke(stroke, key, origin);
     }
-    CirclePicture picture{key, {}, {}, true};
+    StrokePicture picture{key, {}, {}, true};
     const QRect inside = QRect(QPoint(0, 0), watched).adjusted(1, 1, -1, -1);
     for (int y = 0; y < watched.height(); ++y) {
         const auto* white = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
@@ -210,12 +224,44 @@ CirclePicture MakeCirclePicture(const QPainter& painter, const CircleKey& key) {
         for (int x = 0; x < watched.width(); ++x) {
             if (white[x] == kWhite && black[x] == kBlack) continue;
             if (white[x] != black[x] || !inside.contains(x, y)) picture.usable = false;
-            const QPoint at = QPoint(x, y) - bounds.topLeft();
+            const QPoint at = QPoint(x, y) - origin;
             AddPixel(picture.runs, at.x(), at.y(), white[x]);
             picture.reach |= QRect(at, QSize(1, 1));
         }
     }
     return picture;
+}
+
+// Draws a stroke from its kept picture where it may.
+void DrawStrokeKept(QPainter& painter, StrokeShape shape, QPoint origin, QPoint extent) {
+    QImage* target = CopyTarget(painter);
+    const QPen& pen = painter.pen();
+    const StrokeKey key{shape, extent, pen.widthF(), pen.color().rgba(), pen.capStyle(), pen.joinStyle()};
+    if (target == nullptr || painter.testRenderHint(QPainter::Antialiasing) || pen.style() != Qt::SolidLine ||
+        pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
+        painter.brush().style() != Qt::NoBrush) {
+        DrawStroke(painter, key, origin);
+        return;
+    }
+    KeptPictures& kept = Kept();
+    auto found = std::find_if(kept.strokes.begin(), kept.strokes.end(),
+                              [&key](const StrokePicture& stroke) { return stroke.key == key; });
+    if (found == kept.strokes.end()) {
+        StrokePicture picture = MakeStrokePicture(painter, key);
+        kept.Count(picture.runs.size() * sizeof(Run) + sizeof(StrokePicture));
+        kept.strokes.push_back(std::move(picture));
+        found = kept.strokes.end() - 1;
+    }
+    if (!found->usable || !target->rect().contains(found->reach.translated(origin))) {
+        DrawStroke(painter, key, origin);
+        return;
+    }
+    const qsizetype rowBytes = target->bytesPerLine();
+    uchar* const bits = target->bits() + origin.y() * rowBytes + origin.x() * static_cast<qsizetype>(sizeof(QRgb));
+    for (const Run& run : found->runs) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + run.y * rowBytes) + run.left;
+        std::fill(row, row + run.length, run.colour);
+    }
 }
 
 }  // namespace
@@ -245,33 +291,11 @@ void DrawTextKept(QPainter& painter, std::string_view key, QPoint origin, const 
 }
 
 void DrawEllipseKept(QPainter& painter, QRect bounds) {
-    QImage* target = CopyTarget(painter);
-    const QPen& pen = painter.pen();
-    if (target == nullptr || painter.testRenderHint(QPainter::Antialiasing) || pen.style() != Qt::SolidLine ||
-        pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
-        painter.brush().style() != Qt::NoBrush) {
-        painter.drawEllipse(bounds);
-        return;
-    }
-    KeptPictures& kept = Kept();
-    const CircleKey key{bounds.size(), pen.widthF(), pen.color().rgba(), pen.capStyle(), pen.joinStyle()};
-    auto found = std::find_if(kept.circles.begin(), kept.circles.end(),
-                              [&key](const CirclePicture& circle) { return circle.key == key; });
-    if (found == kept.circles.end()) {
-        CirclePicture picture = MakeCirclePicture(painter, key);
-        kept.Count(picture.runs.size() * sizeof(Run) + sizeof(CirclePicture));
-        kept.circles.push_back(std::move(picture));
-        found = kept.circles.end() - 1;
-    }
-    if (!found->usable || !target->rect().contains(found->reach.translated(bounds.topLeft()))) {
-        painter.drawEllipse(bounds);
-        return;
-    }
-    uchar* bits = target->bits();
-    for (const Run& run : found->runs) {
-        QRgb* row = Row(*target, bits, bounds.top() + run.y) + bounds.left() + run.left;
-        std::fill(row, row + run.length, run.colour);
-    }
+    DrawStrokeKept(painter, StrokeShape::kEllipse, bounds.topLeft(), QPoint(bounds.width(), bounds.height()));
+}
+
+void DrawLineKept(QPainter& painter, QPoint from, QPoint to) {
+    DrawStrokeKept(painter, StrokeShape::kLine, from, to - from);
 }
 
 }  // namespace molvana

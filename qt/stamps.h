@@ -1,12 +1,12 @@
-// Pictures of texts and ring circles kept from an earlier paint. A paint
-// draws the same few labels, captions, Steckbrief lines and circles again
-// and again, and blending each glyph's coverage into the bitmap or stroking
-// each circle costs more than the rest of the paint together; a kept
+// Pictures of texts and strokes kept from an earlier paint. A paint draws
+// the same few labels, captions, Steckbrief lines, bonds and ring circles
+// again and again, and blending each glyph's coverage into the bitmap or
+// stroking each bond costs more than the rest of the paint together; a kept
 // picture is copied instead. A copy is made only where it gives the very
 // pixels drawing would: on a 32-bit RGB image drawn at whole pixels with
 // nothing that changes where or how a picture lands (no scale, clip,
 // opacity or composition mode), for a text only where the image beneath is
-// still white (its picture was drawn on white), for a circle only when it is
+// still white (its picture was drawn on white), for a stroke only when it is
 // drawn without antialiasing in an opaque pen (each of its pixels is then
 // the pen's colour, whatever lay beneath). Everywhere else the painter
 // draws as before.
@@ -33,7 +33,9 @@ namespace molvana {
 void DrawTextKept(QPainter& painter, std::string_view key, QPoint origin, const std::function<QRect()>& reach,
                   const std::function<void(QPainter&, QPoint)>& draw);
 
-// painter.drawEllipse(bounds) with the painter's pen and brush.
+// painter.drawEllipse(bounds) and painter.drawLine(from, to) with the
+// painter's pen and brush.
 void DrawEllipseKept(QPainter& painter, QRect bounds);
+void DrawLineKept(QPainter& painter, QPoint from, QPoint to);
 
 }  // namespace molvana

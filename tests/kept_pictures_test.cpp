@@ -115,7 +115,7 @@ TEST(KeptPictures, WhereACopyWouldDifferTheTextIsDrawn) {
         {"a Steckbrief line right below another",
          [](QtCanvas& canvas) {
              canvas.StyledText(100, 100, "Typ (gypsy)", TextStyle::kFacts);
-             canvas.StyledText(100, 115, "\xc3\x84therp\xc3\xa4ckchen", TextStyle::kFacts);
+             canvas.StyledText(100, 115, "\xc3\x84therp\xc3\xa4" "ckchen", TextStyle::kFacts);
          }},
         {"a label drawn at half its size",
          [&](QtCanvas& canvas) {
