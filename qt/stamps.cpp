@@ -74,12 +74,14 @@ struct KeptPictures {
     std::unordered_map<std::string, TextPicture, StringHash, std::equal_to<>> texts;
     std::unordered_map<std::string, bool, StringHash, std::equal_to<>> textsSeenOnce;
     std::vector<StrokePicture> strokes;
+    std::vector<StrokeKey> strokesSeenOnce;
     size_t bytes = 0;
 
     void Clear() {
         texts.clear();
         textsSeenOnce.clear();
         strokes.clear();
+        strokesSeenOnce.clear();
         bytes = 0;
     }
     void Count(size_t added) {
@@ -247,6 +249,12 @@ void DrawStrokeKept(QPainter& painter, StrokeShape shape, QPoint origin, QPoint 
     auto found = std::find_if(kept.strokes.begin(), kept.strokes.end(),
                               [&key](const StrokePicture& stroke) { return stroke.key == key; });
     if (found == kept.strokes.end()) {
+        if (std::find(kept.strokesSeenOnce.begin(), kept.strokesSeenOnce.end(), key) == kept.strokesSeenOnce.end()) {
+            kept.Count(sizeof(StrokeKey));
+            kept.strokesSeenOnce.push_back(key);
+            DrawStroke(painter, key, origin);
+            return;
+        }
         StrokePicture picture = MakeStrokePicture(painter, key);
         kept.Count(picture.runs.size() * sizeof(Run) + sizeof(StrokePicture));
         kept.strokes.push_back(std::move(picture));

@@ -11,8 +11,9 @@
 // the pen's colour, whatever lay beneath). Everywhere else the painter
 // draws as before.
 //
-// Each thread keeps its own pictures; a text gets one the second time it
-// is drawn, so that a picture drawn once costs no more than before.
+// Each thread keeps its own pictures; a text or stroke gets one the second
+// time it is drawn, so that a paint of what was never drawn before, such
+// as the window's first, costs no more than it did.
 #pragma once
 
 #include <QPainter>
