@@ -5,16 +5,28 @@
 #include <QGlyphRun>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/text/cp1252.h"
 #include "qt/fonts.h"
+#include "qt/stamps.h"
 
 namespace molvana {
 
 namespace {
 
 QColor ToQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+// Glyphs reach a little past the boxes their font gives them where they are
+// smoothed at their edges.
+constexpr int kGlyphOverhang = 2;
+
+QRect Reach(const QRectF& box) {
+    return box.toAlignedRect().adjusted(-kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
+}
+
+QString FromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 }  // namespace
 
@@ -23,6 +35,23 @@ QFont StyleFont(TextStyle style) {
     return MakeFont(QString::fromUtf8(kFontFamily.data(), static_cast<qsizetype>(kFontFamily.size())), font.pixels,
                     font.bold);
 }
+
+namespace {
+
+// The ascent of a style's font. The installed fonts do not change while the
+// program runs (fonts.cpp), so it is asked of the font once.
+int StyleAscent(TextStyle style) {
+    thread_local std::array<int, 8> ascents = [] {
+        std::array<int, 8> unknown{};
+        unknown.fill(-1);
+        return unknown;
+    }();
+    int& ascent = ascents.at(static_cast<size_t>(style));
+    if (ascent < 0) ascent = QFontMetrics(StyleFont(style)).ascent();
+    return ascent;
+}
+
+}  // namespace
 
 QString FromCp1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
@@ -45,6 +74,7 @@ void QtCanvas::SetFont(const QFont& font, QColor color) {
     rawFont_ = QRawFont::fromFont(font);
     ascent_ = painter_.fontMetrics().ascent();
     fontColor_ = color;
+    fontKey_ = (font.key() + QLatin1Char(' ') + QString::number(color.rgba(), 16) + QLatin1Char(' ')).toStdString();
 }
 
 void QtCanvas::SetBrushClear() { painter_.setBrush(Qt::NoBrush); }
@@ -62,8 +92,7 @@ void QtCanvas::SetPen(int width, QColor color) {
 // need no shaping: each character's glyph follows the one before it by its
 // advance. This skips the text layout engine, which costs more than the
 // drawing itself.
-qreal QtCanvas::LayOut(std::string_view text) {
-    const QString characters = FromCp1252(text);
+qreal QtCanvas::LayOut(const QString& characters) {
     glyphs_ = rawFont_.glyphIndexesForString(characters);
     const QList<QPointF> advances = rawFont_.advancesForGlyphIndexes(glyphs_);
     positions_.resize(glyphs_.size());
@@ -76,21 +105,40 @@ qreal QtCanvas::LayOut(std::string_view text) {
 }
 
 int QtCanvas::TextWidth(std::string_view text) {
-    return static_cast<int>(std::lround(LayOut(text)));
+    return static_cast<int>(std::lround(LayOut(FromCp1252(text))));
 }
 
-void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
-    if (!rawFont_.isValid()) return;
-    LayOut(text);
+QGlyphRun QtCanvas::GlyphRun(const QString& characters) {
+    LayOut(characters);
     QGlyphRun run;
     run.setRawFont(rawFont_);
     run.setGlyphIndexes(glyphs_);
     run.setPositions(positions_);
+    return run;
+}
+
+std::string_view QtCanvas::Key(std::string_view drawnBy, std::string_view text) {
+    key_.assign(fontKey_).append(drawnBy).append(text);
+    return key_;
+}
+
+std::string_view QtCanvas::StyleKey(TextStyle style, std::string_view utf8) {
+    key_.assign("style ").append(std::to_string(static_cast<int>(style))).append(" ").append(utf8);
+    return key_;
+}
+
+void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+    if (!rawFont_.isValid()) return;
     // Qt draws text with the pen and from the base line; the canvas draws it
     // in the font colour from the top of the character cell.
-    painter_.setPen(fontColor_);
-    painter_.drawGlyphRun(QPointF(x, y + ascent_), run);
-    painter_.setPen(pen_);
+    DrawTextKept(
+        painter_, Key("glyphs ", text), QPoint(x, y + ascent_),
+        [&] { return Reach(GlyphRun(FromCp1252(text)).boundingRect()); },
+        [&](QPainter& painter, QPoint origin) {
+            painter.setPen(fontColor_);
+            painter.drawGlyphRun(origin, GlyphRun(FromCp1252(text)));
+            painter.setPen(pen_);
+        });
 }
 
 void QtCanvas::UseLabelFont() {
@@ -103,11 +151,16 @@ void QtCanvas::UseStructurePen() { SetPen(kStructurePenWidth, ToQColor(kStructur
 // Qt's own text layout here: these lines are UTF-8 with characters beyond
 // Windows-1252 (the subscript digits), and few.
 void QtCanvas::StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) {
+    const QString text = FromUtf8(utf8);
     painter_.save();
-    painter_.setFont(StyleFont(style));
-    painter_.setPen(ToQColor(StyleOf(style).colour));
-    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()),
-                      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    DrawTextKept(
+        painter_, StyleKey(style, utf8), QPoint(x, y + StyleAscent(style)),
+        [&] { return Reach(QFontMetrics(StyleFont(style)).boundingRect(text)); },
+        [&](QPainter& painter, QPoint origin) {
+            painter.setFont(StyleFont(style));
+            painter.setPen(ToQColor(StyleOf(style).colour));
+            painter.drawText(origin, text);
+        });
     painter_.restore();
 }
 
@@ -132,11 +185,17 @@ void QtCanvas::RightAlignedText(int32_t right, int32_t y, std::string_view text)
 }
 
 void QtCanvas::RightAlignedUtf8Text(int32_t right, int32_t y, std::string_view utf8) {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    painter_.setPen(fontColor_);
-    const qreal width = painter_.fontMetrics().horizontalAdvance(text);
-    painter_.drawText(QPointF(right - width, y + ascent_), text);
-    painter_.setPen(pen_);
+    const QString text = FromUtf8(utf8);
+    const int width = painter_.fontMetrics().horizontalAdvance(text);
+    DrawTextKept(
+        painter_, Key("text ", utf8), QPoint(right - width, y + ascent_),
+        [&] { return Reach(painter_.fontMetrics().boundingRect(text)); },
+        [&](QPainter& painter, QPoint origin) {
+            painter.setPen(fontColor_);
+            painter.setFont(painter_.font());
+            painter.drawText(origin, text);
+            painter.setPen(pen_);
+        });
 }
 
 void QtCanvas::ScaleAbout(int32_t x, int32_t y, double factor) {
@@ -156,12 +215,12 @@ void QtCanvas::MoveTo(int32_t x, int32_t y) { penPosition_ = QPoint(x, y); }
 
 void QtCanvas::LineTo(int32_t x, int32_t y) {
     const QPoint to(x, y);
-    painter_.drawLine(penPosition_, to);
+    DrawLineKept(painter_, penPosition_, to);
     penPosition_ = to;
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    DrawEllipseKept(painter_, QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 void QtCanvas::End() {

@@ -5,10 +5,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRawFont>
+
+#include <string>
 
 #include "core/scene/scene_canvas.h"
 
@@ -52,10 +55,17 @@ public:
 private:
     // The glyphs of a Windows-1252 text and where each starts, from the
     // left end of the text's base line; returns the text's advance.
-    qreal LayOut(std::string_view text);
+    qreal LayOut(const QString& characters);
+    QGlyphRun GlyphRun(const QString& characters);
+    // The name of a kept picture of `text` in the current font and colour,
+    // drawn by way of `drawnBy`; of a text in `style`.
+    std::string_view Key(std::string_view drawnBy, std::string_view text);
+    std::string_view StyleKey(TextStyle style, std::string_view utf8);
 
     QPainter painter_;
     QRawFont rawFont_;
+    std::string fontKey_;  // the font and its colour, naming the kept pictures
+    std::string key_;      // a kept picture's name, made again for each text
     int ascent_ = 0;
     QList<quint32> glyphs_;
     QList<QPointF> positions_;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/pair_facts.h"
+#include "core/catalogue/stereo_descriptor.h"
 #include "core/scene/presentation_sheet.h"
 #include "core/scene/svg_pictures.h"
 #include "core/text/cp1252.h"
@@ -160,6 +162,34 @@ TEST(PresentationSheet, TheSvgSheetHasTheScreensSizeAndOneStructureScale) {
         EXPECT_EQ(structureGroups, 2) << svg;
         EXPECT_EQ(svg.find("#606060"), std::string::npos);  // no grey: black for the back row
         EXPECT_EQ(relationShown, withFacts);
+    }
+}
+
+// The drawing area keeps the Steckbrief's lines of the pair it drew last;
+// each change of either compound or of a name that fixes a stereoisomer
+// must bring its own lines.
+TEST(DrawingAreaScene, TheSteckbriefFollowsEveryChangeOfThePair) {
+    const CompoundPair z{{"CH3-CH=CH-CH3", "(Z)-But-2-en"}, {"CH3-CH=CH-CH3", "(E)-But-2-en"}};
+    const CompoundPair unnamed{{"CH3-CH=CH-CH3", ""}, {"CH3-CH=CH-CH3", ""}};
+    ASSERT_NE(RelationLine(FactsOfPair(z)), RelationLine(FactsOfPair(unnamed)));
+    const std::vector<CompoundPair> shown = {
+        {{"CH3-CH2-OH", ""}, {"CH3-O-CH3", ""}},
+        {{"CH3-CH2-OH", ""}, {"CH3-CH2-CH2-OH", ""}},
+        {{"CH3-CH2-CH2-OH", ""}, {"CH3-CH2-OH", ""}},
+        z,
+        unnamed,
+        z,
+    };
+    for (const CompoundPair& pair : shown) {
+        SCOPED_TRACE(pair.upper.formula + " / " + pair.lower.formula + " " + pair.upper.name);
+        const std::string svg =
+            DrawingAreaSvg(pair.upper.formula, pair.lower.formula, true, pair.upper.name, pair.lower.name);
+        const PairFacts facts = FactsOfPair(pair);
+        std::vector<std::string> lines = FactsBlockLines(facts.upper, StereoDescriptorOf(pair.upper.name));
+        const std::vector<std::string> lower = FactsBlockLines(facts.lower, StereoDescriptorOf(pair.lower.name));
+        lines.insert(lines.end(), lower.begin(), lower.end());
+        lines.push_back(RelationLine(facts));
+        for (const std::string& line : lines) EXPECT_NE(svg.find(">" + line + "<"), std::string::npos) << line;
     }
 }
 

@@ -12,12 +12,38 @@ namespace molvana {
 
 namespace {
 
-void DrawBlock(SceneCanvas& canvas, std::string_view formula, std::string_view name, int32_t paneTop) {
-    DrawFactLines(canvas, FactsBlockLines(chem::FactsOf(formula), StereoDescriptorOf(name)), paneTop + kFactsTop);
+std::vector<std::string> BlockLines(std::string_view formula, std::string_view name) {
+    return FactsBlockLines(chem::FactsOf(formula), StereoDescriptorOf(name));
 }
 
-void DrawRelation(SceneCanvas& canvas, const CompoundPair& pair, int32_t lowerPaneTop) {
-    DrawFactLines(canvas, {RelationLine(FactsOfPair(pair))}, lowerPaneTop + kRelationTopInPane, TextStyle::kRelation);
+// The Steckbrief of a pair: both blocks and the relation.
+struct PairSteckbrief {
+    std::string upper, upperName, lower, lowerName;
+    std::vector<std::string> upperBlock, lowerBlock;
+    std::string relation;
+};
+
+// Reading both formula strings as molecules costs more than drawing the
+// whole area, and a window paints the pair it shows again and again; so
+// the lines of the pair drawn last are kept until another pair is drawn.
+const PairSteckbrief& SteckbriefOf(std::string_view upper, std::string_view lower, std::string_view upperName,
+                                   std::string_view lowerName) {
+    thread_local PairSteckbrief last;
+    thread_local bool made = false;
+    if (made && last.upper == upper && last.lower == lower && last.upperName == upperName &&
+        last.lowerName == lowerName)
+        return last;
+    made = false;
+    const CompoundPair pair{{std::string(upper), std::string(upperName)}, {std::string(lower), std::string(lowerName)}};
+    last = {std::string(upper),
+            std::string(upperName),
+            std::string(lower),
+            std::string(lowerName),
+            BlockLines(upper, upperName),
+            BlockLines(lower, lowerName),
+            RelationLine(FactsOfPair(pair))};
+    made = true;
+    return last;
 }
 
 }  // namespace
@@ -61,7 +87,7 @@ void DrawSinglePane(SceneCanvas& canvas, std::string_view formula, bool withFact
                     CaptionStyle caption) {
     canvas.UseLabelFont();
     DrawPane(canvas, formula, 0, kPaneWidth, caption, withFacts);
-    if (withFacts) DrawBlock(canvas, formula, name, 0);
+    if (withFacts) DrawFactLines(canvas, BlockLines(formula, name), kFactsTop);
 }
 
 void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_view lower, int32_t width, int32_t height,
@@ -71,10 +97,10 @@ void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_vi
     DrawPane(canvas, upper, 0, width, caption, withFacts);
     DrawPane(canvas, lower, lowerTop, width, caption, withFacts);
     if (!withFacts) return;
-    DrawBlock(canvas, upper, upperName, 0);
-    DrawBlock(canvas, lower, lowerName, lowerTop);
-    DrawRelation(canvas, {{std::string(upper), std::string(upperName)}, {std::string(lower), std::string(lowerName)}},
-                 lowerTop);
+    const PairSteckbrief& steckbrief = SteckbriefOf(upper, lower, upperName, lowerName);
+    DrawFactLines(canvas, steckbrief.upperBlock, kFactsTop);
+    DrawFactLines(canvas, steckbrief.lowerBlock, lowerTop + kFactsTop);
+    DrawFactLines(canvas, {steckbrief.relation}, lowerTop + kRelationTopInPane, TextStyle::kRelation);
 }
 
 void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, int32_t top, TextStyle style) {
