@@ -8,6 +8,8 @@
 //   - every TextOut text is one or two bytes, each of them a byte of the
 //     string or the byte 0 that a read outside the string gives; two bytes
 //     stand next to each other in the string with the byte 0 on either side;
+//     a longer text is a run of the string's bytes (a ring corner's group
+//     that is not drawn atom by atom stands as written);
 //   - lines come as MoveTo directly followed by LineTo;
 //   - the SVG document is complete.
 //
@@ -51,7 +53,7 @@ constexpr size_t kMaxCallsPerPosition = 21;
 // Forwards every call to the SVG canvas after checking it.
 class CheckingCanvas final : public molvana::Canvas {
 public:
-    CheckingCanvas(std::string_view formula, molvana::Canvas& target) : target_(target) {
+    CheckingCanvas(std::string_view formula, molvana::Canvas& target) : formula_(formula), target_(target) {
         // Bytes and neighbouring pairs of the string with the byte 0 before
         // and after it, as the renderer's reads see it.
         const auto byte = [&](size_t i) -> unsigned {
@@ -72,8 +74,8 @@ public:
             if (!pairs_.test(static_cast<unsigned>(static_cast<unsigned char>(text[0])) << 8 |
                              static_cast<unsigned char>(text[1])))
                 Violation("two-byte label not two neighbouring bytes of the string");
-        } else {
-            Violation("label text neither one nor two bytes");
+        } else if (text.empty() || formula_.find(text) == std::string_view::npos) {
+            Violation("label text neither one or two bytes nor a run of the string");
         }
         target_.TextOut(x, y, text);
     }
@@ -103,6 +105,7 @@ public:
 private:
     void Count() { ++calls_; }
 
+    std::string_view formula_;
     molvana::Canvas& target_;
     std::bitset<256> bytes_;
     std::bitset<65536> pairs_;
