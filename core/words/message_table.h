@@ -28,6 +28,7 @@ std::span<const MessageEntry> ChemMessages();
 std::span<const MessageEntry> NameMessages();
 std::span<const MessageEntry> FaultMessages();
 std::span<const MessageEntry> PairMessages();
+std::span<const MessageEntry> SearchMessages();
 std::span<const MessageEntry> ExporterMessages();
 std::span<const MessageEntry> UsageMessages();
 std::span<const MessageEntry> WindowMessages();
@@ -41,6 +42,7 @@ std::span<const MessageInLanguage> ChemMessagesGerman();
 std::span<const MessageInLanguage> NameMessagesGerman();
 std::span<const MessageInLanguage> FaultMessagesGerman();
 std::span<const MessageInLanguage> PairMessagesGerman();
+std::span<const MessageInLanguage> SearchMessagesGerman();
 std::span<const MessageInLanguage> ExporterMessagesGerman();
 std::span<const MessageInLanguage> UsageMessagesGerman();
 std::span<const MessageInLanguage> WindowMessagesGerman();
@@ -50,6 +52,7 @@ std::span<const MessageInLanguage> ChemMessagesEnglish();
 std::span<const MessageInLanguage> NameMessagesEnglish();
 std::span<const MessageInLanguage> FaultMessagesEnglish();
 std::span<const MessageInLanguage> PairMessagesEnglish();
+std::span<const MessageInLanguage> SearchMessagesEnglish();
 std::span<const MessageInLanguage> ExporterMessagesEnglish();
 std::span<const MessageInLanguage> UsageMessagesEnglish();
 std::span<const MessageInLanguage> WindowMessagesEnglish();
@@ -71,18 +74,19 @@ inline constexpr auto kTextsInLanguage = [] {
 std::string_view ChemMessageText(MessageId id, Language language);
 
 // Every table: both languages for checking that each id has one entry, and
-// each language for the look-up.
+// each language for the look-up. The page's build has no exporter's, help's
+// or window's table and looks up its own list (texts_by_id_page.cpp).
 inline constexpr std::span<const MessageEntry> (*kMessageTables[])() = {
-    ChemMessages,  FaultMessages,  NameMessages, PairMessages, ExporterMessages,
-    UsageMessages, WindowMessages, PageMessages, QuizMessages,
+    ChemMessages,     FaultMessages, NameMessages,   PairMessages, SearchMessages,
+    ExporterMessages, UsageMessages, WindowMessages, PageMessages, QuizMessages,
 };
 inline constexpr std::span<const MessageInLanguage> (*kGermanTexts[])() = {
-    ChemMessagesGerman,  FaultMessagesGerman,  NameMessagesGerman, PairMessagesGerman, ExporterMessagesGerman,
-    UsageMessagesGerman, WindowMessagesGerman, PageMessagesGerman, QuizMessagesGerman,
+    ChemMessagesGerman,     FaultMessagesGerman, NameMessagesGerman,   PairMessagesGerman, SearchMessagesGerman,
+    ExporterMessagesGerman, UsageMessagesGerman, WindowMessagesGerman, PageMessagesGerman, QuizMessagesGerman,
 };
 inline constexpr std::span<const MessageInLanguage> (*kEnglishTexts[])() = {
-    ChemMessagesEnglish,  FaultMessagesEnglish,  NameMessagesEnglish, PairMessagesEnglish, ExporterMessagesEnglish,
-    UsageMessagesEnglish, WindowMessagesEnglish, PageMessagesEnglish, QuizMessagesEnglish,
+    ChemMessagesEnglish,     FaultMessagesEnglish, NameMessagesEnglish,   PairMessagesEnglish, SearchMessagesEnglish,
+    ExporterMessagesEnglish, UsageMessagesEnglish, WindowMessagesEnglish, PageMessagesEnglish, QuizMessagesEnglish,
 };
 
 }  // namespace molvana

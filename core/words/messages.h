@@ -123,8 +123,9 @@ enum class MessageId {
     kTypedCharacterUnknown,
     kTypedFormulaUnreadable,
     kTypedFormulaNoMolecule,
-    // The pair's headings, file name and spoken descriptions
-    // (messages_pair.cpp).
+    kNameOutsideNotation,
+    // The pair's headings, file name, spoken descriptions and the
+    // Steckbrief's name line (messages_pair.cpp).
     kPairHeading,
     kPairHeadingWithFacts,
     kPairFileName,
@@ -137,6 +138,13 @@ enum class MessageId {
     kSpokenClasses,
     kSpokenDoubleBond,
     kSpokenTripleBond,
+    kFactsIupacName,
+    // The search field's, the window's and the page's alike
+    // (messages_search.cpp).
+    kNoMatches,
+    kOneMatch,
+    kMatches,
+    kSearchHint,
     // The exporter's command line and the errors of every front end
     // (messages_exporter.cpp; the help text in messages_usage.cpp).
     kFormulaEmpty,
@@ -166,7 +174,6 @@ enum class MessageId {
     kAllStopped,
     kNoCompoundNamed,
     kNoCompoundNamedDidYouMean,
-    kNameOutsideNotation,
     kCaptionWithoutPicture,
     kUnknownCaption,
     kNameFitsSeveral,
@@ -195,17 +202,12 @@ enum class MessageId {
     kSecondFormulaWarning,
     kFormulaUnreadable,
     kFormulaWarning,
-    kFactsIupacName,
     kFactsMolecularFormula,
     kFactsMolarMass,
     kFactsClasses,
     kSystemErrorNumber,
     kUsage,
-    // The window's, some the page's too (messages_window.cpp).
-    kNoMatches,
-    kOneMatch,
-    kMatches,
-    kSearchHint,
+    // The window's own (messages_window.cpp).
     kSearchTitle,
     kSearchPlaceholder,
     kSearchFieldName,
