@@ -18,7 +18,7 @@ namespace molvana {
 enum class Language { kGerman, kEnglish };
 
 enum class MessageId {
-    // The compound facts and relations (messages_chem.cpp).
+    // The compound classes (messages_classes.cpp).
     kClassAlkane,
     kClassAlkene,
     kClassAlkyne,
@@ -39,6 +39,7 @@ enum class MessageId {
     kClassAzoCompound,
     kClassThiol,
     kClassAminoAcid,
+    // The compound facts and relations (messages_chem.cpp).
     kNoClass,
     kFormulaUndetermined,
     kRelationSame,
@@ -145,8 +146,8 @@ enum class MessageId {
     kOneMatch,
     kMatches,
     kSearchHint,
-    // The exporter's command line and the errors of every front end
-    // (messages_exporter.cpp; the help text in messages_usage.cpp).
+    // The exporter's command line and worksheet, and the errors of every
+    // front end (messages_exporter.cpp; the help text in messages_usage.cpp).
     kFormulaEmpty,
     kOptionNeedsValue,
     kOptionGivenTwice,
@@ -205,6 +206,14 @@ enum class MessageId {
     kFactsMolecularFormula,
     kFactsMolarMass,
     kFactsClasses,
+    kQuizFormat,
+    kQuizOptionWithoutQuiz,
+    kQuizTakesNoOption,
+    kWorksheetTitle,
+    kWorksheetNameLine,
+    kWorksheetAnswerLine,
+    kWorksheetAnswers,
+    kWorksheetSet,
     kSystemErrorNumber,
     kUsage,
     // The window's own (messages_window.cpp).
@@ -282,7 +291,7 @@ enum class MessageId {
     kPresentationUpperNext,
     kPresentationLowerPrevious,
     kPresentationLowerNext,
-    // Questions for practice, their sets and the worksheet (messages_quiz.cpp).
+    // Questions for practice and their sets (messages_quiz.cpp).
     kQuizPromptName,
     kQuizPromptNameChoice,
     kQuizPromptStructure,
@@ -339,14 +348,6 @@ enum class MessageId {
     kQuizSetTooManyParts,
     kQuizNotALink,
     kQuizSeedOutOfRange,
-    kQuizFormat,
-    kQuizOptionWithoutQuiz,
-    kQuizTakesNoOption,
-    kWorksheetTitle,
-    kWorksheetNameLine,
-    kWorksheetAnswerLine,
-    kWorksheetAnswers,
-    kWorksheetSet,
     kPracticeQuestionOf,
     kPracticeRight,
     kPracticeWrong,

@@ -1,5 +1,5 @@
-// The exporter's command line and the errors of writing pictures and files,
-// which the window shows too.
+// The exporter's command line, its worksheet, and the errors of writing
+// pictures and files, which the window shows too.
 #include "core/words/message_table.h"
 
 namespace molvana {
@@ -115,6 +115,16 @@ constexpr MessageEntry kEntries[] = {
     {kFactsMolecularFormula, "molecular formula: %1", "Summenformel: %1"},
     {kFactsMolarMass, "molar mass: %1", "Molare Masse: %1"},
     {kFactsClasses, "compound classes: %1", "Stoffklassen: %1"},
+    // The --quiz option and its worksheet.
+    {kQuizFormat, "--quiz writes json or pdf, not %1", "--quiz schreibt json oder pdf, nicht %1"},
+    {kQuizOptionWithoutQuiz, "%1 is for --quiz", "%1 gilt nur f\u00FCr --quiz"},
+    {kQuizTakesNoOption, "--quiz takes no %1", "--quiz nimmt kein %1"},
+    {kWorksheetTitle, "Practice: %1 questions", "\u00DCbungsblatt: %1 Fragen"},
+    {kWorksheetNameLine, "Name: ____________________   Date: ____________",
+     "Name: ____________________   Datum: ____________"},
+    {kWorksheetAnswerLine, "Answer: ______________________________", "Antwort: ______________________________"},
+    {kWorksheetAnswers, "Answers", "L\u00F6sungen"},
+    {kWorksheetSet, "Set %1, seed %2", "Satz %1, Startwert %2"},
     // %1: the error number the system gave.
     {kSystemErrorNumber, "error %1", "Systemfehler Nr. %1"},
 };

@@ -2,7 +2,7 @@
 // shows. The exporter's, its help's and the window's tables are not built
 // into the page (CMakeLists.txt); a request in English is answered in
 // German. The compound classes' English names, which a quiz topic may give,
-// come from ChemMessageText.
+// come from ClassNameText.
 #include "core/words/texts_by_id.h"
 
 namespace molvana {
@@ -10,8 +10,8 @@ namespace molvana {
 namespace {
 
 constexpr std::span<const MessageInLanguage> (*kPageTables[])() = {
-    ChemMessagesGerman,   FaultMessagesGerman, NameMessagesGerman, PairMessagesGerman,
-    SearchMessagesGerman, PageMessagesGerman,  QuizMessagesGerman,
+    ClassMessagesGerman, ChemMessagesGerman,   FaultMessagesGerman, NameMessagesGerman,
+    PairMessagesGerman,  SearchMessagesGerman, PageMessagesGerman,  QuizMessagesGerman,
 };
 
 }  // namespace
