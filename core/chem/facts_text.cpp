@@ -36,26 +36,26 @@ std::string MassText(int64_t hundredths, Language language) {
 
 std::string_view ClassName(CompoundClass c, Language language) {
     switch (c) {
-        case CompoundClass::kAlkane: return ChemMessageText(MessageId::kClassAlkane, language);
-        case CompoundClass::kAlkene: return ChemMessageText(MessageId::kClassAlkene, language);
-        case CompoundClass::kAlkyne: return ChemMessageText(MessageId::kClassAlkyne, language);
-        case CompoundClass::kAromatic: return ChemMessageText(MessageId::kClassAromatic, language);
-        case CompoundClass::kHalide: return ChemMessageText(MessageId::kClassHalide, language);
-        case CompoundClass::kAlcohol: return ChemMessageText(MessageId::kClassAlcohol, language);
-        case CompoundClass::kPhenol: return ChemMessageText(MessageId::kClassPhenol, language);
-        case CompoundClass::kEther: return ChemMessageText(MessageId::kClassEther, language);
-        case CompoundClass::kAldehyde: return ChemMessageText(MessageId::kClassAldehyde, language);
-        case CompoundClass::kKetone: return ChemMessageText(MessageId::kClassKetone, language);
-        case CompoundClass::kCarboxylicAcid: return ChemMessageText(MessageId::kClassCarboxylicAcid, language);
-        case CompoundClass::kEster: return ChemMessageText(MessageId::kClassEster, language);
-        case CompoundClass::kAnhydride: return ChemMessageText(MessageId::kClassAnhydride, language);
-        case CompoundClass::kPeroxyAcid: return ChemMessageText(MessageId::kClassPeroxyAcid, language);
-        case CompoundClass::kAmine: return ChemMessageText(MessageId::kClassAmine, language);
-        case CompoundClass::kAmide: return ChemMessageText(MessageId::kClassAmide, language);
-        case CompoundClass::kNitrile: return ChemMessageText(MessageId::kClassNitrile, language);
-        case CompoundClass::kAzoCompound: return ChemMessageText(MessageId::kClassAzoCompound, language);
-        case CompoundClass::kThiol: return ChemMessageText(MessageId::kClassThiol, language);
-        case CompoundClass::kAminoAcid: return ChemMessageText(MessageId::kClassAminoAcid, language);
+        case CompoundClass::kAlkane: return ClassNameText(MessageId::kClassAlkane, language);
+        case CompoundClass::kAlkene: return ClassNameText(MessageId::kClassAlkene, language);
+        case CompoundClass::kAlkyne: return ClassNameText(MessageId::kClassAlkyne, language);
+        case CompoundClass::kAromatic: return ClassNameText(MessageId::kClassAromatic, language);
+        case CompoundClass::kHalide: return ClassNameText(MessageId::kClassHalide, language);
+        case CompoundClass::kAlcohol: return ClassNameText(MessageId::kClassAlcohol, language);
+        case CompoundClass::kPhenol: return ClassNameText(MessageId::kClassPhenol, language);
+        case CompoundClass::kEther: return ClassNameText(MessageId::kClassEther, language);
+        case CompoundClass::kAldehyde: return ClassNameText(MessageId::kClassAldehyde, language);
+        case CompoundClass::kKetone: return ClassNameText(MessageId::kClassKetone, language);
+        case CompoundClass::kCarboxylicAcid: return ClassNameText(MessageId::kClassCarboxylicAcid, language);
+        case CompoundClass::kEster: return ClassNameText(MessageId::kClassEster, language);
+        case CompoundClass::kAnhydride: return ClassNameText(MessageId::kClassAnhydride, language);
+        case CompoundClass::kPeroxyAcid: return ClassNameText(MessageId::kClassPeroxyAcid, language);
+        case CompoundClass::kAmine: return ClassNameText(MessageId::kClassAmine, language);
+        case CompoundClass::kAmide: return ClassNameText(MessageId::kClassAmide, language);
+        case CompoundClass::kNitrile: return ClassNameText(MessageId::kClassNitrile, language);
+        case CompoundClass::kAzoCompound: return ClassNameText(MessageId::kClassAzoCompound, language);
+        case CompoundClass::kThiol: return ClassNameText(MessageId::kClassThiol, language);
+        case CompoundClass::kAminoAcid: return ClassNameText(MessageId::kClassAminoAcid, language);
     }
     return {};
 }

@@ -1,7 +1,6 @@
 #include "core/names/namer_chain.h"
 
 #include <algorithm>
-#include <functional>
 #include <tuple>
 
 namespace molvana::names {
@@ -10,7 +9,20 @@ using chem::BondOrder;
 
 namespace {
 
-using Eligible = std::function<bool(uint32_t)>;
+// Which carbons a chain may take: a reference to a test the caller keeps,
+// with nothing copied and no type information linked (std::function brings
+// both into the page's WebAssembly).
+class Eligible {
+public:
+    template <typename Test>
+    explicit Eligible(const Test& test)
+        : test_(&test), call_([](const void* t, uint32_t atom) { return (*static_cast<const Test*>(t))(atom); }) {}
+    bool operator()(uint32_t atom) const { return call_(test_, atom); }
+
+private:
+    const void* test_;
+    bool (*call_)(const void*, uint32_t);
+};
 
 // The eligible carbons bonded to `atom` by a chain bond.
 std::vector<uint32_t> ChainNeighbours(const Analysis& analysis, uint32_t atom, const Eligible& eligible) {
@@ -182,7 +194,8 @@ std::string_view SuffixWord(GroupClass group) {
 }  // namespace
 
 std::optional<ChainReading> BestParentChain(const Analysis& analysis) {
-    const Eligible eligible = [&](uint32_t a) { return analysis.ChainCarbon(a); };
+    const auto chainCarbon = [&](uint32_t a) { return analysis.ChainCarbon(a); };
+    const Eligible eligible(chainCarbon);
     std::vector<std::vector<uint32_t>> chains;
     for (uint32_t a = 0; a < analysis.molecule().atoms.size(); ++a)
         if (eligible(a) && ChainNeighbours(analysis, a, eligible).size() <= 1)
@@ -191,11 +204,12 @@ std::optional<ChainReading> BestParentChain(const Analysis& analysis) {
 }
 
 std::optional<ChainReading> BestSubstituentChain(const Analysis& analysis, uint32_t atom, uint32_t from) {
-    const Eligible eligible = [&](uint32_t a) {
+    const auto openCarbon = [&](uint32_t a) {
         if (a == from || !analysis.IsCarbon(a) || analysis.atom(a).aromatic) return false;
         const CarbonRole role = analysis.role(a);
         return role == CarbonRole::kPlain || role == CarbonRole::kAldehyde || role == CarbonRole::kKetone;
     };
+    const Eligible eligible(openCarbon);
     std::vector<std::vector<uint32_t>> chains;
     ChainsFrom(analysis, atom, eligible, false, chains);
     return Best(analysis, chains, from, false);

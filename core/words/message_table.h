@@ -24,10 +24,12 @@ struct MessageInLanguage {
 };
 
 // Each part's table, every entry in both languages (messages_*.cpp).
+std::span<const MessageEntry> ClassMessages();
 std::span<const MessageEntry> ChemMessages();
 std::span<const MessageEntry> NameMessages();
 std::span<const MessageEntry> FaultMessages();
 std::span<const MessageEntry> PairMessages();
+std::span<const MessageEntry> SearchMessages();
 std::span<const MessageEntry> ExporterMessages();
 std::span<const MessageEntry> UsageMessages();
 std::span<const MessageEntry> WindowMessages();
@@ -37,19 +39,23 @@ std::span<const MessageEntry> QuizMessages();
 // Each part's texts in one language, as arrays of their own that
 // kTextsInLanguage makes from the table at compile time: a build that looks
 // up German alone (the page) links no English text.
+std::span<const MessageInLanguage> ClassMessagesGerman();
 std::span<const MessageInLanguage> ChemMessagesGerman();
 std::span<const MessageInLanguage> NameMessagesGerman();
 std::span<const MessageInLanguage> FaultMessagesGerman();
 std::span<const MessageInLanguage> PairMessagesGerman();
+std::span<const MessageInLanguage> SearchMessagesGerman();
 std::span<const MessageInLanguage> ExporterMessagesGerman();
 std::span<const MessageInLanguage> UsageMessagesGerman();
 std::span<const MessageInLanguage> WindowMessagesGerman();
 std::span<const MessageInLanguage> PageMessagesGerman();
 std::span<const MessageInLanguage> QuizMessagesGerman();
+std::span<const MessageInLanguage> ClassMessagesEnglish();
 std::span<const MessageInLanguage> ChemMessagesEnglish();
 std::span<const MessageInLanguage> NameMessagesEnglish();
 std::span<const MessageInLanguage> FaultMessagesEnglish();
 std::span<const MessageInLanguage> PairMessagesEnglish();
+std::span<const MessageInLanguage> SearchMessagesEnglish();
 std::span<const MessageInLanguage> ExporterMessagesEnglish();
 std::span<const MessageInLanguage> UsageMessagesEnglish();
 std::span<const MessageInLanguage> WindowMessagesEnglish();
@@ -64,25 +70,28 @@ inline constexpr auto kTextsInLanguage = [] {
     return texts;
 }();
 
-// A message of the compound facts' part (messages_chem.cpp), looked up in
-// that part's table alone: class names are read back in either language
-// (the quiz's topic "klasse:alcohol"), and this takes no other part's
-// English with it into a build that shows German alone.
-std::string_view ChemMessageText(MessageId id, Language language);
+// A compound class's name (messages_classes.cpp), looked up in that table
+// alone: class names are read back in either language (the quiz's topic
+// "klasse:alcohol"), and this takes no other part's English with it into a
+// build that shows German alone.
+std::string_view ClassNameText(MessageId id, Language language);
 
 // Every table: both languages for checking that each id has one entry, and
-// each language for the look-up.
+// each language for the look-up. The page's build has no exporter's, help's
+// or window's table and looks up its own list (texts_by_id_page.cpp).
 inline constexpr std::span<const MessageEntry> (*kMessageTables[])() = {
-    ChemMessages,  FaultMessages,  NameMessages, PairMessages, ExporterMessages,
-    UsageMessages, WindowMessages, PageMessages, QuizMessages,
+    ClassMessages,    ChemMessages,  FaultMessages,  NameMessages, PairMessages, SearchMessages,
+    ExporterMessages, UsageMessages, WindowMessages, PageMessages, QuizMessages,
 };
 inline constexpr std::span<const MessageInLanguage> (*kGermanTexts[])() = {
-    ChemMessagesGerman,  FaultMessagesGerman,  NameMessagesGerman, PairMessagesGerman, ExporterMessagesGerman,
-    UsageMessagesGerman, WindowMessagesGerman, PageMessagesGerman, QuizMessagesGerman,
+    ClassMessagesGerman,  ChemMessagesGerman,   FaultMessagesGerman,    NameMessagesGerman,
+    PairMessagesGerman,   SearchMessagesGerman, ExporterMessagesGerman, UsageMessagesGerman,
+    WindowMessagesGerman, PageMessagesGerman,   QuizMessagesGerman,
 };
 inline constexpr std::span<const MessageInLanguage> (*kEnglishTexts[])() = {
-    ChemMessagesEnglish,  FaultMessagesEnglish,  NameMessagesEnglish, PairMessagesEnglish, ExporterMessagesEnglish,
-    UsageMessagesEnglish, WindowMessagesEnglish, PageMessagesEnglish, QuizMessagesEnglish,
+    ClassMessagesEnglish,  ChemMessagesEnglish,   FaultMessagesEnglish,    NameMessagesEnglish,
+    PairMessagesEnglish,   SearchMessagesEnglish, ExporterMessagesEnglish, UsageMessagesEnglish,
+    WindowMessagesEnglish, PageMessagesEnglish,   QuizMessagesEnglish,
 };
 
 }  // namespace molvana

@@ -19,8 +19,8 @@ std::string_view MessageText(MessageId id, Language language) {
     return Lookup(language == Language::kGerman ? GermanTextsById() : EnglishTextsById(), id);
 }
 
-std::string_view ChemMessageText(MessageId id, Language language) {
-    const auto table = language == Language::kGerman ? ChemMessagesGerman() : ChemMessagesEnglish();
+std::string_view ClassNameText(MessageId id, Language language) {
+    const auto table = language == Language::kGerman ? ClassMessagesGerman() : ClassMessagesEnglish();
     for (const MessageInLanguage& entry : table)
         if (entry.id == id) return entry.text;
     return {};

@@ -18,7 +18,7 @@ namespace molvana {
 enum class Language { kGerman, kEnglish };
 
 enum class MessageId {
-    // The compound facts and relations (messages_chem.cpp).
+    // The compound classes (messages_classes.cpp).
     kClassAlkane,
     kClassAlkene,
     kClassAlkyne,
@@ -39,6 +39,7 @@ enum class MessageId {
     kClassAzoCompound,
     kClassThiol,
     kClassAminoAcid,
+    // The compound facts and relations (messages_chem.cpp).
     kNoClass,
     kFormulaUndetermined,
     kRelationSame,
@@ -123,8 +124,9 @@ enum class MessageId {
     kTypedCharacterUnknown,
     kTypedFormulaUnreadable,
     kTypedFormulaNoMolecule,
-    // The pair's headings, file name and spoken descriptions
-    // (messages_pair.cpp).
+    kNameOutsideNotation,
+    // The pair's headings, file name, spoken descriptions and the
+    // Steckbrief's name line (messages_pair.cpp).
     kPairHeading,
     kPairHeadingWithFacts,
     kPairFileName,
@@ -137,8 +139,15 @@ enum class MessageId {
     kSpokenClasses,
     kSpokenDoubleBond,
     kSpokenTripleBond,
-    // The exporter's command line and the errors of every front end
-    // (messages_exporter.cpp; the help text in messages_usage.cpp).
+    kFactsIupacName,
+    // The search field's, the window's and the page's alike
+    // (messages_search.cpp).
+    kNoMatches,
+    kOneMatch,
+    kMatches,
+    kSearchHint,
+    // The exporter's command line and worksheet, and the errors of every
+    // front end (messages_exporter.cpp; the help text in messages_usage.cpp).
     kFormulaEmpty,
     kOptionNeedsValue,
     kOptionGivenTwice,
@@ -166,7 +175,6 @@ enum class MessageId {
     kAllStopped,
     kNoCompoundNamed,
     kNoCompoundNamedDidYouMean,
-    kNameOutsideNotation,
     kCaptionWithoutPicture,
     kUnknownCaption,
     kNameFitsSeveral,
@@ -195,17 +203,20 @@ enum class MessageId {
     kSecondFormulaWarning,
     kFormulaUnreadable,
     kFormulaWarning,
-    kFactsIupacName,
     kFactsMolecularFormula,
     kFactsMolarMass,
     kFactsClasses,
+    kQuizFormat,
+    kQuizOptionWithoutQuiz,
+    kQuizTakesNoOption,
+    kWorksheetTitle,
+    kWorksheetNameLine,
+    kWorksheetAnswerLine,
+    kWorksheetAnswers,
+    kWorksheetSet,
     kSystemErrorNumber,
     kUsage,
-    // The window's, some the page's too (messages_window.cpp).
-    kNoMatches,
-    kOneMatch,
-    kMatches,
-    kSearchHint,
+    // The window's own (messages_window.cpp).
     kSearchTitle,
     kSearchPlaceholder,
     kSearchFieldName,
@@ -280,7 +291,7 @@ enum class MessageId {
     kPresentationUpperNext,
     kPresentationLowerPrevious,
     kPresentationLowerNext,
-    // Questions for practice, their sets and the worksheet (messages_quiz.cpp).
+    // Questions for practice and their sets (messages_quiz.cpp).
     kQuizPromptName,
     kQuizPromptNameChoice,
     kQuizPromptStructure,
@@ -337,14 +348,6 @@ enum class MessageId {
     kQuizSetTooManyParts,
     kQuizNotALink,
     kQuizSeedOutOfRange,
-    kQuizFormat,
-    kQuizOptionWithoutQuiz,
-    kQuizTakesNoOption,
-    kWorksheetTitle,
-    kWorksheetNameLine,
-    kWorksheetAnswerLine,
-    kWorksheetAnswers,
-    kWorksheetSet,
     kPracticeQuestionOf,
     kPracticeRight,
     kPracticeWrong,

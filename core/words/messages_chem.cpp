@@ -1,5 +1,5 @@
 // The compound facts and the relation of two compounds, as a lesson words
-// them: the class names are those of the German lesson.
+// them (the class names in messages_classes.cpp).
 #include "core/words/message_table.h"
 
 namespace molvana {
@@ -9,26 +9,6 @@ namespace {
 using enum MessageId;
 
 constexpr MessageEntry kEntries[] = {
-    {kClassAlkane, "alkane", "Alkan"},
-    {kClassAlkene, "alkene", "Alken"},
-    {kClassAlkyne, "alkyne", "Alkin"},
-    {kClassAromatic, "aromatic compound", "Aromat"},
-    {kClassHalide, "halogen compound", "Halogenverbindung"},
-    {kClassAlcohol, "alcohol", "Alkohol"},
-    {kClassPhenol, "phenol", "Phenol"},
-    {kClassEther, "ether", "Ether"},
-    {kClassThiol, "thiol", "Thiol"},
-    {kClassAldehyde, "aldehyde", "Aldehyd"},
-    {kClassKetone, "ketone", "Keton"},
-    {kClassCarboxylicAcid, "carboxylic acid", "Carbons\u00E4ure"},
-    {kClassEster, "ester", "Ester"},
-    {kClassAnhydride, "anhydride", "Anhydrid"},
-    {kClassPeroxyAcid, "peroxy acid", "Peroxycarbons\u00E4ure"},
-    {kClassAmine, "amine", "Amin"},
-    {kClassAmide, "amide", "Amid"},
-    {kClassNitrile, "nitrile", "Nitril"},
-    {kClassAzoCompound, "azo compound", "Azoverbindung"},
-    {kClassAminoAcid, "amino acid", "Aminos\u00E4ure"},
     {kNoClass, "no compound class", "keine Stoffklasse"},
     {kFormulaUndetermined, "molecular formula cannot be determined", "Summenformel nicht bestimmbar"},
     {kRelationSame, "the same compound", "dieselbe Verbindung"},

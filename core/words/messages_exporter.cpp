@@ -1,5 +1,5 @@
-// The exporter's command line and the errors of writing pictures and files,
-// which the window shows too.
+// The exporter's command line, its worksheet, and the errors of writing
+// pictures and files, which the window shows too.
 #include "core/words/message_table.h"
 
 namespace molvana {
@@ -56,8 +56,6 @@ constexpr MessageEntry kEntries[] = {
      "--caption gilt nur für --formula, --name, --pair und --pair-formula"},
     {kUnknownCaption, "unknown caption %1; give formula or condensed",
      "unbekannte Beschriftung %1; bitte formula oder condensed angeben"},
-    {kNameOutsideNotation, "%1 names a molecule outside the catalogue that the formula notation cannot write: %2",
-     "%1 bezeichnet ein Molekül außerhalb des Katalogs, das die Formelschreibweise nicht schreiben kann: %2"},
     {kNameFitsSeveral,
      "%1 fits %2 compounds of the catalogue: %3; give one whole name ('molvana-draw --list' lists all names)",
      "%1 passt auf %2 Verbindungen des Katalogs: %3; bitte einen ganzen Namen angeben ('molvana-draw --list' zeigt "
@@ -114,10 +112,19 @@ constexpr MessageEntry kEntries[] = {
     {kFormulaUnreadable, "the formula cannot be read: %1", "die Formel ist nicht lesbar: %1"},
     {kFormulaWarning, "warning: %1; the formula is drawn as written",
      "Warnung: %1; die Formel wird gezeichnet, wie sie dasteht"},
-    {kFactsIupacName, "IUPAC name: %1", "IUPAC-Name: %1"},
     {kFactsMolecularFormula, "molecular formula: %1", "Summenformel: %1"},
     {kFactsMolarMass, "molar mass: %1", "Molare Masse: %1"},
     {kFactsClasses, "compound classes: %1", "Stoffklassen: %1"},
+    // The --quiz option and its worksheet.
+    {kQuizFormat, "--quiz writes json or pdf, not %1", "--quiz schreibt json oder pdf, nicht %1"},
+    {kQuizOptionWithoutQuiz, "%1 is for --quiz", "%1 gilt nur f\u00FCr --quiz"},
+    {kQuizTakesNoOption, "--quiz takes no %1", "--quiz nimmt kein %1"},
+    {kWorksheetTitle, "Practice: %1 questions", "\u00DCbungsblatt: %1 Fragen"},
+    {kWorksheetNameLine, "Name: ____________________   Date: ____________",
+     "Name: ____________________   Datum: ____________"},
+    {kWorksheetAnswerLine, "Answer: ______________________________", "Antwort: ______________________________"},
+    {kWorksheetAnswers, "Answers", "L\u00F6sungen"},
+    {kWorksheetSet, "Set %1, seed %2", "Satz %1, Startwert %2"},
     // %1: the error number the system gave.
     {kSystemErrorNumber, "error %1", "Systemfehler Nr. %1"},
 };

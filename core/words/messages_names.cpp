@@ -114,6 +114,8 @@ constexpr MessageEntry kEntries[] = {
     {kTypedFormulaUnreadable, "The formula cannot be read: %1", "Die Formel ist nicht lesbar: %1"},
     // %1: the reader's fault: the string reads as groups whose bonds do not add up.
     {kTypedFormulaNoMolecule, "The formula makes no molecule: %1", "Die Formel ergibt kein Molek\u00FCl: %1"},
+    {kNameOutsideNotation, "%1 names a molecule outside the catalogue that the formula notation cannot write: %2",
+     "%1 bezeichnet ein Molekül außerhalb des Katalogs, das die Formelschreibweise nicht schreiben kann: %2"},
 };
 
 }  // namespace

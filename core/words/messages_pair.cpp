@@ -22,6 +22,7 @@ constexpr MessageEntry kEntries[] = {
     {kSpokenClasses, "compound classes %1", "Stoffklassen %1"},
     {kSpokenDoubleBond, "double bond", "Doppelbindung"},
     {kSpokenTripleBond, "triple bond", "Dreifachbindung"},
+    {kFactsIupacName, "IUPAC name: %1", "IUPAC-Name: %1"},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The window's and the page's own words.
+// The window's own words.
 #include "core/words/message_table.h"
 
 namespace molvana {
@@ -8,10 +8,6 @@ namespace {
 using enum MessageId;
 
 constexpr MessageEntry kEntries[] = {
-    {kNoMatches, "No matches", "Keine Treffer"},
-    {kOneMatch, "1 match", "1 Treffer"},
-    {kMatches, "%1 matches", "%1 Treffer"},
-    {kSearchHint, "Type part of the name or of the formula.", "Tippen Sie einen Teil des Namens oder der Formel."},
     {kSearchTitle, "Search", "Suche"},
     {kSearchPlaceholder, "Name or formula, e.g. Essigs\u00E4ure, COOH, C#C",
      "Name oder Formel, z. B. Essigs\u00E4ure, COOH, C#C"},

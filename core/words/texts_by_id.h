@@ -24,7 +24,7 @@ TextsById CollectTexts() {
 // The texts the program shows, by id: every part's in each language
 // (texts_by_id.cpp); in the page's build (texts_by_id_page.cpp) German
 // alone, so that the page carries no English text, and without the
-// exporter's help.
+// exporter's, its help's and the window's tables.
 const TextsById& GermanTextsById();
 const TextsById& EnglishTextsById();
 

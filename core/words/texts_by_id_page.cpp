@@ -1,20 +1,18 @@
-// The page's texts: German alone, and without the exporter's help
-// (messages_usage.cpp), which the page never shows; a request in English is
-// answered in German. The compound classes' English names, which a quiz
-// topic may give, come from ChemMessageText.
+// The page's texts: German alone, from the tables of the parts the page
+// shows. The exporter's, its help's and the window's tables are not built
+// into the page (CMakeLists.txt); a request in English is answered in
+// German. The compound classes' English names, which a quiz topic may give,
+// come from ClassNameText.
 #include "core/words/texts_by_id.h"
 
 namespace molvana {
 
 namespace {
 
-constexpr auto kPageTables = [] {
-    std::array<std::span<const MessageInLanguage> (*)(), std::size(kGermanTexts) - 1> tables{};
-    size_t n = 0;
-    for (auto table : kGermanTexts)
-        if (table != UsageMessagesGerman) tables[n++] = table;
-    return tables;
-}();
+constexpr std::span<const MessageInLanguage> (*kPageTables[])() = {
+    ClassMessagesGerman, ChemMessagesGerman,   FaultMessagesGerman, NameMessagesGerman,
+    PairMessagesGerman,  SearchMessagesGerman, PageMessagesGerman,  QuizMessagesGerman,
+};
 
 }  // namespace
 

@@ -139,6 +139,23 @@ test('the pair texts are worded as the window words them', () => {
     'Ethanol (oben): C₂H₆O, 46,07 g/mol, Alkohol');
 });
 
+// Every message the page can ask for, by the binding's list of names and
+// by each name the page's scripts give say(), has its German text in the
+// page's build, which carries only the tables of the parts the page shows.
+test('every message the page can ask for has its German text', () => {
+  const source = (path) => readFileSync(new URL(path, import.meta.url), 'utf8');
+  const bound = [...source('../binding/bindings.cpp').matchAll(/\.value\("(k\w+)"/g)].map((match) => match[1]);
+  const scripts = readdirSync(new URL('../page/js/', import.meta.url)).filter((file) => file.endsWith('.js'));
+  const asked = scripts.flatMap((file) => [...source(`../page/js/${file}`).matchAll(/'(k[A-Z]\w+)'/g)]
+    .map((match) => match[1]));
+  assert.ok(bound.length > 20 && asked.includes('kSearchHint'));
+  const args = ['1', '2', '3', '4', '5', '6', '7', '8', '9'];
+  const unsaid = [...new Set([...bound, ...asked])]
+    .filter((name) => core.MessageId[name] === undefined || core.message(core.MessageId[name], args) === '');
+  assert.deepEqual(unsaid, []);
+  assert.equal(core.message(core.MessageId.kMatches, ['3']), '3 Treffer');
+});
+
 test('the lists sort as a German reader does, as the window does', () => {
   const names = ['Zimt', 'Äpfel', 'butan', 'Benzol', '2-Butanol', 'Bar', 'Bär', 'Ethan'];
   assert.deepEqual(germanListOrder(names).map((row) => names[row]),
