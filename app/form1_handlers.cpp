@@ -88,9 +88,9 @@ void TForm1::PaintBox1Paint(QObject*) {
         DrawDrawingArea(canvas, shown.upper.formula, shown.lower.formula, width, height, factSheet_->Shown(),
                         shown.upper.name, shown.lower.name, captionSwitch_->Style());
     };
-    // In the paint event the window's own pixels take the drawing; a change
-    // of selection, or a screen whose pixels a copy would fall between,
-    // draws off-screen and copies.
+    // The first paint draws onto the window's own pixels; every later paint,
+    // a change of selection, or a screen whose pixels a copy would fall
+    // between, draws off-screen and copies.
     if (PaintBox1->DrawInPlace(draw)) return;
     Bitmap bitmap(width, height, PaintBox1->devicePixelRatioF());
     draw(bitmap.Canvas());

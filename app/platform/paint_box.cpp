@@ -29,7 +29,8 @@ bool PaintBox::DrawInPlace(const std::function<void(QtCanvas&)>& draw) {
     // Logical coordinates are whole numbers, so at a whole-numbered ratio
     // every one of them falls on a device pixel, as the copy's would.
     const qreal ratio = devicePixelRatioF();
-    if (!painting_ || ratio != std::floor(ratio)) return false;
+    if (!painting_ || drawnInPlace_ || ratio != std::floor(ratio)) return false;
+    drawnInPlace_ = true;
     QPainter(this).fillRect(rect(), Qt::white);
     QtCanvas canvas(this);
     draw(canvas);

@@ -23,12 +23,15 @@ public:
 
     void Draw(int x, int y, const QImage& picture);
 
-    // During the paint event, where a picture's device pixels would land on
-    // whole device pixels of the window: whitens the area and lets `draw`
-    // paint onto it directly, with the area's size in logical pixels, which
-    // gives the pixels a copied picture would without making one. Returns
-    // false, drawing nothing, anywhere else; the caller then copies a picture.
-    // Should `draw` throw, the area is left white.
+    // During the first paint event, where a picture's device pixels would
+    // land on whole device pixels of the window: whitens the area and lets
+    // `draw` paint onto it directly, with the area's size in logical pixels,
+    // which gives the pixels a copied picture would without making one, so
+    // the window opens without an off-screen bitmap. Returns false, drawing
+    // nothing, anywhere else and at every later paint; the caller then copies
+    // a picture, whose labels and rings the canvas can copy from earlier
+    // paints instead of drawing them again. Should `draw` throw, the area is
+    // left white.
     bool DrawInPlace(const std::function<void(QtCanvas&)>& draw);
 
     // How many pictures have reached the paint box so far.
@@ -39,6 +42,7 @@ protected:
 
 private:
     bool painting_ = false;  // set while OnPaint runs in the paint event
+    bool drawnInPlace_ = false;
     const QImage* pending_ = nullptr;
     QPoint pendingAt_;
     int copiesShown_ = 0;
