@@ -1,5 +1,7 @@
 // What the page tests share: a headless Chromium for the file, a scratch
-// folder, links to a pair, and what the page shows.
+// folder, links to a pair, and what the page shows. All but useBrowser ask
+// the page only through evaluate and the keyboard, so the engine tests use
+// them in Firefox and WebKit too.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -36,7 +38,8 @@ export function shown(page) {
   }));
 }
 
-export const listedNames = (page) => page.$$eval('#upper-list .option', (options) => options.map((o) => o.textContent));
+export const listedNames = (page) => page.evaluate(
+  () => [...document.querySelectorAll('#upper-list .option')].map((option) => option.textContent));
 
 export async function press(page, key, modifier) {
   if (modifier) await page.keyboard.down(modifier);

@@ -53,7 +53,10 @@ function near(picture, x, y, test, slack = 1) {
 }
 
 // The differences, described; none when both show the same strokes.
-export function strokeDifferences(expected, actual, svg) {
+// `textApart` lists boxes ({left, top, right, bottom}) of words whose
+// letters an engine may space otherwise (it then places them with the
+// font's unhinted advances): their ink is not compared letter by letter.
+export function strokeDifferences(expected, actual, svg, { textApart = [] } = {}) {
   if (expected.width !== actual.width || expected.height !== actual.height) {
     return [`sizes ${expected.width}x${expected.height} and ${actual.width}x${actual.height}`];
   }
@@ -70,7 +73,8 @@ export function strokeDifferences(expected, actual, svg) {
         if (isStroke(picture, i) && !onSomeStroke(shapes, x, y)) {
           note(`${name}: stroke colour at ${x},${y} off every stroke`);
         }
-        if (isInk(picture, i) && !near(other, x, y, isInk, LETTER_SLACK)) {
+        const apart = textApart.some((box) => x >= box.left && x < box.right && y >= box.top && y < box.bottom);
+        if (isInk(picture, i) && !apart && !near(other, x, y, isInk, LETTER_SLACK)) {
           note(`${name}: letter ink at ${x},${y} that the other lacks`);
         }
       }

@@ -1,0 +1,122 @@
+// The page in the engine MOLVANA_ENGINE names (CTest runs it in Firefox
+// ESR and in WebKit; Chromium has the page tests beside it): from file://
+// it draws both panes as molvana-draw does, stroke for stroke on the
+// screen; a click or a key in a list, the link, the field "Eigene
+// Verbindung" and Üben work as they do in Chromium.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { fileUrl } from './browser.mjs';
+import { ENGINE, launchEngine, pictureOf } from './engines.mjs';
+import { listedNames, pairLink, press, shown, waitFor } from './page_helpers.mjs';
+import { decodePng } from './png.mjs';
+import { strokeDifferences } from './strokes.mjs';
+import { coreSays, draw, loadCore, oneFile } from './support.mjs';
+
+const core = await coreSays();
+const quiz = await loadCore();
+let engine;
+before(async () => { engine = await launchEngine(); });
+after(async () => { await engine?.close(); });
+
+// WebKit spaces letters by the font's unhinted advances (as an iPad does),
+// molvana-draw, Chromium and Firefox by the hinted ones: a caption of many
+// letters comes out up to 4 % narrower. Its letters are then not compared
+// one by one; the caption must still end where molvana-draw's ends and
+// be as wide within those 4 %.
+const SPACES_UNHINTED = ENGINE === 'webkit';
+
+// The boxes of the drawing's words (its captions), in its pixels, with
+// room on the left for a narrower spacing.
+const wordBoxes = (page) => page.evaluate(() => {
+  const drawing = document.getElementById('drawing').getBoundingClientRect();
+  return [...document.querySelectorAll('#drawing svg text')].filter((text) => text.textContent.length > 1)
+    .map((text) => {
+      const box = text.getBoundingClientRect();
+      return { left: Math.floor(box.left - drawing.left - 0.05 * box.width) - 2, top: Math.floor(box.top - drawing.top) - 2,
+        right: Math.ceil(box.right - drawing.left) + 2, bottom: Math.ceil(box.bottom - drawing.top) + 2 };
+    });
+});
+
+// The leftmost and rightmost column with ink in the box.
+function inkColumns(picture, box) {
+  const columns = [];
+  for (let y = Math.max(box.top, 0); y < Math.min(box.bottom, picture.height); y += 1) {
+    for (let x = Math.max(box.left, 0); x < Math.min(box.right, picture.width); x += 1) {
+      const i = (y * picture.width + x) * 4;
+      if (picture.rgba[i] < 110 && picture.rgba[i + 1] < 110 && picture.rgba[i + 2] < 110) columns.push(x);
+    }
+  }
+  return [Math.min(...columns), Math.max(...columns)];
+}
+
+// The drawing as the engine put it on the screen, and in the DOM, is
+// molvana-draw's of the pair.
+async function drawsAsMolvanaDraw(page, upper, lower) {
+  const box = await page.evaluate(() => document.getElementById('drawing').getBoundingClientRect().toJSON());
+  assert.ok(Number.isInteger(box.x) && Number.isInteger(box.y), `the drawing lies on whole pixels: ${box.x},${box.y}`);
+  const nativeSvg = (await draw('--pair', upper, lower)).toString('utf8');
+  const [shownSvg, expectedSvg] = await page.evaluate((text) => {
+    const holder = document.createElement('div');
+    holder.innerHTML = text.replace(/^<\?xml[^>]*\?>\s*/, '');
+    return [document.querySelector('#drawing svg').outerHTML, holder.firstElementChild.outerHTML];
+  }, nativeSvg);
+  assert.equal(shownSvg, expectedSvg, `${upper} / ${lower}`);
+  const shot = await pictureOf(page, '#drawing');
+  const native = decodePng(await draw('--pair', upper, lower, '--format', 'png'));
+  const textApart = SPACES_UNHINTED ? await wordBoxes(page) : [];
+  assert.deepEqual(strokeDifferences(native, shot, shownSvg, { textApart }), [], `${ENGINE}: ${upper} / ${lower}`);
+  for (const word of textApart) {
+    const [nativeLeft, nativeRight] = inkColumns(native, word);
+    const [shownLeft, shownRight] = inkColumns(shot, word);
+    const where = `${ENGINE}: the word at ${JSON.stringify(word)}, ink ${shownLeft}-${shownRight} for ${nativeLeft}-${nativeRight}`;
+    assert.ok(Math.abs(shownRight - nativeRight) <= 1, where);
+    assert.ok(Math.abs((shownRight - shownLeft) / (nativeRight - nativeLeft) - 1) <= 0.04, where);
+  }
+}
+
+test(`${ENGINE}: molvana.html opens from file:// and draws the first two rows as molvana-draw does`, async () => {
+  const { page, problems } = await engine.open(fileUrl(oneFile));
+  const names = await listedNames(page);
+  assert.equal(names.length, 466);
+  const state = await shown(page);
+  assert.deepEqual([state.upper, state.lower, state.focus], [names[0], names[1], 'upper-list']);
+  assert.equal(state.description, core.description(names[0], names[1]));
+  await drawsAsMolvanaDraw(page, names[0], names[1]);
+  assert.deepEqual(await problems(), []);
+});
+
+test(`${ENGINE}: a click or a key in a list draws the compound it selects`, async () => {
+  const { page, problems } = await engine.open(pairLink('Ethanol', 'Propan'));
+  const names = await listedNames(page);
+  const last = names.length - 1;
+  const steps = [
+    ['a click on Ethanol in the lower list', () => page.click(`#lower-list-${names.indexOf('Ethanol')}`),
+      ['Ethanol', 'Ethanol']],
+    ['a click on the upper list\'s row', () => page.click('#upper-list [aria-selected="true"]'), ['Ethanol', 'Ethanol']],
+    ['End', () => press(page, 'End'), [names[last], 'Ethanol']],
+    ['ArrowUp', () => press(page, 'ArrowUp'), [names[last - 1], 'Ethanol']],
+    ['Home', () => press(page, 'Home'), [names[0], 'Ethanol']],
+    ['ArrowDown', () => press(page, 'ArrowDown'), [names[1], 'Ethanol']],
+  ];
+  for (const [what, act, [upper, lower]] of steps) {
+    await act();
+    const state = await shown(page);
+    assert.deepEqual([state.upper, state.lower], [upper, lower], what);
+    assert.equal(state.description, core.description(upper, lower), what);
+  }
+  assert.equal((await shown(page)).focus, 'upper-list');
+  await waitFor(async () => (await shown(page)).link === `#oben=${names[1]}&unten=Ethanol`, 'the link to follow');
+  await drawsAsMolvanaDraw(page, names[1], 'Ethanol');
+  assert.deepEqual(await problems(), []);
+});
+
+// CH3-CH2-CH2-CH2-(OH) is the formula string of the row 1-Butanol.
+test(`${ENGINE}: the link draws a name and a formula string of catalogue rows`, async () => {
+  const { page, problems } = await engine.open(pairLink('Butan-2-ol', 'CH3-CH2-CH2-CH2-(OH)'));
+  const state = await shown(page);
+  assert.deepEqual([state.upper, state.lower], ['Butan-2-ol', '1-Butanol']);
+  assert.equal(state.description, core.description('Butan-2-ol', '1-Butanol'));
+  await drawsAsMolvanaDraw(page, 'Butan-2-ol', '1-Butanol');
+  assert.deepEqual(await problems(), []);
+});
