@@ -120,3 +120,81 @@ test(`${ENGINE}: the link draws a name and a formula string of catalogue rows`, 
   await drawsAsMolvanaDraw(page, 'Butan-2-ol', '1-Butanol');
   assert.deepEqual(await problems(), []);
 });
+
+// Types into the field "Eigene Verbindung" in place of what it holds, then Enter.
+async function typeOwn(page, text) {
+  await page.click('#own-field');
+  await page.evaluate(() => document.getElementById('own-field').select());
+  await page.keyboard.type(text);
+  await press(page, 'Enter');
+}
+
+test(`${ENGINE}: the field "Eigene Verbindung" draws a typed name and says in German what it cannot read`, async () => {
+  const { page, problems } = await engine.open(pairLink('Ethanol', 'Propan'));
+  await typeOwn(page, '3-Methylhexan');
+  assert.match((await shown(page)).description, /^oben: 3-Methylhexan, C H 3, /);
+  await waitFor(async () => (await shown(page)).link === '#oben=3-Methylhexan&unten=Propan', 'the link');
+  await drawsAsMolvanaDraw(page, '3-Methylhexan', 'Propan');
+
+  const drawn = await page.evaluate(() => document.getElementById('drawing').innerHTML);
+  const cases = [
+    ['Butan-5-ol', 'Der Name ist nicht lesbar: „5“ an Stelle 7: die Stelle 5 gibt es in einer Kette aus 4 '
+      + 'Kohlenstoffatomen nicht', '5'],
+    ['CH3-CX2-CH3', /^Die Formel ist nicht lesbar: .*an Position 5/, 'CX2'],
+  ];
+  for (const [typed, message, marked] of cases) {
+    await typeOwn(page, typed);
+    const said = await page.evaluate(() => {
+      const field = document.getElementById('own-field');
+      const fault = document.getElementById('own-fault');
+      return { text: fault.textContent, visible: fault.getBoundingClientRect().height > 0,
+        marked: field.value.slice(field.selectionStart, field.selectionEnd), invalid: field.getAttribute('aria-invalid'),
+        drawing: document.getElementById('drawing').innerHTML };
+    });
+    if (typeof message === 'string') assert.equal(said.text, message);
+    else assert.match(said.text, message);
+    assert.deepEqual([said.visible, said.marked, said.invalid], [true, marked, 'true'], typed);
+    assert.equal(said.drawing, drawn, typed);
+    assert.equal((await shown(page)).link, '#oben=3-Methylhexan&unten=Propan');
+  }
+  assert.deepEqual(await problems(), []);
+});
+
+test(`${ENGINE}: Üben opens from its button with the set chooser, and a round's link is answered, checked and scored`, async () => {
+  const opened = await engine.open(pairLink('Ethanol', 'Propan'));
+  await opened.page.click('#practice-button');
+  assert.equal(await opened.page.evaluate(() => document.getElementById('practice-chooser').hidden), false);
+  await opened.page.click('#practice-chooser button[type="submit"]');
+  const question = await opened.page.evaluate(() => ({
+    open: !document.getElementById('practice-question').hidden,
+    prompt: document.getElementById('practice-prompt').textContent,
+    drawn: document.querySelectorAll('#practice-picture svg line, #practice-choices svg line').length,
+  }));
+  assert.ok(question.open && question.prompt.length > 0 && question.drawn > 0, JSON.stringify(question));
+
+  // A round of each kind (a choice of four, a class, a typed name); the
+  // second question answered wrong, the others right.
+  const fragment = 'ueben=name,name4,class/klasse:Alkohol/4&seed=27';
+  const round = quiz.startRound(fragment);
+  const names = quiz.compoundLines().names.split('\n');
+  const { page, problems } = await engine.open(fileUrl(oneFile, `#${fragment}`));
+  for (const [index, asked] of round.questions.entries()) {
+    const right = index !== 1;
+    assert.equal(await page.evaluate(() => document.getElementById('practice-prompt').textContent), asked.prompt);
+    if (asked.choices.length === 0) {
+      await page.click('#practice-answer');
+      await page.keyboard.type(right ? names[asked.rows[0]] : 'Wasser');
+    } else {
+      const chosen = right ? asked.answer : (asked.answer + 1) % asked.choices.length;
+      await page.click(`#practice-choices .practice-choice[data-index="${chosen}"]`);
+    }
+    await page.click('#practice-check');
+    const verdict = await page.evaluate(() => document.getElementById('practice-verdict').textContent);
+    assert.equal(verdict, right ? 'Richtig.' : `Nicht richtig. Richtig ist: ${asked.answerText}`, asked.prompt);
+    await page.click('#practice-next');
+  }
+  const count = round.questions.length;
+  assert.equal(await page.evaluate(() => document.getElementById('practice-score').textContent),
+    `${count - 1} von ${count} richtig`);
+  assert.deepEqual([...await opened.problems(), ...await problems()], []);
+});
