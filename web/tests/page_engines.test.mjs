@@ -161,23 +161,28 @@ test(`${ENGINE}: the field "Eigene Verbindung" draws a typed name and says in Ge
 });
 
 test(`${ENGINE}: Üben opens from its button with the set chooser, and a round's link is answered, checked and scored`, async () => {
-  const opened = await engine.open(pairLink('Ethanol', 'Propan'));
+  // An iPad held across: the page behind is taller than the screen.
+  const viewport = { width: 1024, height: 768 };
+  const opened = await engine.open(pairLink('Ethanol', 'Propan'), { viewport });
   await opened.page.click('#practice-button');
   assert.equal(await opened.page.evaluate(() => document.getElementById('practice-chooser').hidden), false);
   await opened.page.click('#practice-chooser button[type="submit"]');
   const question = await opened.page.evaluate(() => ({
+    // The view covers the whole window, no scroll bar of the page behind beside it.
+    covers: document.getElementById('practice').getBoundingClientRect().width === innerWidth,
     open: !document.getElementById('practice-question').hidden,
     prompt: document.getElementById('practice-prompt').textContent,
     drawn: document.querySelectorAll('#practice-picture svg line, #practice-choices svg line').length,
   }));
-  assert.ok(question.open && question.prompt.length > 0 && question.drawn > 0, JSON.stringify(question));
+  assert.ok(question.covers && question.open && question.prompt.length > 0 && question.drawn > 0,
+    JSON.stringify(question));
 
   // A round of each kind (a choice of four, a class, a typed name); the
   // second question answered wrong, the others right.
   const fragment = 'ueben=name,name4,class/klasse:Alkohol/4&seed=27';
   const round = quiz.startRound(fragment);
   const names = quiz.compoundLines().names.split('\n');
-  const { page, problems } = await engine.open(fileUrl(oneFile, `#${fragment}`));
+  const { page, problems } = await engine.open(fileUrl(oneFile, `#${fragment}`), { viewport });
   for (const [index, asked] of round.questions.entries()) {
     const right = index !== 1;
     assert.equal(await page.evaluate(() => document.getElementById('practice-prompt').textContent), asked.prompt);
