@@ -4,9 +4,13 @@
 // tap's selection), web-presentation.png in the Präsentation view; and Üben:
 // web-practice.png a question at 1366 x 768, web-practice-ipad.png one on an
 // iPad held across, web-practice-class.png the class mode on a projector.
+// Then the page in the other engines: web-firefox.png in Firefox ESR at
+// desktop size, web-webkit-ipad.png in WebKit (the engine of every iPad) at
+// the size of an iPad held upright; WebKit needs a display (xvfb-run).
 import { join, resolve } from 'node:path';
 
 import { fileUrl, launchBrowser, openPage } from '../tests/browser.mjs';
+import { launchEngine } from '../tests/engines.mjs';
 
 const [webBuild, docs] = process.argv.slice(2).map((path) => resolve(path));
 const page = (hash) => fileUrl(join(webBuild, 'molvana.html'), hash);
@@ -46,4 +50,17 @@ try {
   await practiceClass.page.screenshot({ path: join(docs, 'web-practice-class.png') });
 } finally {
   await browser.close();
+}
+
+for (const [engine, file, viewport, hash] of [
+  ['firefox', 'web-firefox.png', { width: 1100, height: 760 }, '#oben=2-Butins%C3%A4ure&unten=Brommethylbenzol'],
+  ['webkit', 'web-webkit-ipad.png', { width: 768, height: 1024 }, '#oben=Ethanol&unten=Essigs%C3%A4ure'],
+]) {
+  const other = await launchEngine(engine);
+  try {
+    const opened = await other.open(page(hash), { viewport });
+    await opened.page.screenshot({ path: join(docs, file) });
+  } finally {
+    await other.close();
+  }
 }
