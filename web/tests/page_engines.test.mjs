@@ -82,6 +82,11 @@ test(`${ENGINE}: molvana.html opens from file:// and draws the first two rows as
   const state = await shown(page);
   assert.deepEqual([state.upper, state.lower, state.focus], [names[0], names[1], 'upper-list']);
   assert.equal(state.description, core.description(names[0], names[1]));
+  // The letters are the page's own DejaVu Sans, not a font of the system.
+  assert.deepEqual(await page.evaluate(async () => {
+    await document.fonts.ready;
+    return [...document.fonts].map((font) => `${font.family} ${font.weight} ${font.status}`).sort();
+  }), ['Molvana Sans 400 loaded', 'Molvana Sans 700 loaded']);
   await drawsAsMolvanaDraw(page, names[0], names[1]);
   assert.deepEqual(await problems(), []);
 });
