@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 
 import { fileUrl } from './browser.mjs';
 import { ENGINE, launchEngine, pictureOf } from './engines.mjs';
-import { listedNames, pairLink, press, shown, waitFor } from './page_helpers.mjs';
+import { UNREADABLE_OWN, listedNames, pairLink, press, shown, waitFor } from './page_helpers.mjs';
 import { decodePng } from './png.mjs';
 import { strokeDifferences } from './strokes.mjs';
 import { coreSays, draw, loadCore, oneFile } from './support.mjs';
@@ -142,12 +142,7 @@ test(`${ENGINE}: the field "Eigene Verbindung" draws a typed name and says in Ge
   await drawsAsMolvanaDraw(page, '3-Methylhexan', 'Propan');
 
   const drawn = await page.evaluate(() => document.getElementById('drawing').innerHTML);
-  const cases = [
-    ['Butan-5-ol', 'Der Name ist nicht lesbar: „5“ an Stelle 7: die Stelle 5 gibt es in einer Kette aus 4 '
-      + 'Kohlenstoffatomen nicht', '5'],
-    ['CH3-CX2-CH3', /^Die Formel ist nicht lesbar: .*an Position 5/, 'CX2'],
-  ];
-  for (const [typed, message, marked] of cases) {
+  for (const [typed, message, marked] of UNREADABLE_OWN) {
     await typeOwn(page, typed);
     const said = await page.evaluate(() => {
       const field = document.getElementById('own-field');

@@ -38,6 +38,15 @@ export function shown(page) {
   }));
 }
 
+// What the field "Eigene Verbindung" says of what it cannot read (the
+// text, or a pattern of it), and the part it selects.
+export const UNREADABLE_OWN = [
+  ['Butan-5-ol', 'Der Name ist nicht lesbar: „5“ an Stelle 7: die Stelle 5 gibt es in einer Kette aus 4 '
+    + 'Kohlenstoffatomen nicht', '5'],
+  ['CH3-CX2-CH3', /^Die Formel ist nicht lesbar: .*an Position 5/, 'CX2'],
+  ['Ethan\u{1F600}', /^\u201E\u{1F600}\u201C an Stelle 6 /u, '\u{1F600}'],
+];
+
 export const listedNames = (page) => page.evaluate(
   () => [...document.querySelectorAll('#upper-list .option')].map((option) => option.textContent));
 

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { openPage } from './browser.mjs';
-import { listedNames, pairLink, press, shown, useBrowser, waitFor } from './page_helpers.mjs';
+import { UNREADABLE_OWN, listedNames, pairLink, press, shown, useBrowser, waitFor } from './page_helpers.mjs';
 import { decodePng } from './png.mjs';
 import { strokeDifferences } from './strokes.mjs';
 import { draw } from './support.mjs';
@@ -90,13 +90,7 @@ test('"Eigene Verbindung" draws a name outside the catalogue in the chosen pane,
 test('a name or string it cannot read is said in place, with its position, and nothing else changes', async () => {
   const { page, problems } = await openPage(shared.browser, pairLink('Ethanol', 'Propan'));
   const before = await page.$eval('#drawing', (d) => d.innerHTML);
-  const cases = [
-    ['Butan-5-ol', 'Der Name ist nicht lesbar: „5“ an Stelle 7: die Stelle 5 gibt es in einer Kette aus 4 '
-      + 'Kohlenstoffatomen nicht', '5'],
-    ['CH3-CX2-CH3', /^Die Formel ist nicht lesbar: .*an Position 5/, 'CX2'],
-    ['Ethan\u{1F600}', /^\u201E\u{1F600}\u201C an Stelle 6 /u, '\u{1F600}'],
-  ];
-  for (const [typed, message, marked] of cases) {
+  for (const [typed, message, marked] of UNREADABLE_OWN) {
     await typeOwn(page, typed, 'lower');
     const said = await fault(page);
     if (typeof message === 'string') assert.equal(said.text, message);
