@@ -26,11 +26,11 @@ after(async () => { await engine?.close(); });
 // be as wide within those 4 %.
 const SPACES_UNHINTED = ENGINE === 'webkit';
 
-// The boxes of the drawing's words (its captions), in its pixels, with
-// room on the left for a narrower spacing.
-const wordBoxes = (page) => page.evaluate(() => {
+// The boxes of the drawing's captions (each ends at the pane's right), in
+// its pixels, with room on the left for a narrower spacing.
+const captionBoxes = (page) => page.evaluate(() => {
   const drawing = document.getElementById('drawing').getBoundingClientRect();
-  return [...document.querySelectorAll('#drawing svg text')].filter((text) => text.textContent.length > 1)
+  return [...document.querySelectorAll('#drawing svg text[text-anchor="end"]')]
     .map((text) => {
       const box = text.getBoundingClientRect();
       return { left: Math.floor(box.left - drawing.left - 0.05 * box.width) - 2, top: Math.floor(box.top - drawing.top) - 2,
@@ -64,12 +64,12 @@ async function drawsAsMolvanaDraw(page, upper, lower) {
   assert.equal(shownSvg, expectedSvg, `${upper} / ${lower}`);
   const shot = await pictureOf(page, '#drawing');
   const native = decodePng(await draw('--pair', upper, lower, '--format', 'png'));
-  const textApart = SPACES_UNHINTED ? await wordBoxes(page) : [];
+  const textApart = SPACES_UNHINTED ? await captionBoxes(page) : [];
   assert.deepEqual(strokeDifferences(native, shot, shownSvg, { textApart }), [], `${ENGINE}: ${upper} / ${lower}`);
-  for (const word of textApart) {
-    const [nativeLeft, nativeRight] = inkColumns(native, word);
-    const [shownLeft, shownRight] = inkColumns(shot, word);
-    const where = `${ENGINE}: the word at ${JSON.stringify(word)}, ink ${shownLeft}-${shownRight} for ${nativeLeft}-${nativeRight}`;
+  for (const caption of textApart) {
+    const [nativeLeft, nativeRight] = inkColumns(native, caption);
+    const [shownLeft, shownRight] = inkColumns(shot, caption);
+    const where = `${ENGINE}: the caption at ${JSON.stringify(caption)}, ink ${shownLeft}-${shownRight} for ${nativeLeft}-${nativeRight}`;
     assert.ok(Math.abs(shownRight - nativeRight) <= 1, where);
     assert.ok(Math.abs((shownRight - shownLeft) / (nativeRight - nativeLeft) - 1) <= 0.04, where);
   }
@@ -95,24 +95,25 @@ test(`${ENGINE}: a click or a key in a list draws the compound it selects`, asyn
   const { page, problems } = await engine.open(pairLink('Ethanol', 'Propan'));
   const names = await listedNames(page);
   const last = names.length - 1;
+  // A benzene ring, a two-letter element and a caption with parentheses below.
+  const lower = 'Brommethylbenzol';
   const steps = [
-    ['a click on Ethanol in the lower list', () => page.click(`#lower-list-${names.indexOf('Ethanol')}`),
-      ['Ethanol', 'Ethanol']],
-    ['a click on the upper list\'s row', () => page.click('#upper-list [aria-selected="true"]'), ['Ethanol', 'Ethanol']],
-    ['End', () => press(page, 'End'), [names[last], 'Ethanol']],
-    ['ArrowUp', () => press(page, 'ArrowUp'), [names[last - 1], 'Ethanol']],
-    ['Home', () => press(page, 'Home'), [names[0], 'Ethanol']],
-    ['ArrowDown', () => press(page, 'ArrowDown'), [names[1], 'Ethanol']],
+    [`a click on ${lower} in the lower list`, () => page.click(`#lower-list-${names.indexOf(lower)}`), 'Ethanol'],
+    ['a click on the upper list\'s row', () => page.click('#upper-list [aria-selected="true"]'), 'Ethanol'],
+    ['End', () => press(page, 'End'), names[last]],
+    ['ArrowUp', () => press(page, 'ArrowUp'), names[last - 1]],
+    ['Home', () => press(page, 'Home'), names[0]],
+    ['ArrowDown', () => press(page, 'ArrowDown'), names[1]],
   ];
-  for (const [what, act, [upper, lower]] of steps) {
+  for (const [what, act, upper] of steps) {
     await act();
     const state = await shown(page);
     assert.deepEqual([state.upper, state.lower], [upper, lower], what);
     assert.equal(state.description, core.description(upper, lower), what);
   }
   assert.equal((await shown(page)).focus, 'upper-list');
-  await waitFor(async () => (await shown(page)).link === `#oben=${names[1]}&unten=Ethanol`, 'the link to follow');
-  await drawsAsMolvanaDraw(page, names[1], 'Ethanol');
+  await waitFor(async () => (await shown(page)).link === `#oben=${names[1]}&unten=${lower}`, 'the link to follow');
+  await drawsAsMolvanaDraw(page, names[1], lower);
   assert.deepEqual(await problems(), []);
 });
 
