@@ -35,6 +35,17 @@ TEST(Words, EveryMessageHasOneEntryInBothLanguagesWithTheSameArguments) {
         EXPECT_EQ(seen.count(static_cast<MessageId>(id)), 1u) << "message id " << id;
 }
 
+// A label of the page that another part already says, the window's above
+// all, is that part's message: a second copy could drift from it.
+TEST(Words, ThePagesLabelsRepeatNoOtherMessage) {
+    std::set<std::string_view> elsewhere;
+    for (auto table : kMessageTables)
+        if (table != PageLabelMessages)
+            for (const MessageEntry& entry : table()) elsewhere.insert(entry.german);
+    for (const MessageEntry& entry : PageLabelMessages())
+        EXPECT_FALSE(elsewhere.contains(entry.german)) << entry.german;
+}
+
 TEST(Words, AMessageIsLookedUpByIdAndLanguage) {
     EXPECT_EQ(MessageText(MessageId::kOptionNeedsValue, Language::kEnglish), "option %1 needs a value");
     EXPECT_EQ(Message(MessageId::kOptionNeedsValue, Language::kGerman, {"-o"}), "die Option -o braucht einen Wert");
@@ -50,7 +61,7 @@ TEST(Words, FillPutsArgumentsInOnePass) {
     };
     const Case cases[] = {
         {"%2 before %1", {"a", "b"}, "b before a"},
-        {"%1 typed", {"%2"}, "%2 typed"},      // an argument's own %2 stays
+        {"%1 typed", {"%2"}, "%2 typed"},        // an argument's own %2 stays
         {"%1 and %2", {"only"}, "only and %2"},  // a missing argument leaves its mark
         {"100%", {"x"}, "100%"},
         {"%1%1", {"ab"}, "abab"},

@@ -34,6 +34,7 @@ std::span<const MessageEntry> ExporterMessages();
 std::span<const MessageEntry> UsageMessages();
 std::span<const MessageEntry> WindowMessages();
 std::span<const MessageEntry> PageMessages();
+std::span<const MessageEntry> PageLabelMessages();
 std::span<const MessageEntry> QuizMessages();
 
 // Each part's texts in one language, as arrays of their own that
@@ -49,6 +50,7 @@ std::span<const MessageInLanguage> ExporterMessagesGerman();
 std::span<const MessageInLanguage> UsageMessagesGerman();
 std::span<const MessageInLanguage> WindowMessagesGerman();
 std::span<const MessageInLanguage> PageMessagesGerman();
+std::span<const MessageInLanguage> PageLabelMessagesGerman();
 std::span<const MessageInLanguage> QuizMessagesGerman();
 std::span<const MessageInLanguage> ClassMessagesEnglish();
 std::span<const MessageInLanguage> ChemMessagesEnglish();
@@ -60,6 +62,7 @@ std::span<const MessageInLanguage> ExporterMessagesEnglish();
 std::span<const MessageInLanguage> UsageMessagesEnglish();
 std::span<const MessageInLanguage> WindowMessagesEnglish();
 std::span<const MessageInLanguage> PageMessagesEnglish();
+std::span<const MessageInLanguage> PageLabelMessagesEnglish();
 std::span<const MessageInLanguage> QuizMessagesEnglish();
 
 template <const auto& entries, Language language>
@@ -77,21 +80,22 @@ inline constexpr auto kTextsInLanguage = [] {
 std::string_view ClassNameText(MessageId id, Language language);
 
 // Every table: both languages for checking that each id has one entry, and
-// each language for the look-up. The page's build has no exporter's, help's
-// or window's table and looks up its own list (texts_by_id_page.cpp).
+// each language for the look-up. The page's module has no exporter's,
+// help's, window's or page labels' table and looks up its own list
+// (texts_by_id_page.cpp); the page's build reads them all.
 inline constexpr std::span<const MessageEntry> (*kMessageTables[])() = {
-    ClassMessages,    ChemMessages,  FaultMessages,  NameMessages, PairMessages, SearchMessages,
-    ExporterMessages, UsageMessages, WindowMessages, PageMessages, QuizMessages,
+    ClassMessages,    ChemMessages,  FaultMessages,  NameMessages, PairMessages,      SearchMessages,
+    ExporterMessages, UsageMessages, WindowMessages, PageMessages, PageLabelMessages, QuizMessages,
 };
 inline constexpr std::span<const MessageInLanguage> (*kGermanTexts[])() = {
-    ClassMessagesGerman,  ChemMessagesGerman,   FaultMessagesGerman,    NameMessagesGerman,
-    PairMessagesGerman,   SearchMessagesGerman, ExporterMessagesGerman, UsageMessagesGerman,
-    WindowMessagesGerman, PageMessagesGerman,   QuizMessagesGerman,
+    ClassMessagesGerman,  ChemMessagesGerman,   FaultMessagesGerman,     NameMessagesGerman,
+    PairMessagesGerman,   SearchMessagesGerman, ExporterMessagesGerman,  UsageMessagesGerman,
+    WindowMessagesGerman, PageMessagesGerman,   PageLabelMessagesGerman, QuizMessagesGerman,
 };
 inline constexpr std::span<const MessageInLanguage> (*kEnglishTexts[])() = {
-    ClassMessagesEnglish,  ChemMessagesEnglish,   FaultMessagesEnglish,    NameMessagesEnglish,
-    PairMessagesEnglish,   SearchMessagesEnglish, ExporterMessagesEnglish, UsageMessagesEnglish,
-    WindowMessagesEnglish, PageMessagesEnglish,   QuizMessagesEnglish,
+    ClassMessagesEnglish,  ChemMessagesEnglish,   FaultMessagesEnglish,     NameMessagesEnglish,
+    PairMessagesEnglish,   SearchMessagesEnglish, ExporterMessagesEnglish,  UsageMessagesEnglish,
+    WindowMessagesEnglish, PageMessagesEnglish,   PageLabelMessagesEnglish, QuizMessagesEnglish,
 };
 
 }  // namespace molvana

@@ -73,6 +73,15 @@ constexpr MessageEntry kEntries[] = {
      "Klassenquiz am Beamer: Vollbild, gro\u00DF; Leertaste, Eingabetaste oder Tippen zeigt die Antwort"},
     {kClassQuizTitle, "Class quiz", "Klassenquiz"},
     {kClassQuizAnswer, "Answer: %1", "Antwort: %1"},
+    // The notes beside the lists, ten lines, each but the last ending with a
+    // blank: the window's text as designed, its spelling ("Sauerstoffek...")
+    // and all.
+    {kNotes,
+     "Multiple bonds are \nmarked by several \nstrokes. \nBenzene rings are not \nlabelled with the C and H \n"
+     "atoms. The oxygen \nelectrons not taking part \nin the bond are \nshown \nseparately.",
+     "Mehrfachbindungen werden \ndurch mehrere Striche \ngekennzeichnet. \nBenzolringe werden nicht \nmit den C- und "
+     "H-Atomen \nbeschriftet. Die nicht an der \nBindung beteiligten \nSauerstoffekelektronen \nwerden besonders "
+     "\nausgewiesen."},
 };
 
 }  // namespace

@@ -14,7 +14,9 @@ import { Catalogue, compoundsOf, germanListOrder } from '../page/js/catalogue.js
 import { base64Bytes, inflateRaw, inflateRawHere } from '../page/js/inflate.js';
 import { linkOfPair, pairFromLink } from '../page/js/pair_link.js';
 import { bundle } from '../tools/bundle.mjs';
-import { coreReference, coreWasm, draw, loadCore, molvanaDraw, oneFile } from './support.mjs';
+import { fillWords, loadPageWords, WORD_PLACEHOLDER } from '../tools/page_words.mjs';
+import { coreReference, coreWasm, draw, loadCore, molvanaDraw, oneFile, pageWordsFolder } from './support.mjs';
+import { ownWords } from './template_words.mjs';
 
 const core = await loadCore();
 const compounds = compoundsOf(core);
@@ -154,6 +156,46 @@ test('every message the page can ask for has its German text', () => {
     .filter((name) => core.MessageId[name] === undefined || core.message(core.MessageId[name], args) === '');
   assert.deepEqual(unsaid, []);
   assert.equal(core.message(core.MessageId.kMatches, ['3']), '3 Treffer');
+});
+
+// The page's fixed labels, which its build writes into the HTML from the
+// build's words module: each placeholder of the template has its German
+// text there, labels the window shows alike among them.
+test('every label the page template names has its German text', async () => {
+  const words = await loadPageWords(pageWordsFolder);
+  const template = readFileSync(new URL('../page/index.html', import.meta.url), 'utf8');
+  const named = [...new Set([...template.matchAll(WORD_PLACEHOLDER)].map((match) => match[1]))];
+  assert.ok(named.includes('kPageFind') && named.includes('kSearchPlaceholder'));
+  const unsaid = named.filter((name) => words.MessageId[name] === undefined
+    || words.germanText(words.MessageId[name], ['1.0']) === '');
+  assert.deepEqual(unsaid, []);
+  assert.equal(words.germanText(words.MessageId.kSearchTitle, []), 'Suche');
+  assert.equal(words.germanText(words.MessageId.kPageAboutSoftware, ['9.1']).split(',')[0], 'Molvana 9.1');
+});
+
+test('the page template shows no words of its own, only the messages it names', () => {
+  const template = readFileSync(new URL('../page/index.html', import.meta.url), 'utf8');
+  assert.deepEqual(ownWords(template), []);
+  // The check sees words in text, in the attributes a reader sees or hears,
+  // and beside a placeholder, but not in markup no reader meets.
+  const fixture = `<title>Molvana</title><!-- Kommentar --><button title="Drucken" data-x="egal">{{kPageFind}}</button>
+    <p>{{kPageAbout}} und mehr</p><input aria-label="{{kPageOwnPane}}" placeholder='z. B. Ethanol'>
+    <img alt="Bild" src="a.png"><label>{{kPageAboutSoftware version}}</label><p>C₆H₅ 2</p>`;
+  assert.deepEqual(ownWords(fixture), ['Drucken', '{{kPageAbout}} und mehr', 'z. B. Ethanol', 'Bild', 'C₆H₅ 2']);
+});
+
+test('the page\'s build writes each label escaped as HTML and stops at a name that is no message', async () => {
+  const words = await loadPageWords(pageWordsFolder);
+  assert.equal(fillWords('<p title="{{kPageFindTip}}">{{kPageAboutSoftware version}}</p>', words,
+    { version: '<1 & "2">' }).split('.')[0],
+  '<p title="Suchen nach Name oder Formel (Strg+F)">Molvana &lt;1 &amp; &quot;2&quot;&gt;, freie Software unter der GNU '
+    + 'General Public License, Version 3 oder später');
+  for (const [template, fault] of [
+    ['{{kNoSuchLabel}}', /names no message/],
+    ['{{kPageAboutSoftware release}}', /names no value/],
+    ['{{kPageFind}', /is no placeholder/],
+    ['{{ kPageFind }}', /is no placeholder/],
+  ]) assert.throws(() => fillWords(template, words, { version: '1' }), fault, template);
 });
 
 test('the lists sort as a German reader does, as the window does', () => {

@@ -27,6 +27,10 @@ export async function loadCore() {
   return create({ wasmBinary: readFileSync(coreWasm) });
 }
 
+// The module the page's build takes its fixed labels from
+// (tools/page_words.mjs), beside the page's core in the build tree.
+export const pageWordsFolder = join(webBuild, 'web', 'page-words');
+
 // What the core says of a pair named as the lists name them: the page
 // must show the same.
 export async function coreSays() {

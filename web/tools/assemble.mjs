@@ -1,9 +1,10 @@
-// Puts the page together twice from web/page, the fonts and the compiled
-// core: molvana.html, one file with everything inside (styles, font,
-// scripts, and the WebAssembly deflated and in base64, which the page
-// inflates), and site/, the same page as a folder of files for a web server,
-// with a service worker for offline use. Each carries a
-// Content-Security-Policy that lets the page load nothing but its own parts.
+// Puts the page together twice from web/page, the fonts, the compiled core
+// and the page's words (its fixed labels, page_words.mjs): molvana.html,
+// one file with everything inside (styles, font, scripts, and the
+// WebAssembly deflated and in base64, which the page inflates), and site/,
+// the same page as a folder of files for a web server, with a service
+// worker for offline use. Each carries a Content-Security-Policy that lets
+// the page load nothing but its own parts.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -14,9 +15,10 @@ import { parseArgs } from 'node:util';
 import { compoundsOf, germanListOrder } from '../page/js/catalogue.js';
 import { bundle } from './bundle.mjs';
 import { minified, minifiedStyle } from './minify.mjs';
+import { fillWords, loadPageWords } from './page_words.mjs';
 
 const { values: options } = parseArgs({
-  options: Object.fromEntries(['page', 'fonts', 'font-licence', 'core', 'one-file', 'site', 'version', 'esbuild', 'zopfli']
+  options: Object.fromEntries(['page', 'fonts', 'font-licence', 'core', 'words', 'one-file', 'site', 'version', 'esbuild', 'zopfli']
     .map((name) => [name, { type: 'string' }])),
 });
 for (const [name, value] of Object.entries(options)) {
@@ -70,7 +72,8 @@ async function listOrderMeta() {
   return `<meta name="molvana-list-order" content="${germanListOrder(names).join(' ')}">`;
 }
 
-const template = read(join(options.page, 'index.html'));
+const template = fillWords(read(join(options.page, 'index.html')), await loadPageWords(options.words),
+  { version: options.version });
 // Emscripten's loader, minified once for both: nobody reads its generated
 // code, and the module tests load the one site/ carries.
 const coreScript = await minified(read(join(options.core, 'molvana-core.js')));
@@ -80,9 +83,7 @@ const coreScript = await minified(read(join(options.core, 'molvana-core.js')));
 const pageScript = await minified(bundle(join(options.page, 'js', 'main.js')), { module: true });
 const style = read(join(options.page, 'style.css'));
 const licence = escapeHtml(read(options['font-licence']).trimEnd());
-const commonParts = {
-  version: escapeHtml(options.version), 'font-licence': licence, 'list-order': await listOrderMeta(),
-};
+const commonParts = { 'font-licence': licence, 'list-order': await listOrderMeta() };
 
 function writeOneFile() {
   const fontData = (file) => `data:font/woff2;base64,${readFileSync(join(options.fonts, file)).toString('base64')}`;
