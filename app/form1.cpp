@@ -8,7 +8,6 @@
 
 #include "app/caption_switch.h"
 #include "app/fact_sheet.h"
-#include "app/notes.h"
 #include "app/own_compound_field.h"
 #include "app/picture_menu.h"
 #include "app/practice_entry.h"
@@ -81,9 +80,7 @@ QPlainTextEdit* MakeNotes(QWidget* parent, QRect geometry) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFont(MakeFont(kVerdana, 12));
     SetColours(memo, kLightGrey);
-    QStringList lines;
-    for (std::string_view line : kNotesLines) lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setPlainText(WindowText(MessageId::kNotes));
     return memo;
 }
 
