@@ -104,10 +104,7 @@ void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_vi
 }
 
 void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, int32_t top, TextStyle style) {
-    for (const std::string& line : lines) {
-        canvas.StyledText(kFactsLeft, top, line, style);
-        top += kFactsLineHeight;
-    }
+    canvas.StyledLines(kFactsLeft, top, kFactsLineHeight, lines, style);
 }
 
 }  // namespace molvana
