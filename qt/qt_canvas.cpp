@@ -127,6 +127,14 @@ std::string_view QtCanvas::StyleKey(TextStyle style, std::string_view utf8) {
     return key_;
 }
 
+std::string_view QtCanvas::LinesKey(TextStyle style, int32_t lineHeight, std::span<const std::string> lines) {
+    key_.assign("lines ").append(std::to_string(static_cast<int>(style))).append(" ");
+    key_.append(std::to_string(lineHeight));
+    // Each line's length before it, so that no two blocks share a name.
+    for (const std::string& line : lines) key_.append(" ").append(std::to_string(line.size())).append(":").append(line);
+    return key_;
+}
+
 void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     if (!rawFont_.isValid()) return;
     // Qt draws text with the pen and from the base line; the canvas draws it
@@ -160,6 +168,35 @@ void QtCanvas::StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle
             painter.setFont(StyleFont(style));
             painter.setPen(ToQColor(StyleOf(style).colour));
             painter.drawText(origin, text);
+        });
+    painter_.restore();
+}
+
+// A Steckbrief block is drawn line by line onto white as one picture, so
+// that a paint copies it in one go rather than looking up and copying each
+// of its lines.
+void QtCanvas::StyledLines(int32_t x, int32_t top, int32_t lineHeight, std::span<const std::string> lines,
+                           TextStyle style) {
+    painter_.save();
+    DrawTextKept(
+        painter_, LinesKey(style, lineHeight, lines), QPoint(x, top + StyleAscent(style)),
+        [&] {
+            const QFontMetrics metrics(StyleFont(style));
+            QRect reach;
+            int down = 0;
+            for (const std::string& line : lines) {
+                reach |= Reach(metrics.boundingRect(FromUtf8(line))).translated(0, down);
+                down += lineHeight;
+            }
+            return reach;
+        },
+        [&](QPainter& painter, QPoint origin) {
+            painter.setFont(StyleFont(style));
+            painter.setPen(ToQColor(StyleOf(style).colour));
+            for (const std::string& line : lines) {
+                painter.drawText(origin, FromUtf8(line));
+                origin.ry() += lineHeight;
+            }
         });
     painter_.restore();
 }

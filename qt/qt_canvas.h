@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRawFont>
 
+#include <span>
 #include <string>
 
 #include "core/scene/scene_canvas.h"
@@ -40,6 +41,9 @@ public:
     void RightAlignedText(int32_t right, int32_t y, std::string_view text) override;
     void RightAlignedUtf8Text(int32_t right, int32_t y, std::string_view utf8) override;
     void StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) override;
+    // The lines as one kept picture.
+    void StyledLines(int32_t x, int32_t top, int32_t lineHeight, std::span<const std::string> lines,
+                     TextStyle style) override;
     void FittedText(int32_t x, int32_t y, int32_t width, int32_t height, std::string_view utf8,
                     TextStyle style) override;
     // The painter's transform, on top of any set before drawing.
@@ -61,6 +65,7 @@ private:
     // drawn by way of `drawnBy`; of a text in `style`.
     std::string_view Key(std::string_view drawnBy, std::string_view text);
     std::string_view StyleKey(TextStyle style, std::string_view utf8);
+    std::string_view LinesKey(TextStyle style, int32_t lineHeight, std::span<const std::string> lines);
 
     QPainter painter_;
     QRawFont rawFont_;

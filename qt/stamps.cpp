@@ -66,14 +66,13 @@ bool CopyOntoWhite(QImage& target, const TextPicture& picture, QPoint at) {
     const auto beneath = [bits, rowBytes](const Run& run) {
         return reinterpret_cast<QRgb*>(bits + run.y * rowBytes) + run.left;
     };
-    // White has every bit set, so the pixels are all white where every bit
-    // survives and-ing them together.
-    QRgb together = kWhite;
+    // Each run is compared with a row of white pixels as one block of
+    // memory, which the C library does many pixels at a time.
+    const QRgb* const white = WhiteRow(picture.pixels.width());
     for (const Run& run : picture.ink) {
         const QRgb* pixels = beneath(run);
-        for (int i = 0; i < run.length; ++i) together &= pixels[i];
+        if (!std::equal(pixels, pixels + run.length, white)) return false;
     }
-    if (together != kWhite) return false;
     for (const Run& run : picture.ink) {
         const auto* from = reinterpret_cast<const QRgb*>(picture.pixels.constScanLine(run.y)) + run.left;
         std::copy(from, from + run.length, beneath(run));

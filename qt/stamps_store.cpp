@@ -26,6 +26,12 @@ QImage FilledImage(QSize size, QRgb colour) {
     return image;
 }
 
+const QRgb* WhiteRow(int length) {
+    thread_local std::vector<QRgb> row;
+    if (row.size() < static_cast<size_t>(length)) row.assign(static_cast<size_t>(length), kWhite);
+    return row.data();
+}
+
 void AddPixel(std::vector<Run>& runs, int x, int y, QRgb colour) {
     if (!runs.empty()) {
         Run& last = runs.back();

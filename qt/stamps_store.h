@@ -100,6 +100,9 @@ QImage* CopyTarget(QPainter& painter);
 
 QImage FilledImage(QSize size, QRgb colour);
 
+// At least `length` white pixels in a row.
+const QRgb* WhiteRow(int length);
+
 // Appends (x, y) to `runs`, joining it to the last run where it follows it.
 void AddPixel(std::vector<Run>& runs, int x, int y, QRgb colour);
 

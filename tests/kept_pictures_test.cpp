@@ -117,6 +117,14 @@ TEST(KeptPictures, WhereACopyWouldDifferTheTextIsDrawn) {
              canvas.StyledText(100, 100, "Typ (gypsy)", TextStyle::kFacts);
              canvas.StyledText(100, 115, "\xc3\x84therp\xc3\xa4" "ckchen", TextStyle::kFacts);
          }},
+        {"a stroke through a Steckbrief block",
+         [](QtCanvas& canvas) {
+             canvas.UseStructurePen();
+             canvas.MoveTo(90, 120);
+             canvas.LineTo(300, 120);
+             const std::vector<std::string> block = {"C\xe2\x82\x82H\xe2\x82\x86O", "46,07 g/mol", "Alkohol"};
+             canvas.StyledLines(100, 100, 16, block, TextStyle::kFacts);
+         }},
         {"a label drawn at half its size",
          [&](QtCanvas& canvas) {
              canvas.UseLabelFont();
@@ -133,6 +141,63 @@ TEST(KeptPictures, WhereACopyWouldDifferTheTextIsDrawn) {
     for (const Case& drawing : cases) ExpectCopiesDrawAlike(drawing.draw, kAreaWidth, kAreaHeight, drawing.what);
     for (const Case& drawing : cases)
         ExpectCopiesDrawAlike(drawing.draw, kAreaWidth, kAreaHeight, std::string(drawing.what) + " at ratio 2", 2.0);
+}
+
+// A Steckbrief block is kept as one picture, named by its lines, their
+// style and spacing; a paint after another must never copy the other's
+// block. Each case paints the earlier drawings until their blocks are kept,
+// then the last drawing three times, each compared with Qt's own.
+TEST(KeptPictures, AKeptBlockNeverShowsAnotherPaintsBlock) {
+    struct Paint {
+        Drawing draw;
+        qreal ratio = 1.0;
+    };
+    const auto area = [](const char* upper, const char* lower, const char* upperName = "", const char* lowerName = "",
+                         CaptionStyle caption = CaptionStyle::kFormulaString) {
+        return [=](QtCanvas& canvas) {
+            DrawDrawingArea(canvas, upper, lower, kAreaWidth, kAreaHeight, true, upperName, lowerName, caption);
+        };
+    };
+    const auto lines = [](std::vector<std::string> texts, TextStyle style, int lineHeight = 16) {
+        return [=](QtCanvas& canvas) { canvas.StyledLines(20, 100, lineHeight, texts, style); };
+    };
+    struct BlockCase {
+        const char* what;
+        std::vector<Paint> earlier;
+        Paint last;
+    };
+    const std::vector<BlockCase> cases = {
+        {"another lower compound", {{area("CH3-CH2-OH", "CH3-O-CH3")}}, {area("CH3-CH2-OH", "CH3-CH2-CH2-OH")}},
+        {"the pair swapped", {{area("CH3-CH2-OH", "CH3-O-CH3")}}, {area("CH3-O-CH3", "CH3-CH2-OH")}},
+        {"the other caption style",
+         {{area("CH3-CH2-OH", "CH3-O-CH3")}},
+         {area("CH3-CH2-OH", "CH3-O-CH3", "", "", CaptionStyle::kSchoolBook)}},
+        {"names that fix the stereoisomers",
+         {{area("CH3-CH=CH-CH3", "CH3-CH=CH-CH3")}},
+         {area("CH3-CH=CH-CH3", "CH3-CH=CH-CH3", "(Z)-But-2-en", "(E)-But-2-en")}},
+        {"the same compound in both panes", {{area("CH3-CH2-OH", "CH3-O-CH3")}}, {area("CH3-CH2-OH", "CH3-CH2-OH")}},
+        {"twice the resolution, then once again",
+         {{area("CH3-CH2-OH", "CH3-O-CH3")}, {area("CH3-CH2-OH", "CH3-O-CH3"), 2.0}},
+         {area("CH3-CH2-OH", "CH3-O-CH3")}},
+        {"the same lines in the relation's font",
+         {{lines({"Alkohol", "46,07 g/mol"}, TextStyle::kFacts)}},
+         {lines({"Alkohol", "46,07 g/mol"}, TextStyle::kRelation)}},
+        {"the same letters split into other lines",
+         {{lines({"Alkohol 46", ",07 g/mol"}, TextStyle::kFacts)}},
+         {lines({"Alkohol 46,", "07 g/mol"}, TextStyle::kFacts)}},
+        {"the same lines further apart",
+         {{lines({"Alkohol", "46,07 g/mol"}, TextStyle::kFacts)}},
+         {lines({"Alkohol", "46,07 g/mol"}, TextStyle::kFacts, 20)}},
+    };
+    for (const BlockCase& block : cases) {
+        for (const Paint& paint : block.earlier)
+            for (int i = 0; i < 3; ++i) (void)Drawn(paint.draw, kAreaWidth, kAreaHeight, false, paint.ratio);
+        const QImage drawn = Drawn(block.last.draw, kAreaWidth, kAreaHeight, true, block.last.ratio);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(Drawn(block.last.draw, kAreaWidth, kAreaHeight, false, block.last.ratio) == drawn)
+                << block.what << ", paint " << i + 1;
+        }
+    }
 }
 
 }  // namespace

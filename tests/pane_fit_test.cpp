@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
@@ -97,6 +98,34 @@ TEST(PaneFit, WithTheSteckbriefADeepStructureEndsAboveTheBlock) {
     for (const Compound& compound : Compounds())
         if (FitFactor(compound.formula, kPaneWidth) == 1)
             EXPECT_EQ(PaneSvg(compound.formula, true).find("<g"), std::string::npos) << compound.formula;
+}
+
+// A pane keeps the scales of the panes drawn last; each pane below follows
+// one that differs from it in one thing only, and must come out as it does
+// drawn first in a thread of its own, where nothing is kept.
+TEST(PaneFit, AKeptScaleFollowsTheFormulaTheWidthAndTheSteckbrief) {
+    const std::string ethyl = "CH3-CH2-CH(C2H5)-CH2-CH3";
+    const struct {
+        std::string formula;
+        int32_t width;
+        bool roomForFacts;
+    } panes[] = {
+        {FattyAcid(18), kPaneWidth, false}, {FattyAcid(18), 400, false},    {FattyAcid(20), 400, false},
+        {ethyl, kPaneWidth, false},         {ethyl, kPaneWidth, true},      {ethyl, 300, true},
+        {FattyAcid(18), kPaneWidth, false}, {FattyAcid(18), kPaneWidth, true},
+    };
+    const auto pane = [](const std::string& formula, int32_t width, bool roomForFacts) {
+        SvgCanvas canvas(width, kPaneHeight);
+        canvas.UseLabelFont();
+        DrawPane(canvas, formula, 0, width, CaptionStyle::kFormulaString, roomForFacts);
+        return canvas.Document();
+    };
+    for (const auto& p : panes) {
+        SCOPED_TRACE(::testing::Message() << p.formula << ", " << p.width << " wide, Steckbrief " << p.roomForFacts);
+        std::string alone;
+        std::thread([&] { alone = pane(p.formula, p.width, p.roomForFacts); }).join();
+        EXPECT_EQ(pane(p.formula, p.width, p.roomForFacts), alone);
+    }
 }
 
 // In the picture, every stroke and letter of the structure lies in one group

@@ -66,12 +66,36 @@ double FactsFitFactor(std::string_view formula) {
     return bottom <= room ? 1 : static_cast<double>(room) / static_cast<double>(bottom);
 }
 
+namespace {
+
+// The scale of a pane's structure. Finding it walks the structure twice;
+// a window paints the same two panes again and again, so the factors of
+// the panes drawn last are kept.
+double PaneFactor(std::string_view formula, int32_t width, bool roomForFacts) {
+    struct Fit {
+        std::string formula;
+        int32_t width;
+        bool roomForFacts;
+        double factor;
+    };
+    constexpr size_t kKeptFits = 4;
+    thread_local std::vector<Fit> kept;
+    for (const Fit& fit : kept)
+        if (fit.formula == formula && fit.width == width && fit.roomForFacts == roomForFacts) return fit.factor;
+    double factor = FitFactor(formula, width);
+    if (roomForFacts) factor = std::min(factor, FactsFitFactor(formula));
+    if (kept.size() == kKeptFits) kept.erase(kept.begin());
+    kept.push_back({std::string(formula), width, roomForFacts, factor});
+    return factor;
+}
+
+}  // namespace
+
 void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width, CaptionStyle caption,
               bool roomForFacts) {
     canvas.UseStructurePen();
     const int32_t baseLine = paneTop + kPaneBaseLine;
-    double factor = FitFactor(formula, width);
-    if (roomForFacts) factor = std::min(factor, FactsFitFactor(formula));
+    const double factor = PaneFactor(formula, width, roomForFacts);
     if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, factor);
     DrawStructure(canvas, formula, kPaneStartX, baseLine);
     if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, 1);
@@ -104,10 +128,7 @@ void DrawDrawingArea(SceneCanvas& canvas, std::string_view upper, std::string_vi
 }
 
 void DrawFactLines(SceneCanvas& canvas, const std::vector<std::string>& lines, int32_t top, TextStyle style) {
-    for (const std::string& line : lines) {
-        canvas.StyledText(kFactsLeft, top, line, style);
-        top += kFactsLineHeight;
-    }
+    canvas.StyledLines(kFactsLeft, top, kFactsLineHeight, lines, style);
 }
 
 }  // namespace molvana

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "core/render/structure.h"
@@ -28,6 +30,16 @@ public:
     // UTF-8 text in `style` whose top-left corner is at (x, y). The font and
     // pen in use for the calls above stay as they were.
     virtual void StyledText(int32_t x, int32_t y, std::string_view utf8, TextStyle style) = 0;
+    // UTF-8 lines in `style`, each drawn as StyledText from x, the first
+    // one's top at `top`, `lineHeight` apart; a canvas that keeps pictures
+    // may keep the lines as one.
+    virtual void StyledLines(int32_t x, int32_t top, int32_t lineHeight, std::span<const std::string> lines,
+                             TextStyle style) {
+        for (const std::string& line : lines) {
+            StyledText(x, top, line, style);
+            top += lineHeight;
+        }
+    }
     // UTF-8 text in `style` on one line from x to x + width whose top is at
     // y and which is `height` high: from the line's left end, centred
     // between its top and bottom, and in a smaller size when the text is
