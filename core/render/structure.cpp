@@ -87,7 +87,7 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
     std::memcpy(padded + kReadReach, S.data(), S.size());
     std::memset(padded + kReadReach + S.size(), 0, kReadReach);
     Scan s(canvas, S, padded, X, Y);
-    const unsigned char* bytes = padded + kReadReach;
+    const unsigned char* positions = padded + kReadReach - 1;  // positions[p]: the byte at p
     // Every rule group draws only at its own bytes: the carbon rules at 'C'
     // (the chain groups and branches at "CH", the methylated carbons at
     // "C(", the other carbon rules at any other 'C'), the terminal hydrogen
@@ -96,7 +96,7 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
     // 'O' or 'N' after a bond. So the byte at p picks the groups worth
     // trying, which keep their usual order; the rest draw nothing.
     for (int64_t p = 1; p <= s.n; ++p) {
-        const ByteKind kind = kByteKinds[bytes[p - 1]];
+        const ByteKind kind = kByteKinds[positions[p]];
         if (kind == ByteKind::kNothing) continue;
         s.p = p;
         switch (kind) {
@@ -111,7 +111,9 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
             case ByteKind::kSingleBond: SingleBondRules(s); break;
             case ByteKind::kDoubleBond: DoubleBondRules(s); break;
             case ByteKind::kTripleBond: TripleBondRules(s); break;
-            case ByteKind::kChainAtom: ChainAtomRules(s); break;
+            case ByteKind::kChainAtom:
+                if (IsBondChar(positions[p - 1])) ChainAtomRules(s);
+                break;
             case ByteKind::kNothing: break;
         }
         p = s.p;
