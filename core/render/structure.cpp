@@ -69,6 +69,19 @@ void CarbonRulesAt(Scan& s) {
     CarbonRules(s);
 }
 
+// memcpy for the short strings of formulas, without a call into the C
+// library: in blocks of 8 bytes, the last block overlapping the one before
+// it, so that no byte before or after the string is read.
+void CopyBytes(unsigned char* to, std::string_view from) {
+    const size_t size = from.size();
+    if (size < 8) {
+        for (size_t i = 0; i < size; ++i) to[i] = static_cast<unsigned char>(from[i]);
+        return;
+    }
+    for (size_t i = 0; i + 8 < size; i += 8) std::memcpy(to + i, from.data() + i, 8);
+    std::memcpy(to + size - 8, from.data() + size - 8, 8);
+}
+
 }  // namespace
 
 void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
@@ -84,7 +97,7 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
         padded = onHeap.data();
     }
     std::memset(padded, 0, kReadReach);
-    std::memcpy(padded + kReadReach, S.data(), S.size());
+    CopyBytes(padded + kReadReach, S);
     std::memset(padded + kReadReach + S.size(), 0, kReadReach);
     Scan s(canvas, S, padded, X, Y);
     const unsigned char* positions = padded + kReadReach - 1;  // positions[p]: the byte at p
