@@ -124,7 +124,11 @@ void SingleBond(Scan& s) {
     const int64_t p = s.p;
     if (NeedsSingleBondStroke(s)) SingleBondStroke(s);
     if (s.at(p + 1) == 'H' && s.n == p + 1) TerminalHydrogenStroke(s);
-    if (s.at(p + 1) == '(') SideSubstituent(s);
+    if (s.at(p + 1) == '(') {
+        SideSubstituent(s);
+        // A '(' after position 1 draws nothing; nor does the group it opens.
+        s.p = p + 1 + SideGroupLength(s, p + 2);
+    }
 }
 
 void DoubleBond(Scan& s) {

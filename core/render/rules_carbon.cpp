@@ -149,18 +149,32 @@ void CarbonRules(Scan& s) {
         if (sideGroups) RingCornerGroups(s);
         Ring(s);
         if (sideGroups) SkipRingCornerGroups(s);
+        // "6H6)" after the ring's C: digits, an 'H' after one, a ')'.
+        else if (s.at(p + 2) == 'H' && s.at(p + 3) == '6' && s.at(p + 4) == ')') s.p = p + 4;
         return;
-    }
-    if (next == 'N') Nitrile(s);
-    if (next == 'O') {
-        if (s.at(p + 2) != 'O') Carbonyl(s);
-        else if (s.at(p + 3) != 'H') Ester(s);
-        else if (p == 1) LeadingCarboxyl(s);
-        else Carboxyl(s);
     }
     if (before == TripleBond && next == '-') AfterTripleBond(s);
     if (before == '-' && next == TripleBond) BeforeTripleBond(s);
     if (before == '=' && next == '=') BetweenDoubleBonds(s);
+    // The oxygens and the nitrogen drawn with their carbon follow no bond,
+    // and the 'H' of "COOH" no '-', so none of them draws where it stands:
+    // the scan passes over them.
+    if (next == 'N') {
+        Nitrile(s);
+        s.p = p + 1;
+    } else if (next == 'O') {
+        if (s.at(p + 2) != 'O') {
+            Carbonyl(s);
+            s.p = p + 1;
+        } else if (s.at(p + 3) != 'H') {
+            Ester(s);
+            s.p = p + 2;
+        } else {
+            if (p == 1) LeadingCarboxyl(s);
+            else Carboxyl(s);
+            s.p = p + 3;
+        }
+    }
 }
 
 }  // namespace molvana

@@ -101,6 +101,8 @@ void LeadingGroupRules(Scan& s) {
         return;
     }
     if (s.at(1) != '(') return;
+    // The group's bytes after its '(' draw nothing where they stand.
+    const int64_t length = SideGroupLength(s, 2);
     switch (s.at(2)) {
         case 'N':
             if (s.at(3) == 'O') LeadingNitro(s);
@@ -116,6 +118,7 @@ void LeadingGroupRules(Scan& s) {
         case 'F': LeadingOneLetterHalogen(s); break;
         default: break;
     }
+    s.p = 1 + length;
 }
 
 }  // namespace molvana

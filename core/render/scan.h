@@ -99,6 +99,30 @@ private:
     const unsigned char* positions_;  // positions_[k]: the byte at position k
 };
 
+// The length of a side group's bytes after its '(' at k - 1, up to its ')',
+// where they are written as the catalogue writes them: "OH)", "SH)",
+// "NH2)", "NO2)", "Br)", "Cl)", "I)" or "F)"; else 0. Once the group is
+// drawn, its bytes draw nothing where they stand (none is a bond, none
+// follows one, and the 'C' of "Cl" starts no carbon group), so the scan
+// passes over them.
+inline int64_t SideGroupLength(const Scan& s, int64_t k) {
+    const auto is = [&s, k](std::string_view bytes) {
+        for (size_t i = 0; i < bytes.size(); ++i)
+            if (s.at(k + static_cast<int64_t>(i)) != static_cast<unsigned char>(bytes[i])) return false;
+        return true;
+    };
+    switch (s.at(k)) {
+        case 'O': return is("OH)") ? 3 : 0;
+        case 'N': return is("NH2)") || is("NO2)") ? 4 : 0;
+        case 'B': return is("Br)") ? 3 : 0;
+        case 'C': return is("Cl)") ? 3 : 0;
+        case 'S': return is("SH)") ? 3 : 0;
+        case 'I':
+        case 'F': return s.at(k + 1) == ')' ? 2 : 0;
+        default: return 0;
+    }
+}
+
 // The rule groups, in the order DrawStructure tries them at a position.
 // At "CH" the byte after the H picks one group:
 void BranchRules(Scan& s);     // "CH("

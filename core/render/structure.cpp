@@ -59,7 +59,8 @@ void CarbonRulesAt(Scan& s) {
             case TripleBond: AlkyneRules(s); break;
             default: break;
         }
-        if (third == '(' || third == 'O' || (third >= '2' && third <= '4')) s.p += 2;
+        if (third == '(') s.p += 2 + SideGroupLength(s, p + 3);
+        else if (third == 'O' || (third >= '2' && third <= '4')) s.p += 2;
         else if (p + 1 < s.n) s.p += 1;
         return;
     }
