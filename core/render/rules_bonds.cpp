@@ -9,7 +9,7 @@ namespace molvana {
 
 namespace {
 
-void SingleBondStroke(Scan& s) { s.atColumn().line(-28, 54, 12, 54); }
+void SingleBondStroke(const Pen& pen) { pen.line(-28, 54, 12, 54); }
 
 // A stroke before every '-' except where another rule draws that bond: before
 // '(', after a leading "H" (p = 2), before the last byte, after a leading
@@ -38,7 +38,7 @@ void SideNitrogen(Scan& s) {
     pen.label(58, 10, s.text(p + 3));  // upper H
     pen.line(32, 48, 52, 28);
     pen.line(32, 61, 52, 81);
-    SingleBondStroke(s);
+    SingleBondStroke(pen);
 }
 
 // "-(NO2)": N+ with the doubly bonded O up and the O- down to the right,
@@ -60,7 +60,7 @@ void SideNitro(Scan& s) {
     pen.line(59, 95, 66, 95);  // lone pairs of the lower O
     pen.line(72, 80, 72, 87);
     pen.line(54, 80, 54, 87);
-    SingleBondStroke(s);
+    SingleBondStroke(pen);
 }
 
 // "-(OH)" and "-(SH)": O or S with its lone-pair strokes, then H.
@@ -112,7 +112,7 @@ void SideSubstituent(Scan& s) {
         case 'B': SideTwoLetterHalogen(s); break;
         case 'C':
             if (s.at(p + 3) == 'l') SideTwoLetterHalogen(s);
-            if (s.at(p + 3) == '6' && RingBondDrawn(s)) SingleBondStroke(s);
+            if (s.at(p + 3) == '6' && RingBondDrawn(s)) SingleBondStroke(s.atColumn());
             break;
         case 'I':
         case 'F': SideOneLetterHalogen(s); break;
@@ -122,7 +122,7 @@ void SideSubstituent(Scan& s) {
 
 void SingleBond(Scan& s) {
     const int64_t p = s.p;
-    if (NeedsSingleBondStroke(s)) SingleBondStroke(s);
+    if (NeedsSingleBondStroke(s)) SingleBondStroke(s.atColumn());
     if (s.at(p + 1) == 'H' && s.n == p + 1) TerminalHydrogenStroke(s);
     if (s.at(p + 1) == '(') {
         SideSubstituent(s);

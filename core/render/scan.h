@@ -106,19 +106,16 @@ private:
 // follows one, and the 'C' of "Cl" starts no carbon group), so the scan
 // passes over them.
 inline int64_t SideGroupLength(const Scan& s, int64_t k) {
-    const auto is = [&s, k](std::string_view bytes) {
-        for (size_t i = 0; i < bytes.size(); ++i)
-            if (s.at(k + static_cast<int64_t>(i)) != static_cast<unsigned char>(bytes[i])) return false;
-        return true;
-    };
+    const unsigned char second = s.at(k + 1);
+    const unsigned char third = s.at(k + 2);
     switch (s.at(k)) {
-        case 'O': return is("OH)") ? 3 : 0;
-        case 'N': return is("NH2)") || is("NO2)") ? 4 : 0;
-        case 'B': return is("Br)") ? 3 : 0;
-        case 'C': return is("Cl)") ? 3 : 0;
-        case 'S': return is("SH)") ? 3 : 0;
+        case 'O':
+        case 'S': return second == 'H' && third == ')' ? 3 : 0;
+        case 'N': return (second == 'H' || second == 'O') && third == '2' && s.at(k + 3) == ')' ? 4 : 0;
+        case 'B': return second == 'r' && third == ')' ? 3 : 0;
+        case 'C': return second == 'l' && third == ')' ? 3 : 0;
         case 'I':
-        case 'F': return s.at(k + 1) == ')' ? 2 : 0;
+        case 'F': return second == ')' ? 2 : 0;
         default: return 0;
     }
 }
