@@ -131,6 +131,13 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
             case ByteKind::kNothing: break;
         }
         p = s.p;
+        // Most groups are followed by a single bond: its rules are tried at
+        // once, without looking its byte up again.
+        if (positions[p + 1] == '-') {
+            s.p = ++p;
+            SingleBondRules(s);
+            p = s.p;
+        }
     }
 }
 
