@@ -21,6 +21,8 @@ inline bool IsHalogenLetter(unsigned char byte) {
     }
 }
 
+inline bool IsBondChar(unsigned char byte) { return byte == '-' || byte == '=' || byte == TripleBond; }
+
 // Pixel coordinates are 32-bit; larger values wrap around rather than
 // overflow, so that any start position is safe.
 inline int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }

@@ -9,7 +9,7 @@ namespace molvana {
 
 namespace {
 
-void SingleBondStroke(Scan& s) { s.atColumn().line(-28, 54, 12, 54); }
+void SingleBondStroke(const Pen& pen) { pen.line(-28, 54, 12, 54); }
 
 // A stroke before every '-' except where another rule draws that bond: before
 // '(', after a leading "H" (p = 2), before the last byte, after a leading
@@ -32,56 +32,61 @@ void TerminalHydrogenStroke(Scan& s) { s.line(s.col(-30), s.row(54), s.col(-15),
 // "-(NH2)": N with its two hydrogens (text S[p+3]) up and down to the right.
 void SideNitrogen(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(20), s.row(40), s.text(p + 2));  // N
-    s.label(s.col(58), s.row(70), s.text(p + 3));  // lower H
-    s.label(s.col(58), s.row(10), s.text(p + 3));  // upper H
-    s.line(s.col(32), s.row(48), s.col(52), s.row(28));
-    s.line(s.col(32), s.row(61), s.col(52), s.row(81));
-    SingleBondStroke(s);
+    const Pen pen = s.atColumn();
+    pen.label(20, 40, s.text(p + 2));  // N
+    pen.label(58, 70, s.text(p + 3));  // lower H
+    pen.label(58, 10, s.text(p + 3));  // upper H
+    pen.line(32, 48, 52, 28);
+    pen.line(32, 61, 52, 81);
+    SingleBondStroke(pen);
 }
 
 // "-(NO2)": N+ with the doubly bonded O up and the O- down to the right,
 // the charges and the oxygens' lone pairs as short strokes beside them.
 void SideNitro(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(20), s.row(40), s.text(p + 2));  // N
-    s.label(s.col(58), s.row(10), s.text(p + 3));  // upper O
-    s.label(s.col(58), s.row(70), s.text(p + 3));  // lower O
-    s.line(s.col(30), s.row(45), s.col(50), s.row(25));
-    s.line(s.col(34), s.row(48), s.col(54), s.row(28));
-    s.line(s.col(32), s.row(61), s.col(52), s.row(81));
-    s.line(s.col(13), s.row(42), s.col(19), s.row(42));  // + at the N
-    s.line(s.col(16), s.row(39), s.col(16), s.row(45));
-    s.line(s.col(70), s.row(74), s.col(75), s.row(74));  // - at the lower O
-    s.line(s.col(59), s.row(15), s.col(66), s.row(15));  // lone pairs of the upper O
-    s.line(s.col(72), s.row(20), s.col(72), s.row(27));
-    s.line(s.col(59), s.row(95), s.col(66), s.row(95));  // lone pairs of the lower O
-    s.line(s.col(72), s.row(80), s.col(72), s.row(87));
-    s.line(s.col(54), s.row(80), s.col(54), s.row(87));
-    SingleBondStroke(s);
+    const Pen pen = s.atColumn();
+    pen.label(20, 40, s.text(p + 2));  // N
+    pen.label(58, 10, s.text(p + 3));  // upper O
+    pen.label(58, 70, s.text(p + 3));  // lower O
+    pen.line(30, 45, 50, 25);
+    pen.line(34, 48, 54, 28);
+    pen.line(32, 61, 52, 81);
+    pen.line(13, 42, 19, 42);  // + at the N
+    pen.line(16, 39, 16, 45);
+    pen.line(70, 74, 75, 74);  // - at the lower O
+    pen.line(59, 15, 66, 15);  // lone pairs of the upper O
+    pen.line(72, 20, 72, 27);
+    pen.line(59, 95, 66, 95);  // lone pairs of the lower O
+    pen.line(72, 80, 72, 87);
+    pen.line(54, 80, 54, 87);
+    SingleBondStroke(pen);
 }
 
 // "-(OH)" and "-(SH)": O or S with its lone-pair strokes, then H.
 void SideOxygen(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(-5), s.row(40), s.text(p + 2));  // O
-    s.label(s.col(25), s.row(40), s.text(p + 3));  // H
-    s.line(s.col(20), s.row(54), s.col(9), s.row(54));
-    s.line(s.col(-27), s.row(54), s.col(-11), s.row(54));
-    s.line(s.col(-4), s.row(45), s.col(3), s.row(45));
-    s.line(s.col(-4), s.row(65), s.col(3), s.row(65));
+    const Pen pen = s.atColumn();
+    pen.label(-5, 40, s.text(p + 2));  // O
+    pen.label(25, 40, s.text(p + 3));  // H
+    pen.line(20, 54, 9, 54);
+    pen.line(-27, 54, -11, 54);
+    pen.line(-4, 45, 3, 45);
+    pen.line(-4, 65, 3, 65);
 }
 
 // "-(Br)" and "-(Cl)".
 void SideTwoLetterHalogen(Scan& s) {
-    s.label(s.col(-5), s.row(40), s.text2(s.p + 2));
-    s.line(s.col(-26), s.row(54), s.col(-11), s.row(54));
+    const Pen pen = s.atColumn();
+    pen.label(-5, 40, s.text2(s.p + 2));
+    pen.line(-26, 54, -11, 54);
 }
 
 // "-(I)" and "-(F)".
 void SideOneLetterHalogen(Scan& s) {
-    s.label(s.col(-5), s.row(40), s.text(s.p + 2));
-    s.line(s.col(-26), s.row(54), s.col(-11), s.row(54));
+    const Pen pen = s.atColumn();
+    pen.label(-5, 40, s.text(s.p + 2));
+    pen.line(-26, 54, -11, 54);
 }
 
 // "-(C6H6)" after a group that the ring's bond stroke belongs to: "CH3",
@@ -107,7 +112,7 @@ void SideSubstituent(Scan& s) {
         case 'B': SideTwoLetterHalogen(s); break;
         case 'C':
             if (s.at(p + 3) == 'l') SideTwoLetterHalogen(s);
-            if (s.at(p + 3) == '6' && RingBondDrawn(s)) SingleBondStroke(s);
+            if (s.at(p + 3) == '6' && RingBondDrawn(s)) SingleBondStroke(s.atColumn());
             break;
         case 'I':
         case 'F': SideOneLetterHalogen(s); break;
@@ -117,9 +122,13 @@ void SideSubstituent(Scan& s) {
 
 void SingleBond(Scan& s) {
     const int64_t p = s.p;
-    if (NeedsSingleBondStroke(s)) SingleBondStroke(s);
+    if (NeedsSingleBondStroke(s)) SingleBondStroke(s.atColumn());
     if (s.at(p + 1) == 'H' && s.n == p + 1) TerminalHydrogenStroke(s);
-    if (s.at(p + 1) == '(') SideSubstituent(s);
+    if (s.at(p + 1) == '(') {
+        SideSubstituent(s);
+        // A '(' after position 1 draws nothing; nor does the group it opens.
+        s.p = p + 1 + SideGroupLength(s, p + 2);
+    }
 }
 
 void DoubleBond(Scan& s) {
@@ -132,12 +141,13 @@ void DoubleBond(Scan& s) {
 void TerminalTripleBond(Scan& s) {
     const int64_t p = s.p;
     if (s.n != p + 2) return;
-    s.label(s.col(80), s.row(40), s.text(p + 2));  // H
-    s.label(s.col(40), s.row(40), s.text(p + 1));  // C
-    s.line(s.col(55), s.row(54), s.col(70), s.row(54));
-    s.line(s.col(-6), s.row(52), s.col(34), s.row(52));
-    s.line(s.col(-6), s.row(55), s.col(34), s.row(55));
-    s.line(s.col(-6), s.row(58), s.col(34), s.row(58));
+    const Pen pen = s.atColumn();
+    pen.label(80, 40, s.text(p + 2));  // H
+    pen.label(40, 40, s.text(p + 1));  // C
+    pen.line(55, 54, 70, 54);
+    pen.line(-6, 52, 34, 52);
+    pen.line(-6, 55, 34, 55);
+    pen.line(-6, 58, 34, 58);
 }
 
 }  // namespace

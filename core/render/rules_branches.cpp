@@ -22,15 +22,16 @@ namespace {
 void HydroxyBranch(Scan& s) {
     const int64_t p = s.p;
     if (!(s.at(p + 3) == 'O' && s.at(p + 4) == 'H')) return;
-    s.label(s.col(0), s.row(40), s.text(p));       // C
-    s.label(s.col(0), s.row(80), s.text(p + 1));   // H below
-    s.label(s.col(0), s.row(-3), s.text(p + 3));   // O above
-    s.label(s.col(0), s.row(-40), s.text(p + 4));  // H above the O
-    s.line(s.col(4), s.row(66), s.col(4), s.row(81));
-    s.line(s.col(4), s.row(24), s.col(4), s.row(43));
-    s.line(s.col(4), s.row(0), s.col(4), s.row(-15));
-    s.line(s.col(-5), s.row(6), s.col(-5), s.row(17));
-    s.line(s.col(13), s.row(6), s.col(13), s.row(17));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));       // C
+    pen.label(0, 80, s.text(p + 1));   // H below
+    pen.label(0, -3, s.text(p + 3));   // O above
+    pen.label(0, -40, s.text(p + 4));  // H above the O
+    pen.line(4, 66, 4, 81);
+    pen.line(4, 24, 4, 43);
+    pen.line(4, 0, 4, -15);
+    pen.line(-5, 6, -5, 17);
+    pen.line(13, 6, 13, 17);
     s.moveX(-75);
 }
 
@@ -52,33 +53,36 @@ bool BeforeEthylBranch(const Scan& s) {
 
 // The hydrogen below the carbon at p, as the hydroxy branch draws it.
 void HydrogenBelow(Scan& s) {
-    s.label(s.col(0), s.row(80), s.text(s.p + 1));
-    s.line(s.col(4), s.row(66), s.col(4), s.row(81));
+    const Pen pen = s.atColumn();
+    pen.label(0, 80, s.text(s.p + 1));
+    pen.line(4, 66, 4, 81);
 }
 
 // A methyl group below the carbon: its C with hydrogens right, left and
 // below (text S[h]), and the bond up to the carbon.
 void MethylBelow(Scan& s, int64_t c, int64_t h) {
-    s.label(s.col(0), s.row(100), s.text(c));
-    s.label(s.col(40), s.row(100), s.text(h));
-    s.label(s.col(-40), s.row(100), s.text(h));
-    s.label(s.col(0), s.row(140), s.text(h));
-    s.line(s.col(4), s.row(66), s.col(4), s.row(103));
-    s.line(s.col(16), s.row(114), s.col(31), s.row(114));
-    s.line(s.col(-24), s.row(114), s.col(-9), s.row(114));
-    s.line(s.col(4), s.row(128), s.col(4), s.row(143));
+    const Pen pen = s.atColumn();
+    pen.label(0, 100, s.text(c));
+    pen.label(40, 100, s.text(h));
+    pen.label(-40, 100, s.text(h));
+    pen.label(0, 140, s.text(h));
+    pen.line(4, 66, 4, 103);
+    pen.line(16, 114, 31, 114);
+    pen.line(-24, 114, -9, 114);
+    pen.line(4, 128, 4, 143);
 }
 
 // The mirror image: a methyl group above the carbon.
 void MethylAbove(Scan& s, int64_t c, int64_t h) {
-    s.label(s.col(0), s.row(-20), s.text(c));
-    s.label(s.col(40), s.row(-20), s.text(h));
-    s.label(s.col(-40), s.row(-20), s.text(h));
-    s.label(s.col(0), s.row(-60), s.text(h));
-    s.line(s.col(4), s.row(41), s.col(4), s.row(5));
-    s.line(s.col(16), s.row(-6), s.col(31), s.row(-6));
-    s.line(s.col(-24), s.row(-6), s.col(-9), s.row(-6));
-    s.line(s.col(4), s.row(-20), s.col(4), s.row(-35));
+    const Pen pen = s.atColumn();
+    pen.label(0, -20, s.text(c));
+    pen.label(40, -20, s.text(h));
+    pen.label(-40, -20, s.text(h));
+    pen.label(0, -60, s.text(h));
+    pen.line(4, 41, 4, 5);
+    pen.line(16, -6, 31, -6);
+    pen.line(-24, -6, -9, -6);
+    pen.line(4, -20, 4, -35);
 }
 
 // CH(NH2) after a methyl branch: hydrogen below, the nitrogen above with
@@ -99,7 +103,8 @@ void NitrogenBranchAbove(Scan& s) {
 // CH(CH3) after a methyl branch: hydrogen below, the methyl group above.
 void MethylBranchAbove(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));  // C
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));  // C
     HydrogenBelow(s);
     MethylAbove(s, p + 3, p + 4);
     s.moveX(-95);
@@ -114,15 +119,16 @@ void NitrogenBranch(Scan& s) {
         NitrogenBranchAbove(s);
         return;
     }
-    s.label(s.col(0), s.row(40), s.text(p));       // C
-    s.label(s.col(0), s.row(0), s.text(p + 1));    // H above
-    s.label(s.col(0), s.row(80), s.text(p + 3));   // N below
-    s.label(s.col(-25), s.row(115), s.text(p + 4));
-    s.label(s.col(25), s.row(115), s.text(p + 4));
-    s.line(s.col(4), s.row(26), s.col(4), s.row(41));
-    s.line(s.col(4), s.row(66), s.col(4), s.row(85));
-    s.line(s.col(-5), s.row(105), s.col(-15), s.row(120));
-    s.line(s.col(15), s.row(105), s.col(25), s.row(120));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));       // C
+    pen.label(0, 0, s.text(p + 1));    // H above
+    pen.label(0, 80, s.text(p + 3));   // N below
+    pen.label(-25, 115, s.text(p + 4));
+    pen.label(25, 115, s.text(p + 4));
+    pen.line(4, 26, 4, 41);
+    pen.line(4, 66, 4, 85);
+    pen.line(-5, 105, -15, 120);
+    pen.line(15, 105, 25, 120);
     s.moveX(-95);
 }
 
@@ -135,28 +141,30 @@ void MethylBranch(Scan& s) {
         MethylBranchAbove(s);
         return;
     }
-    s.label(s.col(0), s.row(40), s.text(p));       // C
-    s.label(s.col(0), s.row(0), s.text(p + 1));    // H above
-    s.label(s.col(0), s.row(100), s.text(p + 3));  // branch C
-    s.label(s.col(40), s.row(100), s.text(p + 4));
-    s.label(s.col(-40), s.row(100), s.text(p + 4));
-    s.label(s.col(0), s.row(140), s.text(p + 4));
-    s.line(s.col(4), s.row(26), s.col(4), s.row(41));
-    s.line(s.col(4), s.row(66), s.col(4), s.row(103));
-    s.line(s.col(16), s.row(114), s.col(31), s.row(114));
-    s.line(s.col(-24), s.row(114), s.col(-9), s.row(114));
-    s.line(s.col(4), s.row(128), s.col(4), s.row(143));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));       // C
+    pen.label(0, 0, s.text(p + 1));    // H above
+    pen.label(0, 100, s.text(p + 3));  // branch C
+    pen.label(40, 100, s.text(p + 4));
+    pen.label(-40, 100, s.text(p + 4));
+    pen.label(0, 140, s.text(p + 4));
+    pen.line(4, 26, 4, 41);
+    pen.line(4, 66, 4, 103);
+    pen.line(16, 114, 31, 114);
+    pen.line(-24, 114, -9, 114);
+    pen.line(4, 128, 4, 143);
     s.moveX(-95);
 }
 
 // A carbon of an ethyl branch at `row` below or above the chain: its C
 // with hydrogens right and left (text S[h]).
 void BranchCarbon(Scan& s, int64_t row, int64_t c, int64_t h) {
-    s.label(s.col(0), s.row(row), s.text(c));
-    s.label(s.col(40), s.row(row), s.text(h));
-    s.label(s.col(-40), s.row(row), s.text(h));
-    s.line(s.col(16), s.row(row + 14), s.col(31), s.row(row + 14));
-    s.line(s.col(-24), s.row(row + 14), s.col(-9), s.row(row + 14));
+    const Pen pen = s.atColumn();
+    pen.label(0, row, s.text(c));
+    pen.label(40, row, s.text(h));
+    pen.label(-40, row, s.text(h));
+    pen.line(16, row + 14, 31, row + 14);
+    pen.line(-24, row + 14, -9, row + 14);
 }
 
 // CH(C2H5): hydrogen above, the ethyl group hanging below as two carbons
@@ -184,19 +192,21 @@ void EthylBranch(Scan& s) {
 void HalogenBranch(Scan& s) {
     const int64_t p = s.p;
     if (!IsHalogenLetter(s.at(p + 4))) return;
-    s.label(s.col(0), s.row(40), s.text(p));        // C
-    s.label(s.col(0), s.row(80), s.text(p + 1));    // H below
-    s.label(s.col(0), s.row(-3), s.text(p + 3));    // first halogen letter
-    s.label(s.col(15), s.row(-3), s.text(p + 4));   // second halogen letter
-    s.line(s.col(4), s.row(66), s.col(4), s.row(81));
-    s.line(s.col(4), s.row(24), s.col(4), s.row(43));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));        // C
+    pen.label(0, 80, s.text(p + 1));    // H below
+    pen.label(0, -3, s.text(p + 3));    // first halogen letter
+    pen.label(15, -3, s.text(p + 4));   // second halogen letter
+    pen.line(4, 66, 4, 81);
+    pen.line(4, 24, 4, 43);
     s.moveX(-75);
 }
 
 // "C(CH3)": the carbon with its methyl group below.
 void MethylatedCarbon(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));  // C
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));  // C
     MethylBelow(s, p + 2, p + 3);
     s.moveX(-78);
 }
@@ -204,7 +214,8 @@ void MethylatedCarbon(Scan& s) {
 // "C(CH3)2": the carbon with one methyl group below and one above.
 void DimethylatedCarbon(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));  // C
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));  // C
     MethylBelow(s, p + 2, p + 3);
     MethylAbove(s, p + 2, p + 3);
     s.moveX(-98);
@@ -214,11 +225,12 @@ void DimethylatedCarbon(Scan& s) {
 // the end of a vertical stroke, as the hydroxy branch holds its oxygen.
 void DichlorinatedCarbon(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));         // C
-    s.label(s.col(0), s.row(-3), s.text2(p + 2));    // upper Cl
-    s.label(s.col(0), s.row(83), s.text2(p + 2));    // lower Cl
-    s.line(s.col(4), s.row(24), s.col(4), s.row(43));
-    s.line(s.col(4), s.row(65), s.col(4), s.row(84));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));         // C
+    pen.label(0, -3, s.text2(p + 2));    // upper Cl
+    pen.label(0, 83, s.text2(p + 2));    // lower Cl
+    pen.line(4, 24, 4, 43);
+    pen.line(4, 65, 4, 84);
     s.moveX(-78);
 }
 
@@ -229,26 +241,27 @@ void DichlorinatedCarbon(Scan& s) {
 // the scan goes on after the group's last byte.
 void HydroxyCarboxyCarbon(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));        // C
-    s.label(s.col(0), s.row(-3), s.text(p + 2));    // O above
-    s.label(s.col(0), s.row(-40), s.text(p + 3));   // H above the O
-    s.line(s.col(4), s.row(24), s.col(4), s.row(43));
-    s.line(s.col(4), s.row(0), s.col(4), s.row(-15));
-    s.line(s.col(-5), s.row(6), s.col(-5), s.row(17));
-    s.line(s.col(13), s.row(6), s.col(13), s.row(17));
-    s.label(s.col(0), s.row(100), s.text(p + 6));   // carboxyl C
-    s.label(s.col(-40), s.row(135), s.text(p + 7)); // carbonyl O, lower left
-    s.label(s.col(40), s.row(135), s.text(p + 8));  // hydroxyl O, lower right
-    s.label(s.col(70), s.row(135), s.text(p + 9));  // its H
-    s.line(s.col(4), s.row(66), s.col(4), s.row(103));
-    s.line(s.col(-4), s.row(122), s.col(-24), s.row(140));
-    s.line(s.col(-1), s.row(125), s.col(-21), s.row(143));
-    s.line(s.col(12), s.row(122), s.col(32), s.row(140));
-    s.line(s.col(54), s.row(149), s.col(65), s.row(149));
-    s.line(s.col(-45), s.row(144), s.col(-45), s.row(154));  // lone pairs of the carbonyl O
-    s.line(s.col(-39), s.row(160), s.col(-32), s.row(160));
-    s.line(s.col(41), s.row(139), s.col(48), s.row(139));    // lone pairs of the hydroxyl O
-    s.line(s.col(41), s.row(160), s.col(48), s.row(160));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));        // C
+    pen.label(0, -3, s.text(p + 2));    // O above
+    pen.label(0, -40, s.text(p + 3));   // H above the O
+    pen.line(4, 24, 4, 43);
+    pen.line(4, 0, 4, -15);
+    pen.line(-5, 6, -5, 17);
+    pen.line(13, 6, 13, 17);
+    pen.label(0, 100, s.text(p + 6));   // carboxyl C
+    pen.label(-40, 135, s.text(p + 7)); // carbonyl O, lower left
+    pen.label(40, 135, s.text(p + 8));  // hydroxyl O, lower right
+    pen.label(70, 135, s.text(p + 9));  // its H
+    pen.line(4, 66, 4, 103);
+    pen.line(-4, 122, -24, 140);
+    pen.line(-1, 125, -21, 143);
+    pen.line(12, 122, 32, 140);
+    pen.line(54, 149, 65, 149);
+    pen.line(-45, 144, -45, 154);  // lone pairs of the carbonyl O
+    pen.line(-39, 160, -32, 160);
+    pen.line(41, 139, 48, 139);    // lone pairs of the hydroxyl O
+    pen.line(41, 160, 48, 160);
     s.moveX(-178);
     // The group's inner bytes are its own: the "COOH" inside must not draw
     // again as a carboxyl group.

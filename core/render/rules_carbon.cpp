@@ -25,36 +25,38 @@ void Ring(Scan& s) {
 // "CN": C and N 40 pixels apart, three strokes between, one right of the N.
 void Nitrile(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));        // C
-    s.label(s.col(40), s.row(40), s.text(p + 1));   // N
-    s.line(s.col(15), s.row(52), s.col(34), s.row(52));
-    s.line(s.col(15), s.row(55), s.col(34), s.row(55));
-    s.line(s.col(15), s.row(58), s.col(34), s.row(58));
-    s.line(s.col(53), s.row(48), s.col(53), s.row(61));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));        // C
+    pen.label(40, 40, s.text(p + 1));   // N
+    pen.line(15, 52, 34, 52);
+    pen.line(15, 55, 34, 55);
+    pen.line(15, 58, 34, 58);
+    pen.line(53, 48, 53, 61);
 }
 
 // The C with its doubly bonded O above it, shared by "CO" and "COO".
-void CarbonWithUpperOxygen(Scan& s) {
-    const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));       // C
-    s.label(s.col(0), s.row(-3), s.text(p + 1));   // upper O
+void CarbonWithUpperOxygen(const Pen& pen, LabelText carbon, LabelText oxygen) {
+    pen.label(0, 40, carbon);
+    pen.label(0, -3, oxygen);
 }
 
-void UpperOxygenBond(Scan& s) {
-    s.line(s.col(2), s.row(24), s.col(2), s.row(43));
-    s.line(s.col(6), s.row(24), s.col(6), s.row(43));
+void UpperOxygenBond(const Pen& pen) {
+    pen.line(2, 24, 2, 43);
+    pen.line(6, 24, 6, 43);
 }
 
-void UpperOxygenLonePairs(Scan& s) {
-    s.line(s.col(0), s.row(2), s.col(-5), s.row(11));
-    s.line(s.col(9), s.row(2), s.col(14), s.row(11));
+void UpperOxygenLonePairs(const Pen& pen) {
+    pen.line(0, 2, -5, 11);
+    pen.line(9, 2, 14, 11);
 }
 
 // "CO": the O above the C.
 void Carbonyl(Scan& s) {
-    CarbonWithUpperOxygen(s);
-    UpperOxygenBond(s);
-    UpperOxygenLonePairs(s);
+    const int64_t p = s.p;
+    const Pen pen = s.atColumn();
+    CarbonWithUpperOxygen(pen, s.text(p), s.text(p + 1));
+    UpperOxygenBond(pen);
+    UpperOxygenLonePairs(pen);
     s.moveX(5);
 }
 
@@ -62,13 +64,15 @@ void Carbonyl(Scan& s) {
 // is the byte of the first O.
 void Ester(Scan& s) {
     const int64_t p = s.p;
-    CarbonWithUpperOxygen(s);
-    s.label(s.col(42), s.row(40), s.text(p + 1));  // right O
-    UpperOxygenBond(s);
-    s.line(s.col(15), s.row(54), s.col(35), s.row(54));
-    s.line(s.col(43), s.row(45), s.col(50), s.row(45));
-    s.line(s.col(43), s.row(65), s.col(50), s.row(65));
-    UpperOxygenLonePairs(s);
+    const Pen pen = s.atColumn();
+    const LabelText oxygen = s.text(p + 1);
+    CarbonWithUpperOxygen(pen, s.text(p), oxygen);
+    pen.label(42, 40, oxygen);  // right O
+    UpperOxygenBond(pen);
+    pen.line(15, 54, 35, 54);
+    pen.line(43, 45, 50, 45);
+    pen.line(43, 65, 50, 65);
+    UpperOxygenLonePairs(pen);
     s.moveX(25);
 }
 
@@ -76,55 +80,60 @@ void Ester(Scan& s) {
 void LeadingCarboxyl(Scan& s) {
     const int64_t p = s.p;
     s.moveX(50);
-    s.label(s.fromX(35), s.row(40), s.text(p));       // C
-    s.label(s.fromX(0), s.row(0), s.text(p + 1));     // hydroxyl O
-    s.label(s.fromX(0), s.row(80), s.text(p + 2));    // carbonyl O
-    s.label(s.fromX(-30), s.row(0), s.text(p + 3));   // H
-    s.line(s.fromX(11), s.row(21), s.fromX(31), s.row(41));
-    s.line(s.fromX(11), s.row(83), s.fromX(31), s.row(61));
-    s.line(s.fromX(14), s.row(87), s.fromX(34), s.row(65));
-    s.line(s.fromX(-18), s.row(14), s.fromX(-3), s.row(14));
-    s.line(s.fromX(1), s.row(105), s.fromX(9), s.row(105));
-    s.line(s.fromX(-4), s.row(90), s.fromX(-4), s.row(100));
-    s.line(s.fromX(1), s.row(5), s.fromX(9), s.row(5));
-    s.line(s.fromX(1), s.row(25), s.fromX(9), s.row(25));
+    const Pen pen = s.atCursor();
+    pen.label(35, 40, s.text(p));       // C
+    pen.label(0, 0, s.text(p + 1));     // hydroxyl O
+    pen.label(0, 80, s.text(p + 2));    // carbonyl O
+    pen.label(-30, 0, s.text(p + 3));   // H
+    pen.line(11, 21, 31, 41);
+    pen.line(11, 83, 31, 61);
+    pen.line(14, 87, 34, 65);
+    pen.line(-18, 14, -3, 14);
+    pen.line(1, 105, 9, 105);
+    pen.line(-4, 90, -4, 100);
+    pen.line(1, 5, 9, 5);
+    pen.line(1, 25, 9, 25);
     s.moveX(-20);
 }
 
 // "COOH" anywhere else: the group drawn to the right of its C.
 void Carboxyl(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));        // C
-    s.label(s.col(35), s.row(0), s.text(p + 1));    // hydroxyl O
-    s.label(s.col(35), s.row(80), s.text(p + 2));   // carbonyl O
-    s.label(s.col(65), s.row(0), s.text(p + 3));    // H
-    s.line(s.col(12), s.row(41), s.col(29), s.row(21));
-    s.line(s.col(12), s.row(61), s.col(32), s.row(83));
-    s.line(s.col(9), s.row(65), s.col(29), s.row(87));
-    s.line(s.col(47), s.row(14), s.col(62), s.row(14));
-    s.line(s.col(36), s.row(105), s.col(44), s.row(105));
-    s.line(s.col(48), s.row(90), s.col(48), s.row(100));
-    s.line(s.col(36), s.row(5), s.col(44), s.row(5));
-    s.line(s.col(36), s.row(25), s.col(44), s.row(25));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));        // C
+    pen.label(35, 0, s.text(p + 1));    // hydroxyl O
+    pen.label(35, 80, s.text(p + 2));   // carbonyl O
+    pen.label(65, 0, s.text(p + 3));    // H
+    pen.line(12, 41, 29, 21);
+    pen.line(12, 61, 32, 83);
+    pen.line(9, 65, 29, 87);
+    pen.line(47, 14, 62, 14);
+    pen.line(36, 105, 44, 105);
+    pen.line(48, 90, 48, 100);
+    pen.line(36, 5, 44, 5);
+    pen.line(36, 25, 44, 25);
 }
 
 // "ðC-": the far carbon of a triple bond, one column further right.
 void AfterTripleBond(Scan& s) {
-    s.label(s.col(20), s.row(40), s.text(s.p));
+    const Pen pen = s.atColumn();
+    pen.label(20, 40, s.text(s.p));
     s.moveX(45);
 }
 
 // "-Cð": the near carbon of a triple bond, with the bond's three strokes.
 void BeforeTripleBond(Scan& s) {
-    s.label(s.col(0), s.row(40), s.text(s.p));
-    s.line(s.col(14), s.row(52), s.col(54), s.row(52));
-    s.line(s.col(14), s.row(55), s.col(54), s.row(55));
-    s.line(s.col(14), s.row(58), s.col(54), s.row(58));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(s.p));
+    pen.line(14, 52, 54, 52);
+    pen.line(14, 55, 54, 55);
+    pen.line(14, 58, 54, 58);
 }
 
 // "=C=": a carbon between two double bonds.
 void BetweenDoubleBonds(Scan& s) {
-    s.label(s.col(0), s.row(40), s.text(s.p));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(s.p));
     s.moveX(25);
 }
 
@@ -140,18 +149,32 @@ void CarbonRules(Scan& s) {
         if (sideGroups) RingCornerGroups(s);
         Ring(s);
         if (sideGroups) SkipRingCornerGroups(s);
+        // "6H6)" after the ring's C: digits, an 'H' after one, a ')'.
+        else if (s.at(p + 2) == 'H' && s.at(p + 3) == '6' && s.at(p + 4) == ')') s.p = p + 4;
         return;
-    }
-    if (next == 'N') Nitrile(s);
-    if (next == 'O') {
-        if (s.at(p + 2) != 'O') Carbonyl(s);
-        else if (s.at(p + 3) != 'H') Ester(s);
-        else if (p == 1) LeadingCarboxyl(s);
-        else Carboxyl(s);
     }
     if (before == TripleBond && next == '-') AfterTripleBond(s);
     if (before == '-' && next == TripleBond) BeforeTripleBond(s);
     if (before == '=' && next == '=') BetweenDoubleBonds(s);
+    // The oxygens and the nitrogen drawn with their carbon follow no bond,
+    // and the 'H' of "COOH" no '-', so none of them draws where it stands:
+    // the scan passes over them.
+    if (next == 'N') {
+        Nitrile(s);
+        s.p = p + 1;
+    } else if (next == 'O') {
+        if (s.at(p + 2) != 'O') {
+            Carbonyl(s);
+            s.p = p + 1;
+        } else if (s.at(p + 3) != 'H') {
+            Ester(s);
+            s.p = p + 2;
+        } else {
+            if (p == 1) LeadingCarboxyl(s);
+            else Carboxyl(s);
+            s.p = p + 3;
+        }
+    }
 }
 
 }  // namespace molvana

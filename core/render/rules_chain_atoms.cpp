@@ -10,20 +10,20 @@ namespace molvana {
 
 namespace {
 
-bool IsBondChar(unsigned char byte) { return byte == '-' || byte == '=' || byte == TripleBond; }
-
 // A group's end: a bond or the end of the string.
 bool EndsAt(const Scan& s, int64_t k) { return IsBondChar(s.at(k)) || k == s.n + 1; }
 
 // The two lone-pair strokes above and below an oxygen at col(k).
 void LonePairs(Scan& s, int64_t k) {
-    s.line(s.col(k + 1), s.row(45), s.col(k + 8), s.row(45));
-    s.line(s.col(k + 1), s.row(65), s.col(k + 8), s.row(65));
+    const Pen pen = s.atColumn();
+    pen.line(k + 1, 45, k + 8, 45);
+    pen.line(k + 1, 65, k + 8, 65);
 }
 
 // "-O-": the oxygen with its two lone pairs.
 void EtherOxygen(Scan& s) {
-    s.label(s.col(0), s.row(40), s.text(s.p));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(s.p));
     LonePairs(s, 0);
     s.moveX(22);
 }
@@ -47,16 +47,18 @@ void AlcoholSideEster(Scan& s) {
 // "-NH-": the nitrogen with its hydrogen below.
 void ChainNitrogenWithHydrogen(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(0), s.row(40), s.text(p));      // N
-    s.label(s.col(0), s.row(80), s.text(p + 1));  // H
-    s.line(s.col(4), s.row(66), s.col(4), s.row(81));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(p));      // N
+    pen.label(0, 80, s.text(p + 1));  // H
+    pen.line(4, 66, 4, 81);
     s.moveX(2);
 }
 
 // "-N=" or "=N-": the azo nitrogen; its bonds are the strokes of the bond
 // characters beside it.
 void AzoNitrogen(Scan& s) {
-    s.label(s.col(0), s.row(40), s.text(s.p));
+    const Pen pen = s.atColumn();
+    pen.label(0, 40, s.text(s.p));
     s.moveX(22);
 }
 

@@ -15,27 +15,29 @@ bool IsInner(const Scan& s) { return s.p > 1 && s.n > s.p + 2; }
 // "CHO" at the start: H upper left, C, O lower left with a double bond.
 void LeadingAldehyde(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.fromX(0), s.row(5), s.text(p + 1));    // H
-    s.label(s.fromX(35), s.row(40), s.text(p));      // C
-    s.label(s.fromX(0), s.row(78), s.text(p + 2));   // O
-    s.line(s.fromX(11), s.row(21), s.fromX(31), s.row(41));
-    s.line(s.fromX(11), s.row(83), s.fromX(31), s.row(61));
-    s.line(s.fromX(14), s.row(87), s.fromX(34), s.row(65));
-    s.line(s.fromX(1), s.row(105), s.fromX(9), s.row(105));
-    s.line(s.fromX(-4), s.row(90), s.fromX(-4), s.row(100));
+    const Pen pen = s.atCursor();
+    pen.label(0, 5, s.text(p + 1));    // H
+    pen.label(35, 40, s.text(p));      // C
+    pen.label(0, 78, s.text(p + 2));   // O
+    pen.line(11, 21, 31, 41);
+    pen.line(11, 83, 31, 61);
+    pen.line(14, 87, 34, 65);
+    pen.line(1, 105, 9, 105);
+    pen.line(-4, 90, -4, 100);
 }
 
 // "CHO" anywhere else: the mirror image, H upper right, O lower right.
 void TrailingAldehyde(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.col(35), s.row(0), s.text(p + 1));    // H
-    s.label(s.col(0), s.row(40), s.text(p));        // C
-    s.label(s.col(35), s.row(80), s.text(p + 2));   // O
-    s.line(s.col(12), s.row(41), s.col(29), s.row(21));
-    s.line(s.col(12), s.row(61), s.col(32), s.row(83));
-    s.line(s.col(9), s.row(65), s.col(29), s.row(87));
-    s.line(s.col(36), s.row(105), s.col(44), s.row(105));
-    s.line(s.col(48), s.row(90), s.col(48), s.row(100));
+    const Pen pen = s.atColumn();
+    pen.label(35, 0, s.text(p + 1));    // H
+    pen.label(0, 40, s.text(p));        // C
+    pen.label(35, 80, s.text(p + 2));   // O
+    pen.line(12, 41, 29, 21);
+    pen.line(12, 61, 32, 83);
+    pen.line(9, 65, 29, 87);
+    pen.line(36, 105, 44, 105);
+    pen.line(48, 90, 48, 100);
 }
 
 // "CH-" or "CH=": the chain carbon with its hydrogen above.
@@ -51,12 +53,13 @@ void Methine(Scan& s) {
 // "CHð" at the start: H, C and the three strokes of the triple bond.
 void LeadingAlkyne(Scan& s) {
     const int64_t p = s.p;
-    s.label(s.fromX(20), s.row(40), s.text(p + 1));  // H
-    s.label(s.fromX(60), s.row(40), s.text(p));      // C
-    s.line(s.fromX(38), s.row(55), s.fromX(53), s.row(55));
-    s.line(s.fromX(75), s.row(52), s.fromX(115), s.row(52));
-    s.line(s.fromX(75), s.row(55), s.fromX(115), s.row(55));
-    s.line(s.fromX(75), s.row(58), s.fromX(115), s.row(58));
+    const Pen pen = s.atCursor();
+    pen.label(20, 40, s.text(p + 1));  // H
+    pen.label(60, 40, s.text(p));      // C
+    pen.line(38, 55, 53, 55);
+    pen.line(75, 52, 115, 52);
+    pen.line(75, 55, 115, 55);
+    pen.line(75, 58, 115, 58);
     s.moveX(20);
 }
 

@@ -10,8 +10,9 @@ namespace {
 
 // "H-" at the start.
 void LeadingHydrogen(Scan& s) {
-    s.label(s.fromX(20), s.row(40), s.text(1));
-    s.line(s.fromX(33), s.row(54), s.fromX(48), s.row(54));
+    const Pen pen = s.atCursor();
+    pen.label(20, 40, s.text(1));
+    pen.line(33, 54, 48, 54);
     s.moveX(-5);
 }
 
@@ -19,11 +20,12 @@ void LeadingHydrogen(Scan& s) {
 // upper and lower left. The bond to the right is the stroke of the '-'.
 void LeadingNitrogen(Scan& s) {
     s.moveX(20);
-    s.label(s.fromX(35), s.row(40), s.text(2));  // N
-    s.label(s.fromX(-5), s.row(70), s.text(3));  // lower H
-    s.label(s.fromX(-5), s.row(10), s.text(3));  // upper H
-    s.line(s.fromX(11), s.row(28), s.fromX(31), s.row(48));
-    s.line(s.fromX(11), s.row(81), s.fromX(31), s.row(61));
+    const Pen pen = s.atCursor();
+    pen.label(35, 40, s.text(2));  // N
+    pen.label(-5, 70, s.text(3));  // lower H
+    pen.label(-5, 10, s.text(3));  // upper H
+    pen.line(11, 28, 31, 48);
+    pen.line(11, 81, 31, 61);
     s.moveX(-40);
 }
 
@@ -31,20 +33,21 @@ void LeadingNitrogen(Scan& s) {
 // oxygens to the upper and lower left of the N+.
 void LeadingNitro(Scan& s) {
     s.moveX(20);
-    s.label(s.fromX(35), s.row(40), s.text(2));  // N
-    s.label(s.fromX(-5), s.row(10), s.text(3));  // upper O
-    s.label(s.fromX(-5), s.row(70), s.text(3));  // lower O
-    s.line(s.fromX(11), s.row(28), s.fromX(31), s.row(48));
-    s.line(s.fromX(7), s.row(32), s.fromX(27), s.row(52));
-    s.line(s.fromX(11), s.row(81), s.fromX(31), s.row(61));
-    s.line(s.fromX(42), s.row(42), s.fromX(48), s.row(42));  // + at the N
-    s.line(s.fromX(45), s.row(39), s.fromX(45), s.row(45));
-    s.line(s.fromX(-14), s.row(74), s.fromX(-8), s.row(74));  // - at the lower O
-    s.line(s.fromX(-4), s.row(15), s.fromX(3), s.row(15));    // lone pairs of the upper O
-    s.line(s.fromX(-9), s.row(20), s.fromX(-9), s.row(27));
-    s.line(s.fromX(-4), s.row(95), s.fromX(3), s.row(95));  // lone pairs of the lower O
-    s.line(s.fromX(-9), s.row(80), s.fromX(-9), s.row(87));
-    s.line(s.fromX(9), s.row(80), s.fromX(9), s.row(87));
+    const Pen pen = s.atCursor();
+    pen.label(35, 40, s.text(2));  // N
+    pen.label(-5, 10, s.text(3));  // upper O
+    pen.label(-5, 70, s.text(3));  // lower O
+    pen.line(11, 28, 31, 48);
+    pen.line(7, 32, 27, 52);
+    pen.line(11, 81, 31, 61);
+    pen.line(42, 42, 48, 42);  // + at the N
+    pen.line(45, 39, 45, 45);
+    pen.line(-14, 74, -8, 74);  // - at the lower O
+    pen.line(-4, 15, 3, 15);    // lone pairs of the upper O
+    pen.line(-9, 20, -9, 27);
+    pen.line(-4, 95, 3, 95);  // lone pairs of the lower O
+    pen.line(-9, 80, -9, 87);
+    pen.line(9, 80, 9, 87);
     s.moveX(-40);
 }
 
@@ -55,12 +58,13 @@ void LeadingNitro(Scan& s) {
 // parenthesis, such as "(OH)-CH2-", it does too, so that the group stands
 // where it stands after "(OH)-(CH2", at the end of the bond.
 void LeadingOxygen(Scan& s) {
-    s.label(s.fromX(15), s.row(40), s.text(3));  // H
-    s.label(s.fromX(45), s.row(40), s.text(2));  // O
-    s.line(s.fromX(28), s.row(54), s.fromX(39), s.row(54));
-    s.line(s.fromX(60), s.row(54), s.fromX(76), s.row(54));
-    s.line(s.fromX(46), s.row(45), s.fromX(53), s.row(45));
-    s.line(s.fromX(46), s.row(65), s.fromX(53), s.row(65));
+    const Pen pen = s.atCursor();
+    pen.label(15, 40, s.text(3));  // H
+    pen.label(45, 40, s.text(2));  // O
+    pen.line(28, 54, 39, 54);
+    pen.line(60, 54, 76, 54);
+    pen.line(46, 45, 53, 45);
+    pen.line(46, 65, 53, 65);
     s.moveX(-58);
     if (s.at(6) == '(' && s.at(7) == 'C' && s.at(8) == '6') s.moveX(20);
     if (s.at(5) == '-' && s.at(6) != '(') s.moveX(20);
@@ -68,15 +72,17 @@ void LeadingOxygen(Scan& s) {
 
 // "(Br)-" and "(Cl)-" at the start: the two letters and the bond.
 void LeadingTwoLetterHalogen(Scan& s) {
-    s.label(s.col(-5), s.row(40), s.text2(2));
-    s.line(s.col(18), s.row(54), s.col(33), s.row(54));
+    const Pen pen = s.atColumn();
+    pen.label(-5, 40, s.text2(2));
+    pen.line(18, 54, 33, 54);
     s.moveX(-58);
 }
 
 // "(I)-" and "(F)-" at the start.
 void LeadingOneLetterHalogen(Scan& s) {
-    s.label(s.col(10), s.row(40), s.text(2));
-    s.line(s.col(18), s.row(54), s.col(33), s.row(54));
+    const Pen pen = s.atColumn();
+    pen.label(10, 40, s.text(2));
+    pen.line(18, 54, 33, 54);
     s.moveX(-38);
 }
 
@@ -84,7 +90,8 @@ void LeadingOneLetterHalogen(Scan& s) {
 
 void TerminalHydrogenRule(Scan& s) {
     const int64_t p = s.p;
-    if (s.at(p) == 'H' && p == s.n && s.at(p - 1) == '-') s.label(s.col(-30), s.row(40), s.text(p));
+    const Pen pen = s.atColumn();
+    if (s.at(p) == 'H' && p == s.n && s.at(p - 1) == '-') pen.label(-30, 40, s.text(p));
 }
 
 void LeadingGroupRules(Scan& s) {
@@ -94,6 +101,8 @@ void LeadingGroupRules(Scan& s) {
         return;
     }
     if (s.at(1) != '(') return;
+    // The group's bytes after its '(' draw nothing where they stand.
+    const int64_t length = SideGroupLength(s, 2);
     switch (s.at(2)) {
         case 'N':
             if (s.at(3) == 'O') LeadingNitro(s);
@@ -109,6 +118,7 @@ void LeadingGroupRules(Scan& s) {
         case 'F': LeadingOneLetterHalogen(s); break;
         default: break;
     }
+    s.p = 1 + length;
 }
 
 }  // namespace molvana

@@ -99,6 +99,30 @@ private:
     const unsigned char* positions_;  // positions_[k]: the byte at position k
 };
 
+// The length of a side group's bytes after its '(' at k - 1, up to its ')',
+// where they are written as the catalogue writes them: "OH)", "SH)",
+// "NH2)", "NO2)", "Br)", "Cl)", "CH3)", "I)" or "F)"; else 0. Once the
+// group is drawn, its bytes draw nothing where they stand (none is a bond,
+// none follows one, the 'C' of "Cl" starts no carbon group, and a methyl
+// group inside parentheses is neither the first group nor the last), so
+// the scan passes over them.
+inline int64_t SideGroupLength(const Scan& s, int64_t k) {
+    const unsigned char second = s.at(k + 1);
+    const unsigned char third = s.at(k + 2);
+    switch (s.at(k)) {
+        case 'O':
+        case 'S': return second == 'H' && third == ')' ? 3 : 0;
+        case 'N': return (second == 'H' || second == 'O') && third == '2' && s.at(k + 3) == ')' ? 4 : 0;
+        case 'B': return second == 'r' && third == ')' ? 3 : 0;
+        case 'C':
+            if (second == 'l') return third == ')' ? 3 : 0;
+            return second == 'H' && third == '3' && s.at(k + 3) == ')' ? 4 : 0;
+        case 'I':
+        case 'F': return second == ')' ? 2 : 0;
+        default: return 0;
+    }
+}
+
 // The rule groups, in the order DrawStructure tries them at a position.
 // At "CH" the byte after the H picks one group:
 void BranchRules(Scan& s);     // "CH("

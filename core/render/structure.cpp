@@ -59,7 +59,8 @@ void CarbonRulesAt(Scan& s) {
             case TripleBond: AlkyneRules(s); break;
             default: break;
         }
-        if (third == '(' || third == 'O' || (third >= '2' && third <= '4')) s.p += 2;
+        if (third == '(') s.p += 2 + SideGroupLength(s, p + 3);
+        else if (third == 'O' || (third >= '2' && third <= '4')) s.p += 2;
         else if (p + 1 < s.n) s.p += 1;
         return;
     }
@@ -67,6 +68,19 @@ void CarbonRulesAt(Scan& s) {
     // look at the byte there.
     if (next == '(') MethylatedCarbonRules(s);
     CarbonRules(s);
+}
+
+// memcpy for the short strings of formulas, without a call into the C
+// library: in blocks of 8 bytes, the last block overlapping the one before
+// it, so that no byte before or after the string is read.
+void CopyBytes(unsigned char* to, std::string_view from) {
+    const size_t size = from.size();
+    if (size < 8) {
+        for (size_t i = 0; i < size; ++i) to[i] = static_cast<unsigned char>(from[i]);
+        return;
+    }
+    for (size_t i = 0; i + 8 < size; i += 8) std::memcpy(to + i, from.data() + i, 8);
+    std::memcpy(to + size - 8, from.data() + size - 8, 8);
 }
 
 }  // namespace
@@ -84,10 +98,10 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
         padded = onHeap.data();
     }
     std::memset(padded, 0, kReadReach);
-    std::memcpy(padded + kReadReach, S.data(), S.size());
+    CopyBytes(padded + kReadReach, S);
     std::memset(padded + kReadReach + S.size(), 0, kReadReach);
     Scan s(canvas, S, padded, X, Y);
-    const unsigned char* bytes = padded + kReadReach;
+    const unsigned char* positions = padded + kReadReach - 1;  // positions[p]: the byte at p
     // Every rule group draws only at its own bytes: the carbon rules at 'C'
     // (the chain groups and branches at "CH", the methylated carbons at
     // "C(", the other carbon rules at any other 'C'), the terminal hydrogen
@@ -96,7 +110,7 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
     // 'O' or 'N' after a bond. So the byte at p picks the groups worth
     // trying, which keep their usual order; the rest draw nothing.
     for (int64_t p = 1; p <= s.n; ++p) {
-        const ByteKind kind = kByteKinds[bytes[p - 1]];
+        const ByteKind kind = kByteKinds[positions[p]];
         if (kind == ByteKind::kNothing) continue;
         s.p = p;
         switch (kind) {
@@ -111,10 +125,19 @@ void DrawStructure(Canvas& canvas, std::string_view S, int32_t X, int32_t Y) {
             case ByteKind::kSingleBond: SingleBondRules(s); break;
             case ByteKind::kDoubleBond: DoubleBondRules(s); break;
             case ByteKind::kTripleBond: TripleBondRules(s); break;
-            case ByteKind::kChainAtom: ChainAtomRules(s); break;
+            case ByteKind::kChainAtom:
+                if (IsBondChar(positions[p - 1])) ChainAtomRules(s);
+                break;
             case ByteKind::kNothing: break;
         }
         p = s.p;
+        // Most groups are followed by a single bond: its rules are tried at
+        // once, without looking its byte up again.
+        if (positions[p + 1] == '-') {
+            s.p = ++p;
+            SingleBondRules(s);
+            p = s.p;
+        }
     }
 }
 
