@@ -2,16 +2,17 @@
 // "CH(CH3)", "CH(C2H5)", "CH(Br)", "CH(Cl)". The carbon, its hydrogen and
 // the side group stand in one column; afterwards the cursor moves left. The
 // five rules are all tried, each with the cursor the earlier ones left.
-// Right after a methyl or ethyl branch, whose group hangs below, and right
-// before an ethyl branch, an amino or methyl branch turns upwards, so that
-// the two side groups' hydrogens stay apart.
+// Methyl and ethyl branches side by side take turns below and above the
+// chain, and an amino branch beside one hanging below turns upwards
+// (branch_sides.h), so that the side groups' hydrogens stay apart.
 //
 // A carbon without hydrogen carrying methyl groups, "C(CH3)" and
-// "C(CH3)2": the first methyl group below, the second above; or two
-// chlorine atoms, "C(Cl)2", one above and one below; or a hydroxyl and a
-// carboxyl group, "C(OH)(COOH)".
+// "C(CH3)2": the first methyl group below (above when it takes its turn
+// there), the second above; or two chlorine atoms, "C(Cl)2", one above and
+// one below; or a hydroxyl and a carboxyl group, "C(OH)(COOH)".
 #include <algorithm>
 
+#include "core/render/branch_sides.h"
 #include "core/render/scan.h"
 
 namespace molvana {
@@ -32,22 +33,6 @@ void HydroxyBranch(Scan& s) {
     s.line(s.col(-5), s.row(6), s.col(-5), s.row(17));
     s.line(s.col(13), s.row(6), s.col(13), s.row(17));
     s.moveX(-75);
-}
-
-// Whether the group at p follows "CH(CH3)-" or "CH(C2H5)-".
-bool AfterMethylBranch(const Scan& s) {
-    const int64_t p = s.p;
-    if (s.at(p - 1) != '-' || s.at(p - 2) != ')') return false;
-    const bool methyl =
-        s.at(p - 3) == '3' && s.at(p - 4) == 'H' && s.at(p - 5) == 'C' && s.at(p - 6) == '(' && s.at(p - 7) == 'H';
-    return methyl || (p > 8 && s.run(p - 8, p - 3) == "H(C2H5");
-}
-
-// Whether the seven-byte group at p ("CH(CH3)", "CH(NH2)") is followed by
-// "-CH(C2H5)", whose ethyl group hangs below.
-bool BeforeEthylBranch(const Scan& s) {
-    const int64_t p = s.p;
-    return p + 15 <= s.n && s.at(p + 7) == '-' && s.run(p + 8, p + 15) == "CH(C2H5)";
 }
 
 // The hydrogen below the carbon at p, as the hydroxy branch draws it.
@@ -110,7 +95,7 @@ void MethylBranchAbove(Scan& s) {
 void NitrogenBranch(Scan& s) {
     const int64_t p = s.p;
     if (s.at(p + 3) != 'N') return;
-    if (AfterMethylBranch(s) || BeforeEthylBranch(s)) {
+    if (AminoTurnsUpward(s, p)) {
         NitrogenBranchAbove(s);
         return;
     }
@@ -131,7 +116,7 @@ void NitrogenBranch(Scan& s) {
 void MethylBranch(Scan& s) {
     const int64_t p = s.p;
     if (!(s.at(p + 3) == 'C' && s.at(p + 4) == 'H')) return;
-    if (AfterMethylBranch(s) || BeforeEthylBranch(s)) {
+    if (BranchTurnsUpward(s, p)) {
         MethylBranchAbove(s);
         return;
     }
@@ -159,15 +144,33 @@ void BranchCarbon(Scan& s, int64_t row, int64_t c, int64_t h) {
     s.line(s.col(-24), s.row(row + 14), s.col(-9), s.row(row + 14));
 }
 
+// CH(C2H5) taking its turn above the chain: hydrogen below, the ethyl
+// group standing above as the mirror image of the one hanging below.
+void EthylBranchAbove(Scan& s, int64_t c, int64_t h) {
+    s.label(s.col(0), s.row(40), s.text(s.p));  // C
+    HydrogenBelow(s);
+    BranchCarbon(s, -20, c, h);
+    s.line(s.col(4), s.row(41), s.col(4), s.row(5));
+    BranchCarbon(s, -80, c, h);
+    s.line(s.col(4), s.row(-17), s.col(4), s.row(-55));
+    s.label(s.col(0), s.row(-120), s.text(h));
+    s.line(s.col(4), s.row(-80), s.col(4), s.row(-95));
+    s.moveX(-115);
+}
+
 // CH(C2H5): hydrogen above, the ethyl group hanging below as two carbons
 // one under the other, spaced as the methyl branch's, the last with a
-// third hydrogen at the end (all hydrogens from S[p+5]). A methyl or amino
-// branch beside it turns upwards instead. X moves by -115, so that the next
-// bond starts as after "CH(CH3)".
+// third hydrogen at the end (all hydrogens from S[p+5]); above instead
+// when it takes its turn there. X moves by -115, so that the next bond
+// starts as after "CH(CH3)".
 void EthylBranch(Scan& s) {
     const int64_t p = s.p;
     if (p + 6 > s.n || s.run(p + 3, p + 6) != "C2H5") return;
     const int64_t c = p + 3, h = p + 5;
+    if (BranchTurnsUpward(s, p)) {
+        EthylBranchAbove(s, c, h);
+        return;
+    }
     s.label(s.col(0), s.row(40), s.text(p));     // C
     s.label(s.col(0), s.row(0), s.text(p + 1));  // H above
     s.line(s.col(4), s.row(26), s.col(4), s.row(41));
@@ -193,11 +196,13 @@ void HalogenBranch(Scan& s) {
     s.moveX(-75);
 }
 
-// "C(CH3)": the carbon with its methyl group below.
+// "C(CH3)": the carbon with its methyl group below, or above when it takes
+// its turn there.
 void MethylatedCarbon(Scan& s) {
     const int64_t p = s.p;
     s.label(s.col(0), s.row(40), s.text(p));  // C
-    MethylBelow(s, p + 2, p + 3);
+    if (BranchTurnsUpward(s, p)) MethylAbove(s, p + 2, p + 3);
+    else MethylBelow(s, p + 2, p + 3);
     s.moveX(-78);
 }
 
