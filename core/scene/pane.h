@@ -12,6 +12,10 @@ inline constexpr int32_t kPaneStartX = 30;     // the cursor where each structur
 inline constexpr int32_t kPaneBaseLine = 50;   // base line below the pane's top
 inline constexpr int32_t kCaptionTop = 20;     // caption top below the pane's top
 inline constexpr int32_t kCaptionRightMargin = 20;
+// The highest any catalogue structure reaches below the pane's top: the
+// upper hydrogen of a methyl group turned upwards. A structure that would
+// reach higher (an ethyl group turned upwards) is moved down to start here.
+inline constexpr int32_t kStructureTop = 18;
 
 // One pane as a picture of its own: the upper pane of the window's drawing
 // area, 710 x 346 pixels.
