@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/school_formula.h"
+
 namespace molvana {
 
 inline constexpr int32_t kPaneStartX = 30;     // the cursor where each structure starts
@@ -33,11 +35,6 @@ constexpr int32_t PaneOffset(int32_t bitmapHeight) { return (bitmapHeight - 100)
 // The caption of a pane: the formula string with each triple-bond byte
 // shown as '#'.
 std::string PaneCaption(std::string_view formula);
-
-// How a pane's caption writes its formula: as the formula string (the
-// default), or as a school book writes a condensed structural formula
-// (core/text/school_formula.h).
-enum class CaptionStyle { kFormulaString, kSchoolBook };
 
 // The caption in `style`, as UTF-8.
 std::string PaneCaptionUtf8(std::string_view formula, CaptionStyle style);
