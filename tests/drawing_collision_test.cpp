@@ -93,6 +93,11 @@ TEST(CleanDrawings, NeighbouringBranchesKeepTheirHydrogensApart) {
         "CH2=C(CH3)-CH(CH3)-CH3",
         "CH2=C(CH3)-CH(C2H5)-CH2-CH3",
         "CH3-C(CH3)=C(CH3)-CH3",
+        "CH3-C(CH3)2-CH(CH3)-CH3",
+        "CH3-CH(CH3)-C(CH3)2-CH3",
+        "CH3-CH2-CH(C2H5)-C(CH3)2-CH(C2H5)-CH2-CH3",
+        "CH3-C(CH3)2-C(CH3)2-CH3",
+        "CH2=C(CH3)-C(CH3)2-CH(NH2)-COOH",
     };
     for (const char* formula : formulas)
         for (const std::string& collision : Collisions(formula, metrics)) ADD_FAILURE() << formula << ": " << collision;

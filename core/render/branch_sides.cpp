@@ -40,7 +40,25 @@ int64_t NextBranch(const Scan& s, int64_t q) {
     return IsBond(s.at(end)) && BranchLength(s, end + 1) > 0 ? end + 1 : 0;
 }
 
+// The length of a group at k with a side group beside the chain that a
+// "C(CH3)2" crowds, or 0.
+int64_t CrowdingLength(const Scan& s, int64_t k) {
+    if (BranchLength(s, k) > 0) return BranchLength(s, k);
+    return Holds(s, k, "CH(NH2)") || Holds(s, k, "C(CH3)2") ? 7 : 0;
+}
+
 }  // namespace
+
+bool CrowdedBefore(const Scan& s, int64_t q) {
+    if (!IsBond(s.at(q - 1)) || s.at(q - 2) == '2') return false;
+    for (const int64_t length : {int64_t{8}, int64_t{7}, int64_t{6}}) {
+        const int64_t start = q - 1 - length;
+        if (start >= 1 && (start == 1 || IsBond(s.at(start - 1))) && CrowdingLength(s, start) == length) return true;
+    }
+    return false;
+}
+
+bool CrowdedAfter(const Scan& s, int64_t q) { return IsBond(s.at(q + 7)) && CrowdingLength(s, q + 8) > 0; }
 
 bool BranchTurnsUpward(const Scan& s, int64_t q) {
     if (BranchLength(s, q) == 0) return false;

@@ -20,4 +20,12 @@ bool BranchTurnsUpward(const Scan& s, int64_t q);
 // below.
 bool AminoTurnsUpward(const Scan& s, int64_t q);
 
+// Whether the "C(CH3)2" at position q has a group with a side group bonded
+// right before it ("CH(CH3)", "CH(C2H5)", "CH(NH2)", "C(CH3)"), or right
+// after it (those or another "C(CH3)2"): its methyl groups above and below
+// leave such a neighbour no side to turn to, so the bond between them is
+// drawn longer.
+bool CrowdedBefore(const Scan& s, int64_t q);
+bool CrowdedAfter(const Scan& s, int64_t q);
+
 }  // namespace molvana

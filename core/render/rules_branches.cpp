@@ -206,12 +206,24 @@ void MethylatedCarbon(Scan& s) {
     s.moveX(-78);
 }
 
-// "C(CH3)2": the carbon with one methyl group below and one above.
+// "C(CH3)2": the carbon with one methyl group below and one above. Beside
+// a group with a side group, the bond between them is drawn longer, by
+// kCrowdedRoom, to keep the hydrogens apart.
+constexpr int32_t kCrowdedRoom = 40;
+
 void DimethylatedCarbon(Scan& s) {
     const int64_t p = s.p;
+    if (CrowdedBefore(s, p)) {
+        s.line(s.col(-8), s.row(54), s.col(-8 + kCrowdedRoom), s.row(54));
+        s.moveX(kCrowdedRoom);
+    }
     s.label(s.col(0), s.row(40), s.text(p));  // C
     MethylBelow(s, p + 2, p + 3);
     MethylAbove(s, p + 2, p + 3);
+    if (CrowdedAfter(s, p)) {
+        s.line(s.col(14), s.row(54), s.col(14 + kCrowdedRoom), s.row(54));
+        s.moveX(kCrowdedRoom);
+    }
     s.moveX(-98);
 }
 
