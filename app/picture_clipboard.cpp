@@ -19,7 +19,8 @@ std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceSc
     data->setImageData(image);
     data->setData(QStringLiteral("image/png"), Bytes(PngFileBytes(image)));
     data->setData(QStringLiteral("image/svg+xml"), Bytes(PictureBytes(ShownPictureRequest(pair, caption, Format::kSvg))));
-    data->setText(QString::fromStdString(withFacts ? PairTextWithFacts(pair) : PairText(pair)));
+    // The text writes the formulas as the picture's captions do.
+    data->setText(QString::fromStdString(withFacts ? PairTextWithFacts(pair, caption) : PairText(pair, caption)));
     return data;
 }
 

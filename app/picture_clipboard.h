@@ -12,8 +12,9 @@ namespace molvana {
 
 // image/png and Qt's image type at `deviceScale` times the resolution (the
 // screen's device pixel ratio), image/svg+xml as the SVG canvas writes it,
-// and the names with their formula strings as text, with the compounds'
-// facts when `withFacts`; the pictures' captions in the `caption` style.
+// and the names with their formulas as text, with the compounds' facts
+// when `withFacts`; the pictures' captions and the text's formulas in the
+// `caption` style.
 std::unique_ptr<QMimeData> PictureMimeData(const ShownPair& pair, qreal deviceScale, bool withFacts = false,
                                            CaptionStyle caption = CaptionStyle::kFormulaString);
 

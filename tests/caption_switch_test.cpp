@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/caption_switch.h"
+#include "app/fact_sheet.h"
 #include "app/picture_menu.h"
 #include "core/scene/pane.h"
 #include "core/scene/scene.h"
@@ -109,6 +110,8 @@ TEST_F(CaptionPictures, CopySaveAndPrintWriteTheCaptionsAsTheWindowShowsThem) {
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         ASSERT_NE(copied, nullptr);
         EXPECT_TRUE(holdsBoth(QString::fromUtf8(copied->data(QStringLiteral("image/svg+xml")))));
+        EXPECT_EQ(copied->text().toStdString(),
+                  std::string("Benzoes\u00e4ure: ") + style.upper + "\n2-Butins\u00e4ure: " + style.lower + "\n");
 
         printTo = dir.filePath(name + QStringLiteral(".pdf"));
         menu().PrintAction()->trigger();
@@ -117,6 +120,25 @@ TEST_F(CaptionPictures, CopySaveAndPrintWriteTheCaptionsAsTheWindowShowsThem) {
         EXPECT_TRUE(printed.contains(style.schoolBook ? QStringLiteral("\u2013COOH") : QStringLiteral("(C6H6)-COOH")))
             << printed.toStdString();
     }
+    EXPECT_TRUE(fixture.errors.empty());
+}
+
+// With the Steckbrief, the copied text's formulas follow the captions too.
+TEST_F(CaptionPictures, TheCopiedFactsWriteTheFormulasAsTheCaptionsDo) {
+    Select(*form().UpperList(), "Benzoes\u00e4ure");
+    Select(*form().LowerList(), "2-Butins\u00e4ure");
+    form().FactSheetSwitch()->SetShown(true);
+    form().CaptionStyleSwitch()->SetSchoolBook(true);
+    menu().CopyAction()->trigger();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(
+        copied->text().toStdString(),
+        std::string("Benzoes\u00e4ure: C\u2086H\u2085\u2013COOH \u2013 C\u2087H\u2086O\u2082, 122,12 g/mol, Aromat, "
+                    "Carbons\u00e4ure\n"
+                    "2-Butins\u00e4ure: CH\u2083\u2013C\u2261C\u2013COOH \u2013 C\u2084H\u2084O\u2082, 84,07 g/mol, "
+                    "Alkin, Carbons\u00e4ure\n"
+                    "verschiedene Summenformeln\n"));
     EXPECT_TRUE(fixture.errors.empty());
 }
 

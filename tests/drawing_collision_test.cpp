@@ -75,5 +75,33 @@ TEST(CleanDrawings, NoStrokeCrossesALabelAndNoLabelsOverlap) {
     }
 }
 
+// Branches side by side take turns below and above the chain, whatever
+// their mix, so that their hydrogens stay apart.
+TEST(CleanDrawings, NeighbouringBranchesKeepTheirHydrogensApart) {
+    const QFontMetrics metrics(MakeFont(QStringLiteral("Verdana"), PointsToPixels(10)));
+    const char* const formulas[] = {
+        "CH3-CH2-CH(C2H5)-CH(C2H5)-CH2-CH3",
+        "CH3-CH(CH3)-CH(C2H5)-CH2-CH3",
+        "CH3-CH2-CH(C2H5)-CH(CH3)-CH3",
+        "CH3-CH(CH3)-CH(CH3)-CH(CH3)-CH3",
+        "CH3-CH2-CH(C2H5)-CH(C2H5)-CH(C2H5)-CH2-CH3",
+        "CH3-CH(CH3)-CH(CH3)-CH(C2H5)-CH2-CH3",
+        "CH3-CH(CH3)-CH(CH3)-CH(CH3)-CH(C2H5)-CH2-CH3",
+        "CH3-CH2-CH(C2H5)-CH(CH3)-CH(C2H5)-CH2-CH3",
+        "CH3-CH(CH3)-CH(C2H5)-CH(CH3)-CH3",
+        "CH3-CH2-CH(C2H5)-CH(C2H5)-CH(NH2)-COOH",
+        "CH2=C(CH3)-CH(CH3)-CH3",
+        "CH2=C(CH3)-CH(C2H5)-CH2-CH3",
+        "CH3-C(CH3)=C(CH3)-CH3",
+        "CH3-C(CH3)2-CH(CH3)-CH3",
+        "CH3-CH(CH3)-C(CH3)2-CH3",
+        "CH3-CH2-CH(C2H5)-C(CH3)2-CH(C2H5)-CH2-CH3",
+        "CH3-C(CH3)2-C(CH3)2-CH3",
+        "CH2=C(CH3)-C(CH3)2-CH(NH2)-COOH",
+    };
+    for (const char* formula : formulas)
+        for (const std::string& collision : Collisions(formula, metrics)) ADD_FAILURE() << formula << ": " << collision;
+}
+
 }  // namespace
 }  // namespace molvana::test

@@ -204,6 +204,11 @@ TEST(StructureDrawings, EachFaultIsSeenWhereTheRulesDrawIt) {
         // hydroxy group before a ring keeps clear of it.
         {"CH3-CH(CH3)-CH(NH2)-COOH", {}},
         {"CH3-CH2-CH(CH3)-CH(CH3)-COOH", {}},
+        // An ethyl or methyl branch taking its turn above stays bonded.
+        {"CH3-CH2-CH(C2H5)-CH(C2H5)-CH2-CH3", {}},
+        {"CH3-C(CH3)=C(CH3)-CH3", {}},
+        // Beside a carbon with two methyl groups, the longer bond is whole.
+        {"CH3-CH(CH3)-C(CH3)2-CH(C2H5)-CH3", {}},
         {"(OH)-(C6H6)-CH2-CH(NH2)-COOH", {}},
         // The groups of the chain's other atoms.
         {"CH3-CH2-O-CH2-CH3", {}},

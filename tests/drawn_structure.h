@@ -38,7 +38,8 @@ struct Drawing {
     // "l" of "Cl" in "CH(Cl)", belongs to the capital's label.
     std::vector<Label> labels;
     // A stroke drawn twice on the same pixels, or one pixel beside itself,
-    // counts once.
+    // counts once; one that goes on in line from where another ends is one
+    // stroke with it, as the pen draws them (a longer bond in two pieces).
     std::vector<Segment> strokes;
     std::vector<Ring> rings;
 };
@@ -72,6 +73,12 @@ inline bool SameStroke(const Segment& a, const Segment& b) {
            (near(a.x1, a.y1, b.x2, b.y2) && near(a.x2, a.y2, b.x1, b.y1));
 }
 
+// `b` going on in line from where `a` ends, in the same direction.
+inline bool GoesOnInLine(const Segment& a, const Segment& b) {
+    const long ax = a.x2 - a.x1, ay = a.y2 - a.y1, bx = b.x2 - b.x1, by = b.y2 - b.y1;
+    return b.x1 == a.x2 && b.y1 == a.y2 && ax * by == ay * bx && ax * bx + ay * by > 0;
+}
+
 // The label whose letters end just left of `letters` on the same line.
 inline Label* CapitalBefore(std::vector<Label>& labels, const QRect& letters) {
     for (Label& label : labels) {
@@ -100,9 +107,22 @@ inline Drawing ReadDrawing(const std::vector<Call>& calls, const QFontMetrics& m
             }
         } else if (call.kind == Call::Kind::Line) {
             const Segment stroke{call.a, call.b, call.c, call.d};
-            if (std::none_of(drawing.strokes.begin(), drawing.strokes.end(),
-                             [&](const Segment& s) { return SameStroke(s, stroke); }))
+            if (std::any_of(drawing.strokes.begin(), drawing.strokes.end(),
+                            [&](const Segment& s) { return SameStroke(s, stroke); }))
+                continue;
+            const auto before = std::find_if(drawing.strokes.begin(), drawing.strokes.end(),
+                                             [&](const Segment& s) { return GoesOnInLine(s, stroke); });
+            const auto after = std::find_if(drawing.strokes.begin(), drawing.strokes.end(),
+                                            [&](const Segment& s) { return GoesOnInLine(stroke, s); });
+            if (before != drawing.strokes.end()) {
+                before->x2 = stroke.x2;
+                before->y2 = stroke.y2;
+            } else if (after != drawing.strokes.end()) {
+                after->x1 = stroke.x1;
+                after->y1 = stroke.y1;
+            } else {
                 drawing.strokes.push_back(stroke);
+            }
         } else {
             centres.emplace_back((call.a + call.c) / 2, (call.b + call.d) / 2);
         }

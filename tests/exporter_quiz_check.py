@@ -37,6 +37,10 @@ def check_question(where, question):
     kind = question["kind"]
     check(kind in KINDS, f"{where}: kind {kind!r}")
     check(isinstance(question["prompt"], str) and question["prompt"].endswith("?"), f"{where}: prompt")
+    # A compound may have several classes (citric acid: Carbonsäure and Alkohol): the question asks which
+    # of the choices is one of them.
+    check(kind != "class" or question["prompt"] == "Zu welcher dieser Stoffklassen geh\u00f6rt die Verbindung?",
+          f"{where}: prompt {question['prompt']!r}")
     check(isinstance(question["why"], str) and question["why"], f"{where}: why")
     check(isinstance(question["answer_text"], str) and question["answer_text"], f"{where}: answer_text")
     shown = question["shown"]

@@ -7,6 +7,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/pair_texts.h"
+#include "core/text/school_formula.h"
 #include "cp1252_text.h"
 
 namespace molvana::test {
@@ -67,7 +68,7 @@ TEST(PairFacts, TextHeadingAndDescriptionCarryBothCompoundsFactsAndTheirRelation
     for (const PairCase& c : kPairs) {
         SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
         const CompoundPair pair{Named(c.upper), Named(c.lower)};
-        EXPECT_EQ(PairTextWithFacts(pair), c.text);
+        EXPECT_EQ(PairTextWithFacts(pair, CaptionStyle::kFormulaString), c.text);
         EXPECT_EQ(PairHeadingWithFacts(pair), c.heading);
         EXPECT_EQ(DrawingDescription(&pair.upper, &pair.lower), c.description);
     }

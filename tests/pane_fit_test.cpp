@@ -11,6 +11,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/scene/pane.h"
+#include "core/scene/scene_style.h"
 #include "core/scene/scene.h"
 #include "core/scene/sheet_geometry.h"
 #include "core/scene/structure_extent.h"
@@ -126,6 +127,39 @@ TEST(PaneFit, AKeptScaleFollowsTheFormulaTheWidthAndTheSteckbrief) {
         std::thread([&] { alone = pane(p.formula, p.width, p.roomForFacts); }).join();
         EXPECT_EQ(pane(p.formula, p.width, p.roomForFacts), alone);
     }
+}
+
+// An ethyl group turned upwards would reach above the pane's top: the
+// structure is moved down to start where the catalogue's highest ones
+// start, and drawn smaller where it would then reach past the upper pane's
+// bottom or, with the Steckbrief, into its block. No catalogue structure
+// moves.
+TEST(PaneFit, AStructureReachingAboveThePaneIsMovedDownIntoIt) {
+    const std::string diethyl = "CH3-CH2-CH(C2H5)-CH(C2H5)-CH2-CH3";
+    const FontStyle label = StyleOf(TextStyle::kLabel);
+    for (const bool withFacts : {false, true}) {
+        SCOPED_TRACE(withFacts ? "with the Steckbrief" : "without it");
+        const std::string svg = DrawingAreaSvg(diethyl, "CH4", withFacts);
+        const Matrix m = GroupMatrix(svg);
+        const std::string group = svg.substr(svg.find("<g "), svg.find("</g>") - svg.find("<g "));
+        double top = 1e9, bottom = -1e9;
+        for (const SvgElement& e : SvgElements(group)) {
+            for (const char* key : {"y", "y1", "y2"}) {
+                if (!e.attributes.count(key)) continue;
+                const double y = m.dy + m.scale * std::stod(e.attributes.at(key));
+                top = std::min(top, y);
+                bottom = std::max(bottom, e.name == "text" ? y + m.scale * (label.ascent + label.descent) : y);
+            }
+        }
+        EXPECT_GE(top, kStructureTop);
+        EXPECT_LT(top, kStructureTop + 2);
+        EXPECT_LE(bottom, withFacts ? kFactsTop : PaneOffset(kDrawingAreaHeight));
+        EXPECT_GT(m.scale, 0.6);
+    }
+    for (const Compound& compound : Compounds())
+        for (const bool withFacts : {false, true})
+            EXPECT_EQ(PlaceStructure(compound.formula, kPaneWidth, withFacts).baseLine, kPaneBaseLine)
+                << compound.formula;
 }
 
 // In the picture, every stroke and letter of the structure lies in one group

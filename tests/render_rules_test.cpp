@@ -56,6 +56,15 @@ const Example kBranchRules[] = {
      " L(146,44,161,44) L(106,44,121,44) L(134,30,134,15) L(147,104,187,104) C(195,90) H(195,50)"},
     {"methyl branch after an ethyl branch", "CH3-CH2-CH(C2H5)-CH(CH3)-CH3",
      "C(257,90) H(257,130) L(261,116,261,131) C(257,30)"},
+    // Branches side by side take turns: a second ethyl branch stands above,
+    // its hydrogen below, and a third methyl branch hangs below again.
+    {"ethyl branch after an ethyl branch", "CH3-CH2-CH(C2H5)-CH(C2H5)-CH2-CH3",
+     "C(257,90) H(257,130) L(261,116,261,131) C(257,30) H(297,30) H(217,30) L(273,44,288,44) L(233,44,248,44)"
+     " L(261,91,261,55) C(257,-30) H(297,-30) H(217,-30) L(273,-16,288,-16) L(233,-16,248,-16) L(261,33,261,-5)"
+     " H(257,-70) L(261,-30,261,-45)"},
+    {"methyl branch after two methyl branches", "CH3-CH(CH3)-CH(CH3)-CH(CH3)-CH3",
+     "C(260,90) H(260,50) C(260,150) H(300,150) H(220,150) H(260,190) L(264,76,264,91) L(264,116,264,153)"
+     " L(276,164,291,164) L(236,164,251,164) L(264,178,264,193)"},
     {"halogen branch, bromine", "CH3-CH(Br)-CH3",
      "C(130,90) H(130,130) B(130,47) r(145,47) L(134,116,134,131) L(134,74,134,93)"},
     {"halogen branch, chlorine", "CH3-CH2-CH(Cl)-CH3",

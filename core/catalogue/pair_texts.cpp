@@ -4,28 +4,28 @@
 #include "core/catalogue/pair_facts.h"
 #include "core/catalogue/spoken_formula.h"
 #include "core/text/cp1252.h"
-#include "core/text/notation.h"
 #include "core/words/messages.h"
 
 namespace molvana {
 
 namespace {
 
-std::string NameAndFormula(const Compound& compound) {
-    return Cp1252ToUtf8(compound.name) + ": " + Cp1252ToUtf8(TripleBondsAsHash(compound.formula));
+std::string NameAndFormula(const Compound& compound, CaptionStyle formulas) {
+    return Cp1252ToUtf8(compound.name) + ": " + FormulaInStyle(compound.formula, formulas);
 }
 
 }  // namespace
 
-std::string PairText(const CompoundPair& pair) {
-    return NameAndFormula(pair.upper) + "\n" + NameAndFormula(pair.lower) + "\n";
+std::string PairText(const CompoundPair& pair, CaptionStyle formulas) {
+    return NameAndFormula(pair.upper, formulas) + "\n" + NameAndFormula(pair.lower, formulas) + "\n";
 }
 
-std::string PairTextWithFacts(const CompoundPair& pair) {
+std::string PairTextWithFacts(const CompoundPair& pair, CaptionStyle formulas) {
     const PairFacts facts = FactsOfPair(pair);
     const std::string dash = " \u2013 ";
-    return NameAndFormula(pair.upper) + dash + FactsInOneLine(facts.upper) + "\n" + NameAndFormula(pair.lower) +
-           dash + FactsInOneLine(facts.lower) + "\n" + RelationLine(facts) + "\n";
+    return NameAndFormula(pair.upper, formulas) + dash + FactsInOneLine(facts.upper) + "\n" +
+           NameAndFormula(pair.lower, formulas) + dash + FactsInOneLine(facts.lower) + "\n" + RelationLine(facts) +
+           "\n";
 }
 
 std::string PairHeading(const CompoundPair& pair) {

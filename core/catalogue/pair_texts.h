@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/catalogue/catalogue.h"
+#include "core/text/school_formula.h"
 
 namespace molvana {
 
@@ -18,15 +19,17 @@ struct CompoundPair {
     Compound lower;
 };
 
-// One line for each pane, "name: formula" with "#" for the triple bond.
-std::string PairText(const CompoundPair& pair);
+// One line for each pane, "name: formula", the formula written as the
+// captions write it: "Ethanol: CH3-CH2-(OH)" ("#" for the triple bond), or
+// "Ethanol: CH₃–CH₂–OH".
+std::string PairText(const CompoundPair& pair, CaptionStyle formulas);
 
-// PairText with each compound's facts after its formula string, and their
+// PairText with each compound's facts after its formula, and their
 // relation as a third line:
 //   "Ethanol: CH3-CH2-(OH) – C₂H₆O, 46,07 g/mol, Alkohol"
 //   "Methanol: CH3-(OH) – CH₄O, 32,04 g/mol, Alkohol"
 //   "Homologe (unterscheiden sich um CH₂)"
-std::string PairTextWithFacts(const CompoundPair& pair);
+std::string PairTextWithFacts(const CompoundPair& pair, CaptionStyle formulas);
 
 // "<upper name> (oben), <lower name> (unten)".
 std::string PairHeading(const CompoundPair& pair);

@@ -2,16 +2,11 @@
 // "CH(CH3)", "CH(C2H5)", "CH(Br)", "CH(Cl)". The carbon, its hydrogen and
 // the side group stand in one column; afterwards the cursor moves left. The
 // five rules are all tried, each with the cursor the earlier ones left.
-// Right after a methyl or ethyl branch, whose group hangs below, and right
-// before an ethyl branch, an amino or methyl branch turns upwards, so that
-// the two side groups' hydrogens stay apart.
-//
-// A carbon without hydrogen carrying methyl groups, "C(CH3)" and
-// "C(CH3)2": the first methyl group below, the second above; or two
-// chlorine atoms, "C(Cl)2", one above and one below; or a hydroxyl and a
-// carboxyl group, "C(OH)(COOH)".
-#include <algorithm>
-
+// Methyl and ethyl branches side by side take turns below and above the
+// chain, and an amino branch beside one hanging below turns upwards
+// (branch_sides.h), so that the side groups' hydrogens stay apart.
+#include "core/render/branch_sides.h"
+#include "core/render/methyl_groups.h"
 #include "core/render/scan.h"
 
 namespace molvana {
@@ -35,22 +30,6 @@ void HydroxyBranch(Scan& s) {
     s.moveX(-75);
 }
 
-// Whether the group at p follows "CH(CH3)-" or "CH(C2H5)-".
-bool AfterMethylBranch(const Scan& s) {
-    const int64_t p = s.p;
-    if (s.at(p - 1) != '-' || s.at(p - 2) != ')') return false;
-    const bool methyl =
-        s.at(p - 3) == '3' && s.at(p - 4) == 'H' && s.at(p - 5) == 'C' && s.at(p - 6) == '(' && s.at(p - 7) == 'H';
-    return methyl || (p > 8 && s.run(p - 8, p - 3) == "H(C2H5");
-}
-
-// Whether the seven-byte group at p ("CH(CH3)", "CH(NH2)") is followed by
-// "-CH(C2H5)", whose ethyl group hangs below.
-bool BeforeEthylBranch(const Scan& s) {
-    const int64_t p = s.p;
-    return p + 15 <= s.n && s.at(p + 7) == '-' && s.run(p + 8, p + 15) == "CH(C2H5)";
-}
-
 // The hydrogen below the carbon at p, as the hydroxy branch draws it.
 void HydrogenBelow(Scan& s) {
     const Pen pen = s.atColumn();
@@ -58,32 +37,6 @@ void HydrogenBelow(Scan& s) {
     pen.line(4, 66, 4, 81);
 }
 
-// A methyl group below the carbon: its C with hydrogens right, left and
-// below (text S[h]), and the bond up to the carbon.
-void MethylBelow(Scan& s, int64_t c, int64_t h) {
-    const Pen pen = s.atColumn();
-    pen.label(0, 100, s.text(c));
-    pen.label(40, 100, s.text(h));
-    pen.label(-40, 100, s.text(h));
-    pen.label(0, 140, s.text(h));
-    pen.line(4, 66, 4, 103);
-    pen.line(16, 114, 31, 114);
-    pen.line(-24, 114, -9, 114);
-    pen.line(4, 128, 4, 143);
-}
-
-// The mirror image: a methyl group above the carbon.
-void MethylAbove(Scan& s, int64_t c, int64_t h) {
-    const Pen pen = s.atColumn();
-    pen.label(0, -20, s.text(c));
-    pen.label(40, -20, s.text(h));
-    pen.label(-40, -20, s.text(h));
-    pen.label(0, -60, s.text(h));
-    pen.line(4, 41, 4, 5);
-    pen.line(16, -6, 31, -6);
-    pen.line(-24, -6, -9, -6);
-    pen.line(4, -20, 4, -35);
-}
 
 // CH(NH2) after a methyl branch: hydrogen below, the nitrogen above with
 // its two hydrogens spread upwards.
@@ -115,7 +68,7 @@ void MethylBranchAbove(Scan& s) {
 void NitrogenBranch(Scan& s) {
     const int64_t p = s.p;
     if (s.at(p + 3) != 'N') return;
-    if (AfterMethylBranch(s) || BeforeEthylBranch(s)) {
+    if (AminoTurnsUpward(s, p)) {
         NitrogenBranchAbove(s);
         return;
     }
@@ -137,7 +90,7 @@ void NitrogenBranch(Scan& s) {
 void MethylBranch(Scan& s) {
     const int64_t p = s.p;
     if (!(s.at(p + 3) == 'C' && s.at(p + 4) == 'H')) return;
-    if (AfterMethylBranch(s) || BeforeEthylBranch(s)) {
+    if (BranchTurnsUpward(s, p)) {
         MethylBranchAbove(s);
         return;
     }
@@ -167,15 +120,33 @@ void BranchCarbon(Scan& s, int64_t row, int64_t c, int64_t h) {
     pen.line(-24, row + 14, -9, row + 14);
 }
 
+// CH(C2H5) taking its turn above the chain: hydrogen below, the ethyl
+// group standing above as the mirror image of the one hanging below.
+void EthylBranchAbove(Scan& s, int64_t c, int64_t h) {
+    s.label(s.col(0), s.row(40), s.text(s.p));  // C
+    HydrogenBelow(s);
+    BranchCarbon(s, -20, c, h);
+    s.line(s.col(4), s.row(41), s.col(4), s.row(5));
+    BranchCarbon(s, -80, c, h);
+    s.line(s.col(4), s.row(-17), s.col(4), s.row(-55));
+    s.label(s.col(0), s.row(-120), s.text(h));
+    s.line(s.col(4), s.row(-80), s.col(4), s.row(-95));
+    s.moveX(-115);
+}
+
 // CH(C2H5): hydrogen above, the ethyl group hanging below as two carbons
 // one under the other, spaced as the methyl branch's, the last with a
-// third hydrogen at the end (all hydrogens from S[p+5]). A methyl or amino
-// branch beside it turns upwards instead. X moves by -115, so that the next
-// bond starts as after "CH(CH3)".
+// third hydrogen at the end (all hydrogens from S[p+5]); above instead
+// when it takes its turn there. X moves by -115, so that the next bond
+// starts as after "CH(CH3)".
 void EthylBranch(Scan& s) {
     const int64_t p = s.p;
     if (p + 6 > s.n || s.run(p + 3, p + 6) != "C2H5") return;
     const int64_t c = p + 3, h = p + 5;
+    if (BranchTurnsUpward(s, p)) {
+        EthylBranchAbove(s, c, h);
+        return;
+    }
     s.label(s.col(0), s.row(40), s.text(p));     // C
     s.label(s.col(0), s.row(0), s.text(p + 1));  // H above
     s.line(s.col(4), s.row(26), s.col(4), s.row(41));
@@ -202,87 +173,33 @@ void HalogenBranch(Scan& s) {
     s.moveX(-75);
 }
 
-// "C(CH3)": the carbon with its methyl group below.
-void MethylatedCarbon(Scan& s) {
-    const int64_t p = s.p;
-    const Pen pen = s.atColumn();
-    pen.label(0, 40, s.text(p));  // C
-    MethylBelow(s, p + 2, p + 3);
-    s.moveX(-78);
-}
-
-// "C(CH3)2": the carbon with one methyl group below and one above.
-void DimethylatedCarbon(Scan& s) {
-    const int64_t p = s.p;
-    const Pen pen = s.atColumn();
-    pen.label(0, 40, s.text(p));  // C
-    MethylBelow(s, p + 2, p + 3);
-    MethylAbove(s, p + 2, p + 3);
-    s.moveX(-98);
-}
-
-// "C(Cl)2": the carbon with a chlorine atom above and one below, each at
-// the end of a vertical stroke, as the hydroxy branch holds its oxygen.
-void DichlorinatedCarbon(Scan& s) {
-    const int64_t p = s.p;
-    const Pen pen = s.atColumn();
-    pen.label(0, 40, s.text(p));         // C
-    pen.label(0, -3, s.text2(p + 2));    // upper Cl
-    pen.label(0, 83, s.text2(p + 2));    // lower Cl
-    pen.line(4, 24, 4, 43);
-    pen.line(4, 65, 4, 84);
-    s.moveX(-78);
-}
-
-// "C(OH)(COOH)": the carbon with its hydroxyl group above, as the hydroxy
-// branch holds it, and a carboxyl group hanging below, its two oxygens to
-// the lower left and right, so that it stays clear of the neighbours'
-// hydrogens and of the Steckbrief. The next bond starts as after "CH2";
-// the scan goes on after the group's last byte.
-void HydroxyCarboxyCarbon(Scan& s) {
-    const int64_t p = s.p;
-    const Pen pen = s.atColumn();
-    pen.label(0, 40, s.text(p));        // C
-    pen.label(0, -3, s.text(p + 2));    // O above
-    pen.label(0, -40, s.text(p + 3));   // H above the O
-    pen.line(4, 24, 4, 43);
-    pen.line(4, 0, 4, -15);
-    pen.line(-5, 6, -5, 17);
-    pen.line(13, 6, 13, 17);
-    pen.label(0, 100, s.text(p + 6));   // carboxyl C
-    pen.label(-40, 135, s.text(p + 7)); // carbonyl O, lower left
-    pen.label(40, 135, s.text(p + 8));  // hydroxyl O, lower right
-    pen.label(70, 135, s.text(p + 9));  // its H
-    pen.line(4, 66, 4, 103);
-    pen.line(-4, 122, -24, 140);
-    pen.line(-1, 125, -21, 143);
-    pen.line(12, 122, 32, 140);
-    pen.line(54, 149, 65, 149);
-    pen.line(-45, 144, -45, 154);  // lone pairs of the carbonyl O
-    pen.line(-39, 160, -32, 160);
-    pen.line(41, 139, 48, 139);    // lone pairs of the hydroxyl O
-    pen.line(41, 160, 48, 160);
-    s.moveX(-178);
-    // The group's inner bytes are its own: the "COOH" inside must not draw
-    // again as a carboxyl group.
-    s.p += 10;
-}
-
 }  // namespace
 
-void MethylatedCarbonRules(Scan& s) {
-    const int64_t p = s.p;
-    if (s.run(p, std::min(p + 10, s.n)) == "C(OH)(COOH)") {
-        HydroxyCarboxyCarbon(s);
-        return;
-    }
-    if (s.at(p + 2) == 'C' && s.at(p + 3) == 'l' && s.at(p + 4) == ')' && s.at(p + 5) == '2') {
-        DichlorinatedCarbon(s);
-        return;
-    }
-    if (!(s.at(p + 2) == 'C' && s.at(p + 3) == 'H' && s.at(p + 4) == '3' && s.at(p + 5) == ')')) return;
-    if (s.at(p + 6) == '2') DimethylatedCarbon(s);
-    else MethylatedCarbon(s);
+// A methyl group below the carbon: its C with hydrogens right, left and
+// below (text S[h]), and the bond up to the carbon.
+void MethylBelow(Scan& s, int64_t c, int64_t h) {
+    const Pen pen = s.atColumn();
+    pen.label(0, 100, s.text(c));
+    pen.label(40, 100, s.text(h));
+    pen.label(-40, 100, s.text(h));
+    pen.label(0, 140, s.text(h));
+    pen.line(4, 66, 4, 103);
+    pen.line(16, 114, 31, 114);
+    pen.line(-24, 114, -9, 114);
+    pen.line(4, 128, 4, 143);
+}
+
+// The mirror image: a methyl group above the carbon.
+void MethylAbove(Scan& s, int64_t c, int64_t h) {
+    const Pen pen = s.atColumn();
+    pen.label(0, -20, s.text(c));
+    pen.label(40, -20, s.text(h));
+    pen.label(-40, -20, s.text(h));
+    pen.label(0, -60, s.text(h));
+    pen.line(4, 41, 4, 5);
+    pen.line(16, -6, 31, -6);
+    pen.line(-24, -6, -9, -6);
+    pen.line(4, -20, 4, -35);
 }
 
 void BranchRules(Scan& s) {

@@ -1,6 +1,5 @@
 #include "core/scene/pane.h"
 
-#include "core/text/cp1252.h"
 #include "core/text/notation.h"
 #include "core/text/school_formula.h"
 
@@ -8,8 +7,6 @@ namespace molvana {
 
 std::string PaneCaption(std::string_view formula) { return TripleBondsAsHash(formula); }
 
-std::string PaneCaptionUtf8(std::string_view formula, CaptionStyle style) {
-    return style == CaptionStyle::kSchoolBook ? SchoolBookFormula(formula) : Cp1252ToUtf8(PaneCaption(formula));
-}
+std::string PaneCaptionUtf8(std::string_view formula, CaptionStyle style) { return FormulaInStyle(formula, style); }
 
 }  // namespace molvana

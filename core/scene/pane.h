@@ -6,12 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/school_formula.h"
+
 namespace molvana {
 
 inline constexpr int32_t kPaneStartX = 30;     // the cursor where each structure starts
 inline constexpr int32_t kPaneBaseLine = 50;   // base line below the pane's top
 inline constexpr int32_t kCaptionTop = 20;     // caption top below the pane's top
 inline constexpr int32_t kCaptionRightMargin = 20;
+// The highest any catalogue structure reaches below the pane's top: the
+// upper hydrogen of a methyl group turned upwards. A structure that would
+// reach higher (an ethyl group turned upwards) is moved down to start here.
+inline constexpr int32_t kStructureTop = 18;
 
 // One pane as a picture of its own: the upper pane of the window's drawing
 // area, 710 x 346 pixels.
@@ -29,11 +35,6 @@ constexpr int32_t PaneOffset(int32_t bitmapHeight) { return (bitmapHeight - 100)
 // The caption of a pane: the formula string with each triple-bond byte
 // shown as '#'.
 std::string PaneCaption(std::string_view formula);
-
-// How a pane's caption writes its formula: as the formula string (the
-// default), or as a school book writes a condensed structural formula
-// (core/text/school_formula.h).
-enum class CaptionStyle { kFormulaString, kSchoolBook };
 
 // The caption in `style`, as UTF-8.
 std::string PaneCaptionUtf8(std::string_view formula, CaptionStyle style);

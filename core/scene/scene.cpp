@@ -1,6 +1,7 @@
 #include "core/scene/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/catalogue/pair_facts.h"
 #include "core/catalogue/stereo_descriptor.h"
@@ -57,36 +58,49 @@ double FitFactor(std::string_view formula, int32_t width) {
     return static_cast<double>(limit - kPaneStartX) / static_cast<double>(right - kPaneStartX);
 }
 
-// The scale at which `formula`'s structure ends above the Steckbrief's
+// The scale at which a structure of `ink` ends above the Steckbrief's
 // block: 1 for every catalogue structure; less for one that hangs deeper,
 // such as an ethyl branch.
-double FactsFitFactor(std::string_view formula) {
+double FactsFitFactor(const InkBox& ink) {
     const int64_t room = kFactsTop - kPaneBaseLine;
-    const int64_t bottom = StructureInk(formula).bottom;
+    const int64_t bottom = ink.bottom;
     return bottom <= room ? 1 : static_cast<double>(room) / static_cast<double>(bottom);
+}
+
+StructurePlacement PlaceStructure(std::string_view formula, int32_t width, bool roomForFacts) {
+    const double widthFactor = FitFactor(formula, width);
+    const InkBox ink = StructureInk(formula);
+    const double factor = roomForFacts ? std::min(widthFactor, FactsFitFactor(ink)) : widthFactor;
+    if (kPaneBaseLine + static_cast<double>(ink.top) * factor >= kStructureTop) return {factor, kPaneBaseLine};
+    // Moved down to start at kStructureTop, and smaller when it would then
+    // reach past the Steckbrief's block or the upper pane's bottom.
+    const int32_t bottom = roomForFacts ? kFactsTop : PaneOffset(kDrawingAreaHeight);
+    // One pixel of the room goes to rounding the base line down the pane.
+    const double moved =
+        std::min(widthFactor, static_cast<double>(bottom - kStructureTop - 1) / static_cast<double>(ink.Height()));
+    return {moved, static_cast<int32_t>(std::ceil(kStructureTop - static_cast<double>(ink.top) * moved))};
 }
 
 namespace {
 
-// The scale of a pane's structure. Finding it walks the structure twice;
-// a window paints the same two panes again and again, so the factors of
-// the panes drawn last are kept.
-double PaneFactor(std::string_view formula, int32_t width, bool roomForFacts) {
+// Placing a pane's structure walks it twice; a window paints the same two
+// panes again and again, so the placements of the panes drawn last are
+// kept.
+StructurePlacement KeptPlacement(std::string_view formula, int32_t width, bool roomForFacts) {
     struct Fit {
         std::string formula;
         int32_t width;
         bool roomForFacts;
-        double factor;
+        StructurePlacement place;
     };
     constexpr size_t kKeptFits = 4;
     thread_local std::vector<Fit> kept;
     for (const Fit& fit : kept)
-        if (fit.formula == formula && fit.width == width && fit.roomForFacts == roomForFacts) return fit.factor;
-    double factor = FitFactor(formula, width);
-    if (roomForFacts) factor = std::min(factor, FactsFitFactor(formula));
+        if (fit.formula == formula && fit.width == width && fit.roomForFacts == roomForFacts) return fit.place;
+    const StructurePlacement place = PlaceStructure(formula, width, roomForFacts);
     if (kept.size() == kKeptFits) kept.erase(kept.begin());
-    kept.push_back({std::string(formula), width, roomForFacts, factor});
-    return factor;
+    kept.push_back({std::string(formula), width, roomForFacts, place});
+    return place;
 }
 
 }  // namespace
@@ -94,11 +108,11 @@ double PaneFactor(std::string_view formula, int32_t width, bool roomForFacts) {
 void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width, CaptionStyle caption,
               bool roomForFacts) {
     canvas.UseStructurePen();
-    const int32_t baseLine = paneTop + kPaneBaseLine;
-    const double factor = PaneFactor(formula, width, roomForFacts);
-    if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, factor);
+    const StructurePlacement place = KeptPlacement(formula, width, roomForFacts);
+    const int32_t baseLine = paneTop + place.baseLine;
+    if (place.factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, place.factor);
     DrawStructure(canvas, formula, kPaneStartX, baseLine);
-    if (factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, 1);
+    if (place.factor < 1) canvas.ScaleAbout(kPaneStartX, baseLine, 1);
     if (caption == CaptionStyle::kSchoolBook) {
         canvas.RightAlignedUtf8Text(width - kCaptionRightMargin, paneTop + kCaptionTop,
                                     PaneCaptionUtf8(formula, caption));

@@ -22,11 +22,22 @@ namespace molvana {
 // margin; otherwise the factor that makes it end there.
 double FitFactor(std::string_view formula, int32_t width);
 
+// Where a pane draws the structure of `formula`: scaled by `factor` about
+// the start cursor on `baseLine` below the pane's top. FitFactor, and with
+// roomForFacts the scale that keeps it above the Steckbrief's block, on
+// kPaneBaseLine; a structure that would reach above kStructureTop is moved
+// down to start there, and drawn smaller if it would then reach past the
+// block or the upper pane's bottom.
+struct StructurePlacement {
+    double factor;
+    int32_t baseLine;
+};
+StructurePlacement PlaceStructure(std::string_view formula, int32_t width, bool roomForFacts);
+
 // One pane whose top is paneTop on a canvas `width` pixels wide: the
 // structure pen, the structure of `formula` from the start cursor on the
-// pane's base line (scaled about the cursor by FitFactor when it would run
-// past the caption's right margin and, with roomForFacts, further when it
-// would reach down into the Steckbrief's block), then the caption ending
+// base line PlaceStructure gives, scaled about the cursor as it says, then
+// the caption ending
 // kCaptionRightMargin pixels from the right edge, written in `caption`'s style.
 void DrawPane(SceneCanvas& canvas, std::string_view formula, int32_t paneTop, int32_t width,
               CaptionStyle caption = CaptionStyle::kFormulaString, bool roomForFacts = false);

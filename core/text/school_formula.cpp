@@ -133,4 +133,8 @@ std::string SchoolBookFormula(std::string_view formula) {
     return out;
 }
 
+std::string FormulaInStyle(std::string_view formula, CaptionStyle style) {
+    return style == CaptionStyle::kSchoolBook ? SchoolBookFormula(formula) : Cp1252ToUtf8(TripleBondsAsHash(formula));
+}
+
 }  // namespace molvana

@@ -14,4 +14,13 @@ namespace molvana {
 // `formula` is Windows-1252 with the triple-bond byte; the result is UTF-8.
 std::string SchoolBookFormula(std::string_view formula);
 
+// How a caption, or a text beside the picture, writes a formula: as the
+// formula string (the default), or as a school book writes a condensed
+// structural formula.
+enum class CaptionStyle { kFormulaString, kSchoolBook };
+
+// `formula` in `style`, as UTF-8: the formula string with "#" for each
+// triple-bond byte, or SchoolBookFormula.
+std::string FormulaInStyle(std::string_view formula, CaptionStyle style);
+
 }  // namespace molvana

@@ -179,11 +179,16 @@ val PairTextOf(int upper, int lower, MakeText make) {
     return val(make(CompoundPair{*RowOrNull(upper), *RowOrNull(lower)}));
 }
 
-val Text(int upper, int lower) { return PairTextOf(upper, lower, PairText); }
+val Text(int upper, int lower) {
+    return PairTextOf(upper, lower, [](const CompoundPair& pair) { return PairText(pair, CaptionStyle::kFormulaString); });
+}
 val Heading(int upper, int lower) { return PairTextOf(upper, lower, PairHeading); }
 // The same with the compounds' facts and their relation, as the window
 // words them while its Steckbrief is shown.
-val TextWithFacts(int upper, int lower) { return PairTextOf(upper, lower, PairTextWithFacts); }
+val TextWithFacts(int upper, int lower) {
+    return PairTextOf(upper, lower,
+                      [](const CompoundPair& pair) { return PairTextWithFacts(pair, CaptionStyle::kFormulaString); });
+}
 val HeadingWithFacts(int upper, int lower) { return PairTextOf(upper, lower, PairHeadingWithFacts); }
 val FileName(int upper, int lower, const std::string& extension) {
     return PairTextOf(upper, lower, [&extension](const CompoundPair& pair) { return PairFileName(pair, extension); });
