@@ -1,6 +1,7 @@
 // The window and its controls: positions, sizes, colours, fonts and texts.
 #include "app/form1.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -95,7 +96,10 @@ TForm1::TForm1(Application& application, const std::vector<std::string>& catalog
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       application_(application) {
     setWindowTitle(QStringLiteral("Molvana"));
-    setWindowIcon(StarIcon());
+    // The program has given the application the icon already; drawing it
+    // again would cost the start-up.
+    const QIcon applicationIcon = QGuiApplication::windowIcon();
+    setWindowIcon(applicationIcon.isNull() ? StarIcon() : applicationIcon);
     setFixedSize(927, 692);
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
     CreateControls(catalogueLines);
