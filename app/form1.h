@@ -63,6 +63,9 @@ public:
     // selected one. Throws the list's index error when the list has no
     // selection.
     size_t ShownRow(const ListBox& list) const;
+    // The same for the item at `index` of a list: the row it carries, else
+    // the row of its name; the list's index error outside the list.
+    size_t ListedRow(const ListBox& list, int index) const;
     // The formula string and name of a catalogue row, from the hidden list.
     Compound CatalogueCompound(size_t row) const;
     // The row of the first pair named `name` in the hidden list (the last
