@@ -27,7 +27,7 @@ class PictureMenu;
 class TForm1 : public QWidget {
 public:
     // catalogueLines become the items of ListBox1, in stored order.
-    TForm1(Application& application, const std::vector<std::string>& catalogueLines);
+    TForm1(Application& application, std::vector<std::string> catalogueLines);
 
     // The window's components, each by what it is; the window owns them.
     QWidget* OuterPanel() const { return Panel2; }
@@ -80,7 +80,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateControls(const std::vector<std::string>& catalogueLines);
+    void CreateControls(std::vector<std::string> catalogueLines);
     void WireEvents();
     void CentreOnScreen();
 

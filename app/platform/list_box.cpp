@@ -38,10 +38,10 @@ void ListBox::Insert(const std::string& item, std::optional<size_t> tag) {
     if (!rowsDeferred_) insertItem(position, FromCp1252(item));
 }
 
-void ListBox::AddAll(const std::vector<std::string>& items) {
+void ListBox::AddAll(std::vector<std::string> items) {
     std::vector<Entry> added;
     added.reserve(items.size());
-    for (const std::string& item : items) added.push_back({item, std::nullopt, true});
+    for (std::string& item : items) added.push_back({std::move(item), std::nullopt, true});
     InsertAll(std::move(added));
 }
 

@@ -37,7 +37,7 @@ public:
         std::string item;
         size_t tag;
     };
-    void AddAll(const std::vector<std::string>& items);
+    void AddAll(std::vector<std::string> items);
     void AddAll(const std::vector<TaggedItem>& items);
     // Adds the same items to several lists, each left as AddAll leaves it;
     // the items are put in order and turned into row texts once for all.
