@@ -1,10 +1,12 @@
 // The window and its controls: positions, sizes, colours, fonts and texts.
 #include "app/form1.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/caption_switch.h"
 #include "app/fact_sheet.h"
@@ -86,16 +88,19 @@ QPlainTextEdit* MakeNotes(QWidget* parent, QRect geometry) {
 
 }  // namespace
 
-TForm1::TForm1(Application& application, const std::vector<std::string>& catalogueLines)
+TForm1::TForm1(Application& application, std::vector<std::string> catalogueLines)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       application_(application) {
     setWindowTitle(QStringLiteral("Molvana"));
-    setWindowIcon(StarIcon());
+    // The program has given the application the icon already; drawing it
+    // again would cost the start-up.
+    const QIcon applicationIcon = QGuiApplication::windowIcon();
+    setWindowIcon(applicationIcon.isNull() ? StarIcon() : applicationIcon);
     setFixedSize(927, 692);
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 11));
-    CreateControls(catalogueLines);
+    CreateControls(std::move(catalogueLines));
     WireEvents();
     pictureActions_ = new PictureMenu(*this, application_);
     factSheet_ = new FactSheet(*this, *pictureActions_->Menu(), application_);
@@ -104,7 +109,7 @@ TForm1::TForm1(Application& application, const std::vector<std::string>& catalog
     practiceEntry_ = AddPracticeEntry(*this, *pictureActions_->Menu(), application_);
 }
 
-void TForm1::CreateControls(const std::vector<std::string>& catalogueLines) {
+void TForm1::CreateControls(std::vector<std::string> catalogueLines) {
     Panel2 = MakePanel(this, QRect(0, 0, 927, 692), kWhite);
     Panel2->setFont(MakeFont(kVerdana, 12));
     Panel3 = MakePanel(Panel2, QRect(0, 0, 927, 692), kWhite);
@@ -122,7 +127,7 @@ void TForm1::CreateControls(const std::vector<std::string>& catalogueLines) {
     // Nothing on screen shows the hidden list's rows: they are made after the
     // first paint (WireEvents).
     ListBox1->DeferRows();
-    ListBox1->AddAll(catalogueLines);
+    ListBox1->AddAll(std::move(catalogueLines));
     ListBox2 = MakeListBox(Panel1, QRect(8, 272, 201, 182), /*sorted=*/true);
     Label1 = MakeCaptionLabel(Panel1, QRect(16, 248, 150, 14));
 

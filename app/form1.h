@@ -27,7 +27,7 @@ class PictureMenu;
 class TForm1 : public QWidget {
 public:
     // catalogueLines become the items of ListBox1, in stored order.
-    TForm1(Application& application, const std::vector<std::string>& catalogueLines);
+    TForm1(Application& application, std::vector<std::string> catalogueLines);
 
     // The window's components, each by what it is; the window owns them.
     QWidget* OuterPanel() const { return Panel2; }
@@ -63,6 +63,9 @@ public:
     // selected one. Throws the list's index error when the list has no
     // selection.
     size_t ShownRow(const ListBox& list) const;
+    // The same for the item at `index` of a list: the row it carries, else
+    // the row of its name; the list's index error outside the list.
+    size_t ListedRow(const ListBox& list, int index) const;
     // The formula string and name of a catalogue row, from the hidden list.
     Compound CatalogueCompound(size_t row) const;
     // The row of the first pair named `name` in the hidden list (the last
@@ -77,7 +80,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateControls(const std::vector<std::string>& catalogueLines);
+    void CreateControls(std::vector<std::string> catalogueLines);
     void WireEvents();
     void CentreOnScreen();
 

@@ -59,10 +59,8 @@ void TForm1::FormShow(QObject*) {
     // list's index error and ends the filling there, with the names before it
     // in both lists. Each name carries its catalogue row into both lists.
     std::vector<ListBox::TaggedItem> names;
-    const auto addNames = [&] {
-        Listbox3->AddAll(names);
-        ListBox2->AddAll(names);
-    };
+    // Both lists hold the same names in the same order: sorted once.
+    const auto addNames = [&] { ListBox::AddAllTo({Listbox3, ListBox2}, names); };
     int i = 0;
     try {
         do {

@@ -10,8 +10,9 @@ size_t TForm1::CatalogueRowOf(const std::string& name) const { return FindRow(Li
 
 Compound TForm1::CatalogueCompound(size_t row) const { return {ListBox1->Item(2 * row), ListBox1->Item(2 * row + 1)}; }
 
-size_t TForm1::ShownRow(const ListBox& list) const {
-    const int index = list.ItemIndex();
+size_t TForm1::ShownRow(const ListBox& list) const { return ListedRow(list, list.ItemIndex()); }
+
+size_t TForm1::ListedRow(const ListBox& list, int index) const {
     const std::optional<size_t> row = list.Tag(index);
     return row ? *row : CatalogueRowOf(list.Item(index));
 }

@@ -45,7 +45,7 @@ bool IsInside(const QWidget* widget, const QWidget* container) {
 
 }  // namespace
 
-SearchPopup::SearchPopup(QWidget* window, std::function<std::string(const std::string&)> formulaOf)
+SearchPopup::SearchPopup(QWidget* window, std::function<std::string(const ListBox&, int)> formulaOf)
     : QFrame(window), formulaOf_(std::move(formulaOf)) {
     setObjectName(QStringLiteral("searchPopup"));
     setFrameShape(QFrame::Box);
@@ -121,11 +121,20 @@ void SearchPopup::FindNext(ListBox* list) {
 
 void SearchPopup::Cancel() { Close(); }
 
-std::vector<Compound> SearchPopup::ListedCompounds(const ListBox& list) const {
+const SearchableCompounds& SearchPopup::ListedCompounds(const ListBox& list) {
+    auto made = std::find_if(listed_.begin(), listed_.end(), [&list](const Listed& l) { return l.list == &list; });
+    if (made != listed_.end() && made->revision == list.Revision()) return made->compounds;
     std::vector<Compound> compounds;
     compounds.reserve(list.Items().size());
-    for (const std::string& name : list.Items()) compounds.push_back({formulaOf_(name), name});
-    return compounds;
+    for (int i = 0; i < list.Count(); ++i) compounds.push_back({formulaOf_(list, i), list.Item(i)});
+    SearchableCompounds searchable(std::move(compounds));
+    if (made == listed_.end()) {
+        listed_.push_back({&list, list.Revision(), std::move(searchable)});
+        return listed_.back().compounds;
+    }
+    made->revision = list.Revision();
+    made->compounds = std::move(searchable);
+    return made->compounds;
 }
 
 void SearchPopup::Search() {
@@ -138,10 +147,10 @@ void SearchPopup::Search() {
                                : MatchCountText(0));
         return;
     }
-    const std::vector<Compound> compounds = ListedCompounds(*list_);
+    const SearchableCompounds& listed = ListedCompounds(*list_);
     QList<QTreeWidgetItem*> items;
-    for (size_t row : MatchingCompounds(*query, compounds)) {
-        const Compound& compound = compounds[row];
+    for (size_t row : MatchingCompounds(*query, listed)) {
+        const Compound& compound = listed.Compounds()[row];
         const QString name = FromCp1252(compound.name);
         const QString formula = ShownFormula(compound.formula);
         auto* item = new QTreeWidgetItem({name, formula});
@@ -204,9 +213,9 @@ void InstallSearch(TForm1& form) {
     // start-up a fifth of its time before the first paint.
     auto popup = [&form, made = std::make_shared<SearchPopup*>(nullptr)] {
         if (*made == nullptr) {
-            *made = new SearchPopup(&form, [&form](const std::string& name) -> std::string {
+            *made = new SearchPopup(&form, [&form](const ListBox& list, int index) -> std::string {
                 try {
-                    return form.CatalogueCompound(form.CatalogueRowOf(name)).formula;
+                    return form.CatalogueCompound(form.ListedRow(list, index)).formula;
                 } catch (const std::exception&) {
                     return {};  // a broken catalogue list: the name alone can still match
                 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/compound_search.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,8 +27,8 @@ class TForm1;
 
 class SearchPopup final : public QFrame {
 public:
-    // formulaOf gives the formula string of a name shown in the lists.
-    SearchPopup(QWidget* window, std::function<std::string(const std::string&)> formulaOf);
+    // formulaOf gives the formula string of a list's item by its index.
+    SearchPopup(QWidget* window, std::function<std::string(const ListBox&, int)> formulaOf);
 
     // Opens over `list` with the focus in the field and the last query
     // selected, so that typing replaces it.
@@ -57,16 +58,23 @@ private:
     void ChooseCurrentMatch();
     void SelectInList(ListBox* list, int row);
     void Close();
-    // The list's names with their formula strings, in the list's order.
-    std::vector<Compound> ListedCompounds(const ListBox& list) const;
+    // The list's names with their formula strings, in the list's order,
+    // made once for each list until items are added to it.
+    const SearchableCompounds& ListedCompounds(const ListBox& list);
 
-    std::function<std::string(const std::string&)> formulaOf_;
+    std::function<std::string(const ListBox&, int)> formulaOf_;
     QLineEdit* field_;
     QLabel* status_;
     QTreeWidget* matches_;
     ListBox* list_ = nullptr;
     QWidget* focusBefore_ = nullptr;
     std::vector<int> matchedRows_;
+    struct Listed {
+        const ListBox* list;
+        unsigned revision;
+        SearchableCompounds compounds;
+    };
+    std::vector<Listed> listed_;
 };
 
 // Gives the window its keys Ctrl+F and F3; the first press makes the search

@@ -2,7 +2,9 @@
 // each prefix searched over the whole catalogue as the search field and
 // the page do (goal: at most 10 µs a keystroke). `per_keystroke` is the
 // mean time of one search. The catalogue is searched as built in and as a
-// copy in another order, as the window hands over the rows of its list.
+// copy in another order, as the window hands over the rows of its list:
+// mapped to catalogue rows once, as the window does, and, for comparison,
+// looked up by name at every keystroke.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,7 +34,8 @@ std::vector<std::string> Keystrokes() {
     return prefixes;
 }
 
-void Typing(benchmark::State& state, std::span<const molvana::Compound> compounds) {
+template <typename Compounds>
+void Typing(benchmark::State& state, const Compounds& compounds) {
     const std::vector<std::string> keystrokes = Keystrokes();
     for (const std::string& query : keystrokes) benchmark::DoNotOptimize(molvana::MatchingCompounds(query, compounds));
     for (auto _ : state)
@@ -46,13 +49,24 @@ void Typing(benchmark::State& state, std::span<const molvana::Compound> compound
 void BM_SearchKeystroke(benchmark::State& state) { Typing(state, molvana::Compounds()); }
 BENCHMARK(BM_SearchKeystroke);
 
-// The list's copy of the catalogue in the list's order (sorted by name).
+// The list's copy of the catalogue in the list's order (sorted by name), its
+// rows looked up once as the window's search field does when the list is
+// first searched.
 void BM_SearchKeystrokeListedCopy(benchmark::State& state) {
     std::vector<molvana::Compound> listed(molvana::Compounds().begin(), molvana::Compounds().end());
     std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    Typing(state, listed);
+    Typing(state, molvana::SearchableCompounds(std::move(listed)));
 }
 BENCHMARK(BM_SearchKeystrokeListedCopy);
+
+// The same copy searched as a plain list, its rows looked up by name at
+// every keystroke.
+void BM_SearchKeystrokeListedCopyByName(benchmark::State& state) {
+    std::vector<molvana::Compound> listed(molvana::Compounds().begin(), molvana::Compounds().end());
+    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    Typing(state, std::span<const molvana::Compound>(listed));
+}
+BENCHMARK(BM_SearchKeystrokeListedCopyByName);
 
 // A name no compound has looked up as the exporter does: the search for
 // names that contain it, every row folded.

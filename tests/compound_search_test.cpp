@@ -167,6 +167,34 @@ TEST(CompoundSearch, TypingLetterByLetterRanksAsOneSearchDoes) {
     }
 }
 
+// A list whose catalogue rows are looked up once, as the window's search
+// field keeps its lists, ranks as the same list searched as it is: rows in
+// another order, a row whose formula string differs from the catalogue's
+// and a compound the catalogue does not hold.
+TEST(CompoundSearch, AListMappedToRowsOnceFindsWhatTheListFinds) {
+    const std::span<const Compound> catalogue = Compounds();
+    std::vector<Compound> listed(catalogue.rbegin(), catalogue.rend());
+    const auto methane = std::find_if(listed.begin(), listed.end(), [](const Compound& c) { return c.name == "Methan"; });
+    ASSERT_NE(methane, listed.end());
+    methane->formula = "CH3-CH2-CH2-(OH)";
+    const auto changedRow = static_cast<size_t>(methane - listed.begin());
+    listed.push_back({"CH3-CH2-(OH)", Cp("Mein Alkohol")});
+    const SearchableCompounds mapped(listed);
+    ASSERT_EQ(mapped.Compounds().size(), listed.size());
+
+    const char* const queries[] = {"Methan", "meth", "Propan-1-ol", "Ethanol", "mein", "CH2-(OH)", "C#C",
+                                   "säure",  "2-Methylpropan", "e", "", "Tyrosinx"};
+    for (const char* utf8 : queries) {
+        const std::string text = Cp(utf8);
+        EXPECT_EQ(MatchingCompounds(text, mapped), MatchingCompounds(text, listed)) << utf8;
+    }
+    // The changed row ranks by its own formula string, not its row's.
+    const std::vector<size_t> propanol = MatchingCompounds(Cp("Propan-1-ol"), mapped);
+    EXPECT_NE(std::find(propanol.begin(), propanol.end(), changedRow), propanol.end());
+    const std::vector<size_t> ethanol = MatchingCompounds(Cp("Ethanol"), mapped);
+    EXPECT_NE(std::find(ethanol.begin(), ethanol.end(), listed.size() - 1), ethanol.end());
+}
+
 // The first match in the catalogue's order for what a user types.
 TEST(CompoundSearch, PutsTheBestMatchFirst) {
     const std::pair<const char*, const char*> cases[] = {

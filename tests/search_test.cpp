@@ -173,6 +173,21 @@ TEST(Search, F3GoesOnToTheNextMatchAndStartsOverAtTheBest) {
     }
 }
 
+// The field searches what the list holds now: a name added after a search
+// is found by the next one.
+TEST(Search, ANameAddedToTheListIsFoundByTheNextSearch) {
+    SearchWindow w;
+    w.form.UpperList()->setFocus();
+    w.Press(Qt::CTRL | Qt::Key_F);
+    w.Type("Quux");
+    EXPECT_TRUE(w.MatchNames().isEmpty());
+    w.Press(Qt::Key_Escape);
+    w.form.UpperList()->Add("Quuxan", 0);
+    w.form.UpperList()->setFocus();
+    w.Press(Qt::CTRL | Qt::Key_F);
+    EXPECT_EQ(w.MatchNames(), QStringList{"Quuxan"});
+}
+
 TEST(Search, F3WithoutAQueryOpensTheField) {
     SearchWindow w;
     w.Press(Qt::Key_F3);

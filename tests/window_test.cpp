@@ -186,9 +186,10 @@ TEST(Window, SortedListsUseGermanCollation) {
     EXPECT_EQ(list.Item(1), "\xc4pfel");
 }
 
-// Many items added in one step land where adding them one by one puts
-// them: names that sort alike ("butan", "Butan") keep the order they came
-// in, behind those the list already held, and every name keeps its tag.
+// Many items added in one step, to one list or to two at once, land where
+// adding them one by one puts them: names that sort alike ("butan",
+// "Butan") keep the order they came in, behind those the list already held,
+// and every name keeps its tag.
 TEST(Window, AddingManyItemsAtOnceGivesTheListThatAddingThemOneByOneGives) {
     const std::vector<ListBox::TaggedItem> added = {{"Zimt", 0},  {"butan", 1}, {"Ethan", 2}, {"Butan", 3},
                                                     {"BUTAN", 4}, {"2-Butanol", 5}, {"B\xe4r", 6}, {"Bar", 7}};
@@ -212,7 +213,9 @@ TEST(Window, AddingManyItemsAtOnceGivesTheListThatAddingThemOneByOneGives) {
             ListBox oneByOne(&parent);
             ListBox atOnce(&parent);
             ListBox untagged(&parent);
-            for (ListBox* list : {&oneByOne, &atOnce, &untagged}) {
+            ListBox firstOfTwo(&parent);
+            ListBox secondOfTwo(&parent);
+            for (ListBox* list : {&oneByOne, &atOnce, &untagged, &firstOfTwo, &secondOfTwo}) {
                 list->SetSorted(sorted);
                 for (const ListBox::TaggedItem& item : held) list->Add(item.item, item.tag);
             }
@@ -223,10 +226,13 @@ TEST(Window, AddingManyItemsAtOnceGivesTheListThatAddingThemOneByOneGives) {
             }
             atOnce.AddAll(added);
             untagged.AddAll(names);
+            ListBox::AddAllTo({&firstOfTwo, &secondOfTwo}, added);
 
             const Shown expected = shown(oneByOne);
             EXPECT_EQ(expected.items.size(), held.size() + added.size());
             EXPECT_TRUE(shown(atOnce) == expected);
+            EXPECT_TRUE(shown(firstOfTwo) == expected);
+            EXPECT_TRUE(shown(secondOfTwo) == expected);
             const Shown withoutTags = shown(untagged);
             EXPECT_EQ(withoutTags.items, expected.items);
             EXPECT_EQ(withoutTags.rows, expected.rows);

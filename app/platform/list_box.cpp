@@ -31,54 +31,82 @@ void ListBox::Add(const std::string& item) { Insert(item, std::nullopt); }
 void ListBox::Add(const std::string& item, size_t tag) { Insert(item, tag); }
 
 void ListBox::Insert(const std::string& item, std::optional<size_t> tag) {
+    ++revision_;
     const int position = sorted_ ? SortedPosition(item) : Count();
     items_.insert(items_.begin() + position, item);
     tags_.insert(tags_.begin() + position, tag);
     if (!rowsDeferred_) insertItem(position, FromCp1252(item));
 }
 
-void ListBox::AddAll(const std::vector<std::string>& items) {
+void ListBox::AddAll(std::vector<std::string> items) {
     std::vector<Entry> added;
     added.reserve(items.size());
-    for (const std::string& item : items) added.push_back({item, std::nullopt, true});
+    for (std::string& item : items) added.push_back({std::move(item), std::nullopt, true});
     InsertAll(std::move(added));
 }
 
-void ListBox::AddAll(const std::vector<TaggedItem>& items) {
+void ListBox::AddAll(const std::vector<TaggedItem>& items) { AddAllTo({this}, items); }
+
+namespace {
+
+bool SortsBefore(const std::string& a, const std::string& b) { return CompareGermanOrder(a, b) < 0; }
+
+}  // namespace
+
+void ListBox::AddAllTo(std::initializer_list<ListBox*> lists, const std::vector<TaggedItem>& items) {
     std::vector<Entry> added;
     added.reserve(items.size());
     for (const TaggedItem& tagged : items) added.push_back({tagged.item, tagged.tag, true});
-    InsertAll(std::move(added));
+    const bool anySorted = std::any_of(lists.begin(), lists.end(), [](const ListBox* list) { return list->sorted_; });
+    std::vector<Entry> inOrder;
+    QStringList inOrderTexts;
+    if (anySorted) {
+        inOrder = added;
+        std::stable_sort(inOrder.begin(), inOrder.end(),
+                         [](const Entry& a, const Entry& b) { return SortsBefore(a.item, b.item); });
+        for (const Entry& entry : inOrder) inOrderTexts << FromCp1252(entry.item);
+    }
+    for (ListBox* list : lists) {
+        if (list->sorted_) {
+            list->InsertAll(inOrder, /*addedSorted=*/true, &inOrderTexts);
+        } else {
+            list->InsertAll(added);
+        }
+    }
 }
 
 // Each new item goes after every item that sorts alike, the earlier new
 // ones among them, as Insert would put it: a stable sort of the new items
 // merged behind the list's own. An empty view is told once, not once per
 // item.
-void ListBox::InsertAll(std::vector<Entry> added) {
+void ListBox::InsertAll(std::vector<Entry> added, bool addedSorted, const QStringList* texts) {
+    ++revision_;
+    const bool heldNone = items_.empty();
     std::vector<Entry> entries;
     entries.reserve(items_.size() + added.size());
     for (size_t i = 0; i < items_.size(); ++i) entries.push_back({std::move(items_[i]), tags_[i]});
     const auto firstAdded = static_cast<std::ptrdiff_t>(entries.size());
     std::move(added.begin(), added.end(), std::back_inserter(entries));
     if (sorted_) {
-        const auto sortsBefore = [](const Entry& a, const Entry& b) { return CompareGermanOrder(a.item, b.item) < 0; };
-        std::stable_sort(entries.begin() + firstAdded, entries.end(), sortsBefore);
+        const auto sortsBefore = [](const Entry& a, const Entry& b) { return SortsBefore(a.item, b.item); };
+        if (!addedSorted) std::stable_sort(entries.begin() + firstAdded, entries.end(), sortsBefore);
         std::inplace_merge(entries.begin(), entries.begin() + firstAdded, entries.end(), sortsBefore);
     }
 
     const bool allRowsAtOnce = !rowsDeferred_ && count() == 0;
     const bool rowByRow = !rowsDeferred_ && !allRowsAtOnce;
+    // The given texts are the rows' own when the list held nothing before.
+    const bool textsGiven = allRowsAtOnce && heldNone && texts != nullptr && texts->size() == std::ssize(entries);
     items_.clear();
     tags_.clear();
-    QStringList texts;
+    QStringList made;
     for (Entry& entry : entries) {
-        if (allRowsAtOnce) texts << FromCp1252(entry.item);
+        if (allRowsAtOnce && !textsGiven) made << FromCp1252(entry.item);
         if (rowByRow && entry.added) insertItem(static_cast<int>(items_.size()), FromCp1252(entry.item));
         items_.push_back(std::move(entry.item));
         tags_.push_back(entry.tag);
     }
-    if (allRowsAtOnce) addItems(texts);
+    if (allRowsAtOnce) addItems(textsGiven ? *texts : made);
 }
 
 void ListBox::FillView() {
@@ -135,8 +163,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
 // The first position whose item sorts after the new one, so that items that
 // sort alike keep the order in which they were added.
 int ListBox::SortedPosition(const std::string& item) const {
-    const auto sortsBefore = [](const std::string& a, const std::string& b) { return CompareGermanOrder(a, b) < 0; };
-    const auto after = std::upper_bound(items_.begin(), items_.end(), item, sortsBefore);
+    const auto after = std::upper_bound(items_.begin(), items_.end(), item, SortsBefore);
     return static_cast<int>(after - items_.begin());
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +37,11 @@ public:
         std::string item;
         size_t tag;
     };
-    void AddAll(const std::vector<std::string>& items);
+    void AddAll(std::vector<std::string> items);
     void AddAll(const std::vector<TaggedItem>& items);
+    // Adds the same items to several lists, each left as AddAll leaves it;
+    // the items are put in order and turned into row texts once for all.
+    static void AddAllTo(std::initializer_list<ListBox*> lists, const std::vector<TaggedItem>& items);
     // From now on the view's rows wait: items are kept but made rows only
     // when the list is shown or FillView is called. For a hidden list, whose
     // rows need not be made before the window's first paint.
@@ -46,6 +50,9 @@ public:
     void FillView();
 
     int Count() const { return static_cast<int>(items_.size()); }
+    // Changes with every item added: what was made from the items is stale
+    // when it differs.
+    unsigned Revision() const { return revision_; }
     // Throws std::out_of_range with the list's index error outside 0 to Count() - 1.
     const std::string& Item(int index) const;
     const std::vector<std::string>& Items() const { return items_; }
@@ -80,8 +87,10 @@ private:
         std::optional<size_t> tag;
         bool added = false;
     };
-    // Adds the entries, all marked added, as Insert would one by one.
-    void InsertAll(std::vector<Entry> added);
+    // Adds the entries, all marked added, as Insert would one by one. For a
+    // sorted list `added` may come already in order (addedSorted); `texts`,
+    // when given, are their row texts in the order they come.
+    void InsertAll(std::vector<Entry> added, bool addedSorted = false, const QStringList* texts = nullptr);
 
     std::vector<std::string> items_;
     std::vector<std::optional<size_t>> tags_;  // beside items_, in list order
@@ -89,6 +98,7 @@ private:
     bool rowsDeferred_ = false;
     bool selectingByProgram_ = false;
     int itemHeight_ = 0;
+    unsigned revision_ = 0;
 };
 
 }  // namespace molvana

@@ -128,6 +128,12 @@ std::optional<MatchRank> CompoundQuery::Rank(const Compound& compound, std::opti
     return RankOfCode(RankCode(compound, row));
 }
 
+uint8_t CompoundQuery::RankCodeOfRowFormula(const Compound& compound, size_t row) const {
+    const uint8_t rank = nameKey_.empty() ? kNoMatch : catalogueNameRanks_[row];
+    if (rank == kWholeName || (moleculeForm_.empty() && rank != kNoMatch)) return rank;
+    return RankCodeBeyondName(rank, compound, row, true);
+}
+
 uint8_t CompoundQuery::RankCode(const Compound& compound, std::optional<size_t> row) const {
     const uint8_t rank = row && !nameKey_.empty() ? catalogueNameRanks_[*row] : CodeOf(NameRank(compound, row));
     if (rank == kWholeName || (moleculeForm_.empty() && rank != kNoMatch)) return rank;
@@ -148,35 +154,63 @@ uint8_t CompoundQuery::RankCodeBeyondName(uint8_t nameRank, const Compound& comp
     return kNoMatch;
 }
 
-std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds) {
-    const CompoundQuery compiled(query);
-    if (compiled.Empty()) return {};
-    // The rank of every compound, then the positions ordered by rank, equal
-    // ranks in the order given.
-    std::vector<uint8_t> ranks(compounds.size(), kNoMatch);
-    if (IsPartOfCatalogue(compounds)) {
-        // Built-in rows: every one has its row's formula string.
-        const size_t first = *CatalogueRowOf(compounds.front());
-        const bool byName = !compiled.nameKey_.empty();
-        const bool byMolecule = !compiled.moleculeForm_.empty();
-        for (size_t i = 0; i < compounds.size(); ++i) {
-            const size_t row = first + i;
-            const uint8_t rank = byName ? compiled.catalogueNameRanks_[row] : kNoMatch;
-            ranks[i] = rank == kWholeName || (!byMolecule && rank != kNoMatch)
-                           ? rank
-                           : compiled.RankCodeBeyondName(rank, compounds[i], row, true);
-        }
-    } else {
-        const std::vector<std::optional<size_t>> rows = CatalogueRowsOf(compounds);
-        for (size_t i = 0; i < compounds.size(); ++i) ranks[i] = compiled.RankCode(compounds[i], rows[i]);
-    }
+namespace {
+
+// The positions of the ranked compounds, ordered by rank (counting), equal
+// ranks in the order given.
+std::vector<size_t> OrderedByRank(const std::vector<uint8_t>& ranks) {
     std::array<size_t, kNoMatch + 2> next{};
     for (const uint8_t rank : ranks) ++next[rank + 1];
     for (size_t rank = 1; rank <= kNoMatch; ++rank) next[rank] += next[rank - 1];
     std::vector<size_t> matches(next[kNoMatch]);
-    for (size_t i = 0; i < compounds.size(); ++i)
+    for (size_t i = 0; i < ranks.size(); ++i)
         if (ranks[i] != kNoMatch) matches[next[ranks[i]]++] = i;
     return matches;
+}
+
+}  // namespace
+
+std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds) {
+    const CompoundQuery compiled(query);
+    if (compiled.Empty()) return {};
+    std::vector<uint8_t> ranks(compounds.size(), kNoMatch);
+    if (IsPartOfCatalogue(compounds)) {
+        // Built-in rows: every one has its row's formula string.
+        const size_t first = *CatalogueRowOf(compounds.front());
+        for (size_t i = 0; i < compounds.size(); ++i) ranks[i] = compiled.RankCodeOfRowFormula(compounds[i], first + i);
+    } else {
+        const std::vector<std::optional<size_t>> rows = CatalogueRowsOf(compounds);
+        for (size_t i = 0; i < compounds.size(); ++i) ranks[i] = compiled.RankCode(compounds[i], rows[i]);
+    }
+    return OrderedByRank(ranks);
+}
+
+SearchableCompounds::SearchableCompounds(std::vector<Compound> compounds) : compounds_(std::move(compounds)) {
+    const std::vector<std::optional<size_t>> rows = CatalogueRowsOf(compounds_);
+    rows_.reserve(rows.size());
+    rowFormulas_.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows_.push_back(rows[i] ? static_cast<uint32_t>(*rows[i]) : kNoRow);
+        rowFormulas_.push_back(rows[i] && HasRowFormula(compounds_[i], *rows[i]));
+    }
+}
+
+std::vector<size_t> MatchingCompounds(std::string_view query, const SearchableCompounds& list) {
+    const CompoundQuery compiled(query);
+    if (compiled.Empty()) return {};
+    const std::vector<Compound>& compounds = list.compounds_;
+    std::vector<uint8_t> ranks(compounds.size(), kNoMatch);
+    for (size_t i = 0; i < compounds.size(); ++i) {
+        const uint32_t row = list.rows_[i];
+        if (list.rowFormulas_[i]) {
+            ranks[i] = compiled.RankCodeOfRowFormula(compounds[i], row);
+            continue;
+        }
+        std::optional<size_t> anyRow;
+        if (row != SearchableCompounds::kNoRow) anyRow = row;
+        ranks[i] = compiled.RankCode(compounds[i], anyRow);
+    }
+    return OrderedByRank(ranks);
 }
 
 }  // namespace molvana

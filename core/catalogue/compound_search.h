@@ -20,6 +20,7 @@
 namespace molvana {
 
 struct PartedKey;  // search_keys.h
+class SearchableCompounds;
 
 // A name or query folded for comparison (Windows-1252 bytes in):
 // "1,4-Benzoldisäure" and "14 benzoldisaeure" both become "14benzoldisaure".
@@ -60,11 +61,14 @@ private:
     // read back at once stalls the processor on every row.
     std::optional<MatchRank> RankInName(const PartedKey& name) const;
     uint8_t RankCode(const Compound& compound, std::optional<size_t> row) const;
+    // The same for a compound known to have the formula string of its row.
+    uint8_t RankCodeOfRowFormula(const Compound& compound, size_t row) const;
     // The rank beyond the name's (`nameRank`): the molecule the query names,
     // then the formula string. `rowFormula`: the compound has the formula
     // string of its catalogue row `row`.
     uint8_t RankCodeBeyondName(uint8_t nameRank, const Compound& compound, size_t row, bool rowFormula) const;
     friend std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds);
+    friend std::vector<size_t> MatchingCompounds(std::string_view query, const SearchableCompounds& compounds);
 
     std::string nameKey_;
     std::string formulaPart_;   // blanks dropped, "#" as the triple-bond byte
@@ -80,5 +84,29 @@ private:
 // matches first and equal matches in the order given. An empty query matches
 // nothing.
 std::vector<size_t> MatchingCompounds(std::string_view query, std::span<const Compound> compounds);
+
+// A list searched again and again (at every keystroke), each compound's
+// catalogue row looked up once when the list is made, not at every search:
+// a copy of catalogue rows in another order, as the window's lists hold
+// them, is then searched as fast as the built-in rows.
+class SearchableCompounds {
+public:
+    explicit SearchableCompounds(std::vector<Compound> compounds);
+
+    const std::vector<Compound>& Compounds() const { return compounds_; }
+
+private:
+    friend std::vector<size_t> MatchingCompounds(std::string_view query, const SearchableCompounds& compounds);
+
+    static constexpr uint32_t kNoRow = UINT32_MAX;
+    std::vector<Compound> compounds_;
+    // For each compound: its catalogue row, or kNoRow; whether it has that
+    // row's formula string.
+    std::vector<uint32_t> rows_;
+    std::vector<char> rowFormulas_;
+};
+
+// The same as for the span of its compounds.
+std::vector<size_t> MatchingCompounds(std::string_view query, const SearchableCompounds& compounds);
 
 }  // namespace molvana

@@ -38,6 +38,12 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
+        // A run of ASCII bytes is the same in both; most text is one.
+        size_t runEnd = i;
+        while (runEnd < utf8.size() && static_cast<unsigned char>(utf8[runEnd]) < 0x80) ++runEnd;
+        out.append(utf8.substr(i, runEnd - i));
+        i = runEnd;
+        if (i == utf8.size()) break;
         const auto character = DecodeUtf8At(utf8, i);
         if (!character) return std::nullopt;
         const auto byte = CodePointToCp1252(character->codePoint);
