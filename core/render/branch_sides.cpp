@@ -9,7 +9,10 @@ namespace {
 // Whether the bytes at k.. spell `text`, all within the string.
 bool Holds(const Scan& s, int64_t k, std::string_view text) {
     const auto size = static_cast<int64_t>(text.size());
-    return k >= 1 && k + size - 1 <= s.n && s.run(k, k + size - 1) == text;
+    if (k < 1 || k + size - 1 > s.n) return false;
+    for (int64_t i = 0; i < size; ++i)
+        if (s.at(k + i) != static_cast<unsigned char>(text[static_cast<size_t>(i)])) return false;
+    return true;
 }
 
 bool IsBond(unsigned char byte) { return byte == '-' || byte == '='; }
@@ -26,7 +29,7 @@ int64_t BranchLength(const Scan& s, int64_t q) {
 
 // The start of the branch group bonded right before the one at q, or 0.
 int64_t PreviousBranch(const Scan& s, int64_t q) {
-    if (!IsBond(s.at(q - 1))) return 0;
+    if (!IsBond(s.at(q - 1)) || s.at(q - 2) != ')') return 0;
     for (const int64_t length : {int64_t{8}, int64_t{7}, int64_t{6}}) {
         const int64_t start = q - 1 - length;
         if (start >= 1 && (start == 1 || IsBond(s.at(start - 1))) && BranchLength(s, start) == length) return start;
@@ -61,7 +64,14 @@ bool CrowdedBefore(const Scan& s, int64_t q) {
 bool CrowdedAfter(const Scan& s, int64_t q) { return IsBond(s.at(q + 7)) && CrowdingLength(s, q + 8) > 0; }
 
 bool BranchTurnsUpward(const Scan& s, int64_t q) {
-    if (BranchLength(s, q) == 0) return false;
+    const int64_t length = BranchLength(s, q);
+    if (length == 0) return false;
+    // Most branches stand alone, with no branch group bonded on either side
+    // (each ends in ')' and starts with 'C'): they hang below. Asked for
+    // every branch drawn, so this is settled before walking the run.
+    const bool branchBefore = IsBond(s.at(q - 1)) && s.at(q - 2) == ')';
+    const bool branchAfter = IsBond(s.at(q + length)) && s.at(q + length + 1) == 'C';
+    if (!branchBefore && !branchAfter) return false;
     int64_t first = q, index = 0;
     for (int64_t before = PreviousBranch(s, first); before != 0; before = PreviousBranch(s, first)) {
         first = before;
