@@ -93,6 +93,8 @@ val DrawingAreaOfRows(int upper, int lower, bool withFacts) {
 }
 val DrawingArea(int upper, int lower) { return DrawingAreaOfRows(upper, lower, false); }
 
+CaptionStyle StyleOf(bool condensed) { return condensed ? CaptionStyle::kSchoolBook : CaptionStyle::kFormulaString; }
+
 // The same with the captions condensed as a school book writes them
 // (molvana-draw --caption condensed) when `condensed` is set.
 val DrawingAreaCaptioned(int upper, int lower, bool withFacts, bool condensed) {
@@ -100,7 +102,7 @@ val DrawingAreaCaptioned(int upper, int lower, bool withFacts, bool condensed) {
     const Compound& up = *RowOrNull(upper);
     const Compound& down = *RowOrNull(lower);
     return val(DrawingAreaSvg(up.formula, down.formula, withFacts, up.name, down.name,
-                              condensed ? CaptionStyle::kSchoolBook : CaptionStyle::kFormulaString));
+                              StyleOf(condensed)));
 }
 val DrawingAreaWithFacts(int upper, int lower) { return DrawingAreaOfRows(upper, lower, true); }
 
@@ -109,7 +111,7 @@ val DrawingAreaWithFacts(int upper, int lower) { return DrawingAreaOfRows(upper,
 val PresentationSheet(int upper, int lower, bool withFacts, int width, int height, bool condensed) {
     if (!IsRow(upper) || !IsRow(lower)) return val::null();
     return val(PresentationSheetSvg({*RowOrNull(upper), *RowOrNull(lower)}, withFacts, width, height,
-                                    condensed ? CaptionStyle::kSchoolBook : CaptionStyle::kFormulaString));
+                                    StyleOf(condensed)));
 }
 
 // Where the Präsentation sheet puts each compound's half, in the view's
@@ -179,15 +181,17 @@ val PairTextOf(int upper, int lower, MakeText make) {
     return val(make(CompoundPair{*RowOrNull(upper), *RowOrNull(lower)}));
 }
 
-val Text(int upper, int lower) {
-    return PairTextOf(upper, lower, [](const CompoundPair& pair) { return PairText(pair, CaptionStyle::kFormulaString); });
+// The formulas in the text are written as the captions show them.
+val Text(int upper, int lower, bool condensed) {
+    return PairTextOf(upper, lower,
+                      [condensed](const CompoundPair& pair) { return PairText(pair, StyleOf(condensed)); });
 }
 val Heading(int upper, int lower) { return PairTextOf(upper, lower, PairHeading); }
 // The same with the compounds' facts and their relation, as the window
 // words them while its Steckbrief is shown.
-val TextWithFacts(int upper, int lower) {
+val TextWithFacts(int upper, int lower, bool condensed) {
     return PairTextOf(upper, lower,
-                      [](const CompoundPair& pair) { return PairTextWithFacts(pair, CaptionStyle::kFormulaString); });
+                      [condensed](const CompoundPair& pair) { return PairTextWithFacts(pair, StyleOf(condensed)); });
 }
 val HeadingWithFacts(int upper, int lower) { return PairTextOf(upper, lower, PairHeadingWithFacts); }
 val FileName(int upper, int lower, const std::string& extension) {

@@ -130,12 +130,14 @@ test('the pair texts are worded as the window words them', () => {
   assert.equal(core.pairHeading(ethanol, propan), 'Ethanol (oben), Propan (unten)');
   assert.equal(core.pairFileName(ethanol, propan, 'png'), 'Ethanol_und_Propan.png');
   assert.equal(core.pairFileName(essig, butin, 'svg'), 'Essigsäure_und_2-Butinsäure.svg');
-  assert.equal(core.pairText(ethanol, butin), 'Ethanol: CH3-CH2-(OH)\n2-Butinsäure: CH3-C#C-COOH\n');
+  assert.equal(core.pairText(ethanol, butin, false), 'Ethanol: CH3-CH2-(OH)\n2-Butinsäure: CH3-C#C-COOH\n');
+  // With the captions condensed, the text writes the formulas as they do.
+  assert.equal(core.pairText(row('Benzoesäure'), butin, true), 'Benzoesäure: C₆H₅–COOH\n2-Butinsäure: CH₃–C≡C–COOH\n');
   assert.match(core.description(ethanol, propan), new RegExp('^oben: Ethanol, C H 3, C H 2, O H, Summenformel '
     + 'C 2 H 6 O, .*; unten: Propan, C H 3, C H 2, C H 3, .*; Vergleich: verschiedene Summenformeln$'));
   assert.match(core.description(butin, ethanol), /^oben: 2-Butinsäure, C H 3, C, Dreifachbindung, C, /);
   assert.match(core.paneDescription('unten', ethanol), /^unten: Ethanol, C H 3, C H 2, O H, Summenformel C 2 H 6 O/);
-  assert.equal(core.pairTextWithFacts(ethanol, propan).split('\n')[0],
+  assert.equal(core.pairTextWithFacts(ethanol, propan, false).split('\n')[0],
     'Ethanol: CH3-CH2-(OH) – C₂H₆O, 46,07 g/mol, Alkohol');
   assert.equal(core.pairHeadingWithFacts(ethanol, propan).split('; ')[0],
     'Ethanol (oben): C₂H₆O, 46,07 g/mol, Alkohol');

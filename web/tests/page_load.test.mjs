@@ -112,6 +112,14 @@ test('copy puts PNG, SVG and text on the clipboard; refused, it downloads with a
   });
   assert.deepEqual(copied.types, ['image/png', 'image/svg+xml', 'text/plain']);
   assert.equal(copied.text, 'Ethanol: CH3-CH2-(OH)\nPropan: CH3-CH2-CH3\n');
+
+  // With the captions condensed, the copied text writes them as they show.
+  await page.click('#condensed-button');
+  await press(page, 'c', 'Control');
+  await waitFor(async () => (await page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    return (await item.getType('text/plain')).text();
+  })) === 'Ethanol: CH₃–CH₂–OH\nPropan: CH₃–CH₂–CH₃\n', 'the condensed text on the clipboard');
   await page.close();
 
   // A browser that keeps the clipboard from a file's page.

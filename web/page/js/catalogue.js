@@ -80,14 +80,15 @@ export class Catalogue {
   // "oben: Ethanol, C H 3, C H 2, O H" for pane "oben" showing Ethanol.
   paneDescription(pane, row) { return this.core.paneDescription(pane, row); }
   heading(upper, lower) { return this.core.pairHeading(upper, lower); }
-  text(upper, lower) { return this.core.pairText(upper, lower); }
+  // The copied text, its formulas written as the captions show them.
+  text(upper, lower, condensed) { return this.core.pairText(upper, lower, condensed); }
   fileName(upper, lower, extension) { return this.core.pairFileName(upper, lower, extension); }
   // For the Steckbrief: a compound's facts, one line each (formula, mass,
   // classes), how the lower compound relates to the upper, and the copied
   // text and printed heading with them.
   facts(row) { return this.core.facts(row); }
   relation(upper, lower) { return this.core.relation(upper, lower); }
-  textWithFacts(upper, lower) { return this.core.pairTextWithFacts(upper, lower); }
+  textWithFacts(upper, lower, condensed) { return this.core.pairTextWithFacts(upper, lower, condensed); }
   headingWithFacts(upper, lower) { return this.core.pairHeadingWithFacts(upper, lower); }
   // Text from outside the page, cut and escaped for a message.
   printable(text, maxChars) { return this.core.printable(text, maxChars); }

@@ -208,7 +208,9 @@ class Page {
     const svg = this.drawing.svg;
     const png = pngBlob(svg, Math.max(1, window.devicePixelRatio || 1));
     try {
-      const text = this.factsShown ? this.catalogue.textWithFacts(...this.pair()) : this.catalogue.text(...this.pair());
+      const text = this.factsShown
+        ? this.catalogue.textWithFacts(...this.pair(), this.condensed)
+        : this.catalogue.text(...this.pair(), this.condensed);
       await copyToClipboard(png, svg, text);
       showMessage(say('kPictureCopied', this.catalogue.heading(...this.pair())));
     } catch {
