@@ -67,10 +67,13 @@ bool BranchTurnsUpward(const Scan& s, int64_t q) {
     const int64_t length = BranchLength(s, q);
     if (length == 0) return false;
     // Most branches stand alone, with no branch group bonded on either side
-    // (each ends in ')' and starts with 'C'): they hang below. Asked for
-    // every branch drawn, so this is settled before walking the run.
-    const bool branchBefore = IsBond(s.at(q - 1)) && s.at(q - 2) == ')';
-    const bool branchAfter = IsBond(s.at(q + length)) && s.at(q + length + 1) == 'C';
+    // (each ends in "3)" or "5)" and starts with "C(" or "CH("): they hang
+    // below. Asked for every branch drawn, so this is settled before
+    // walking the run.
+    const int64_t after = q + length + 1;
+    const bool branchBefore = IsBond(s.at(q - 1)) && s.at(q - 2) == ')' && (s.at(q - 3) == '3' || s.at(q - 3) == '5');
+    const bool branchAfter = IsBond(s.at(after - 1)) && s.at(after) == 'C' &&
+                             (s.at(after + 1) == '(' || (s.at(after + 1) == 'H' && s.at(after + 2) == '('));
     if (!branchBefore && !branchAfter) return false;
     int64_t first = q, index = 0;
     for (int64_t before = PreviousBranch(s, first); before != 0; before = PreviousBranch(s, first)) {
