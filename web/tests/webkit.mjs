@@ -13,7 +13,7 @@ const MINI_BROWSERS = ['x86_64-linux-gnu', 'aarch64-linux-gnu', 'i386-linux-gnu'
   .map((triplet) => `/usr/lib/${triplet}/webkit2gtk-4.1/MiniBrowser`);
 export const MINI_BROWSER = process.env.MOLVANA_MINI_BROWSER ?? MINI_BROWSERS.find(existsSync) ?? MINI_BROWSERS[0];
 
-// The keys of the W3C WebDriver specification by the names puppeteer gives them.
+// WebDriver's key codes, by the names puppeteer gives the keys.
 const KEYS = {
   Backspace: '\uE003', Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
   Escape: '\uE00C', Space: ' ', PageUp: '\uE00E', PageDown: '\uE00F', End: '\uE010', Home: '\uE011',
